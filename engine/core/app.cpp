@@ -1,0 +1,96 @@
+#include "engine/core/app.hpp"
+
+#include <unistd.h>
+
+#include <climits>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/audio/audio.hpp"
+#include "engine/backend/backend.hpp"
+#include "engine/core/transitions.hpp"
+#include "engine/display/display.hpp"
+#include "engine/display/renderer.hpp"
+#include "engine/display/stage.hpp"
+#include "engine/input/touch_input.hpp"
+#include "engine/native/alerts.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/services/services.hpp"
+#include "engine/system/device.hpp"
+#include "engine/system/files.hpp"
+
+namespace eng {
+
+namespace {
+std::string executableDir() {
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  buf[n] = 0;
+  return std::filesystem::path(buf).parent_path().string();
+}
+}  // namespace
+
+App::App(AppConfig config) : config_(std::move(config)), modules_(*this) {
+  log_.echo = config_.echoLog;
+  std::string docs = config_.documentsDir.empty() ? Files::defaultDocumentsDir(config_.appName) : config_.documentsDir;
+  std::string settings = config_.settingsPath.empty() ? Files::defaultSettingsPath() : config_.settingsPath;
+  files_ = std::make_unique<Files>(docs, docs + "/.tmp", settings);
+  device_ = std::make_unique<Device>(clock_);
+  if (config_.clockStart) device_->setClockStart(*config_.clockStart);
+  random_.seed(seedFor(static_cast<double>(std::time(nullptr))));
+  if (config_.assetRoot.empty()) config_.assetRoot = executableDir();
+}
+
+App::~App() = default;
+
+Renderer* App::renderer() { return nullptr; }
+
+void App::cancelOwner(Owner owner) {
+  timers_.cancelOwner(owner);
+  std::erase_if(frameListeners_, [&](auto& l) { return l.owner == owner; });
+}
+
+int App::addFrameListener(Owner owner, std::function<void()> fn) {
+  frameListeners_.push_back({nextFrameListener_, owner, std::move(fn)});
+  return nextFrameListener_++;
+}
+
+void App::removeFrameListener(int id) {
+  std::erase_if(frameListeners_, [&](auto& l) { return l.id == id; });
+}
+
+void App::post(std::function<void()> fn) {
+  std::lock_guard<std::mutex> lock(postedMutex_);
+  posted_.push_back(std::move(fn));
+}
+
+void App::step() {
+  clock_.advance();
+  timers_.fireDue(clock_.nowMs());
+  auto listeners = frameListeners_;
+  for (auto& l : listeners) {
+    bool alive = std::any_of(frameListeners_.begin(), frameListeners_.end(), [&](auto& f) { return f.id == l.id; });
+    if (alive) l.fn();
+  }
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    work.swap(posted_);
+  }
+  for (auto& w : work) w();
+}
+
+void App::advanceMs(std::int64_t ms) {
+  std::int64_t until = clock_.nowMs() + ms;
+  while (clock_.nowMs() < until) step();
+}
+
+bool App::draw() { return false; }
+
+std::string App::assetPath(const std::string& relative) const {
+  if (!relative.empty() && relative[0] == '/') return relative;
+  return config_.assetRoot + "/" + relative;
+}
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace eng {
+
+class Transitions {};
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace eng {
+
+class TouchInput {};
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace eng {
+
+class Alerts {};
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace eng {
+
+class SceneManager {};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+// Where the device keeps the player's files.
+class Files {
+ public:
+  Files(std::string documentsDir, std::string tempDir, std::string settingsPath);
+
+  const std::string& documentsDir() const { return documentsDir_; }
+  const std::string& tempDir() const { return tempDir_; }
+  const std::string& settingsPath() const { return settingsPath_; }
+  std::string documentPath(const std::string& name) const { return documentsDir_ + "/" + name; }
+  std::string tempPath(const std::string& name) const { return tempDir_ + "/" + name; }
+
+  static std::string defaultDocumentsDir(const std::string& appName);
+  static std::string defaultSettingsPath();
+
+ private:
+  std::string documentsDir_, tempDir_, settingsPath_;
+};
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#pragma once
+#include "game/main/edition.hpp"
+
+namespace lintrel::premium {
+// The Pro edition.
+const Edition& edition();
+}  // namespace lintrel::premium

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets the machine up, builds everything and runs the whole test suite headlessly.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TZ=UTC
+log=build/ctest.log
+set +e
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+set -e
+[ "$status" -eq 0 ] || exit "$status"
+# A skipped test passes ctest silently; only tests that declare why they skip may do so.
+if grep -E "\*\*\*Skipped|Not Run" "$log" | grep -v "declared-skip" >/dev/null; then
+  echo "Some tests were skipped without a declared reason:" >&2
+  grep -E "\*\*\*Skipped|Not Run" "$log" >&2
+  exit 1
+fi
