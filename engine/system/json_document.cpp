@@ -1,0 +1,121 @@
+#include "engine/system/json_document.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/app.hpp"
+#include "engine/system/device.hpp"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+const char* writeStepName(WriteStep step) {
+  switch (step) {
+    case WriteStep::OpenTemp: return "open temporary file";
+    case WriteStep::Write: return "write";
+    case WriteStep::Flush: return "flush";
+    case WriteStep::Sync: return "sync";
+    case WriteStep::Rename: return "rename";
+    case WriteStep::SyncFolder: return "sync folder";
+  }
+  return "?";
+}
+
+JsonDocuments::JsonDocuments(App& app) : app_(app) {}
+
+std::optional<nlohmann::json> JsonDocuments::read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  auto value = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded()) {
+    setAside(path);
+    return std::nullopt;
+  }
+  return value;
+}
+
+void JsonDocuments::setAside(const std::string& path) {
+  std::string base = path + ".corrupt-" + std::to_string(app_.device().now());
+  std::string aside = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+  fs::rename(path, aside, ec);
+  std::string name = fs::path(path).filename().string();
+  if (ec)
+    app_.log().error("document " + name + " does not parse and could not be moved aside: " + ec.message());
+  else
+    app_.log().error("document " + name + " does not parse; kept as " + fs::path(aside).filename().string());
+}
+
+namespace {
+
+// Writes the whole buffer, retrying short writes and interruptions.
+bool writeAll(int fd, const std::string& text) {
+  const char* p = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool syncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+bool JsonDocuments::write(const std::string& path, const nlohmann::json& value, unsigned mode) {
+  std::string name = fs::path(path).filename().string();
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  auto fail = [&](WriteStep step, int fd, const std::string& temp) {
+    app_.log().error("could not save " + name + " (" + writeStepName(step) + "): " + std::strerror(errno ? errno : EIO));
+    if (fd >= 0) ::close(fd);
+    if (!temp.empty()) ::unlink(temp.c_str());
+    return false;
+  };
+
+  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  errno = 0;
+  std::string temp = (folder / ("." + name + ".XXXXXX")).string();
+  int fd = failing(WriteStep::OpenTemp) ? -1 : ::mkstemp(temp.data());
+  if (fd < 0) return fail(WriteStep::OpenTemp, -1, "");
+  // mkstemp makes the file 0600; the document gets the mode asked for, whatever the umask.
+  if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) return fail(WriteStep::OpenTemp, fd, temp);
+  if (failing(WriteStep::Write) || !writeAll(fd, text)) return fail(WriteStep::Write, fd, temp);
+  // Plain descriptors have no user-space buffer: the flush is the hand-over of the bytes above to the
+  // kernel, checked here so that a test can stop the write between writing and syncing.
+  if (failing(WriteStep::Flush)) return fail(WriteStep::Flush, fd, temp);
+  if (failing(WriteStep::Sync) || ::fsync(fd) != 0) return fail(WriteStep::Sync, fd, temp);
+  if (::close(fd) != 0) return fail(WriteStep::Sync, -1, temp);
+  if (failing(WriteStep::Rename) || ::rename(temp.c_str(), path.c_str()) != 0) return fail(WriteStep::Rename, -1, temp);
+  if (failing(WriteStep::SyncFolder) || !syncFolder(folder.string())) {
+    // The new document is in place; only its durability across a power cut is in doubt.
+    app_.log().error("could not sync the folder of " + name);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

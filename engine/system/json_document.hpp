@@ -1,0 +1,43 @@
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+class App;
+
+// The steps of a whole-document write, in order; a test can make any one of them fail.
+enum class WriteStep { OpenTemp, Write, Flush, Sync, Rename, SyncFolder };
+
+// The one way the game keeps JSON documents: read whole, written whole and atomically.
+//
+// A write goes to a temporary file in the same folder, is flushed and synced, renamed over the old
+// document and the folder is synced, so a crash at any point leaves either the old or the new
+// document, never a torn one. A document that does not parse is moved aside as
+// "<name>.corrupt-<time>" and reads as absent, so defaults written afterwards never destroy what a
+// player could still recover. Failures are logged, never thrown.
+class JsonDocuments {
+ public:
+  explicit JsonDocuments(App& app);
+
+  // The decoded document, or nothing when it is absent, unreadable or does not parse.
+  std::optional<nlohmann::json> read(const std::string& path);
+  // Replaces the document whole. False when any step failed; the old document is then untouched
+  // (or, when only the folder sync failed, already replaced by the new one).
+  bool write(const std::string& path, const nlohmann::json& value, unsigned mode = 0644);
+
+  // Test hook: the next writes fail at this step until cleared.
+  void failAt(std::optional<WriteStep> step) { failAt_ = step; }
+
+ private:
+  bool failing(WriteStep step) const { return failAt_ && *failAt_ == step; }
+  void setAside(const std::string& path);
+
+  App& app_;
+  std::optional<WriteStep> failAt_;
+};
+
+const char* writeStepName(WriteStep step);
+
+}  // namespace eng
