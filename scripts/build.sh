@@ -2,5 +2,9 @@
 # Configures and builds both editions, the tests and the benchmarks into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mkdir -p build
+# Several developers may build one tree at once; ninja must not run twice in one folder.
+exec 9>build/.build-lock
+flock 9
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build build --parallel "$(nproc)"

@@ -2,6 +2,15 @@
 
 namespace eng {
 
-class Audio {};
+class App;
+
+// Sounds and channels over SDL_mixer; silent when no audio device opens.
+class Audio {
+ public:
+  explicit Audio(App& app) : app_(app) {}
+
+ private:
+  App& app_;
+};
 
 }  // namespace eng

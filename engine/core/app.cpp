@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <ctime>
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/audio/audio.hpp"
@@ -40,14 +41,31 @@ App::App(AppConfig config) : config_(std::move(config)), modules_(*this) {
   if (config_.clockStart) device_->setClockStart(*config_.clockStart);
   random_.seed(seedFor(static_cast<double>(std::time(nullptr))));
   if (config_.assetRoot.empty()) config_.assetRoot = executableDir();
+  transitions_ = std::make_unique<Transitions>();
+  display_ = std::make_unique<Display>(*this);
+  stage_ = std::make_unique<Stage>();
+  touch_ = std::make_unique<TouchInput>(*stage_);
+  audio_ = std::make_unique<Audio>(*this);
+  alerts_ = std::make_unique<Alerts>(*this);
+  scenes_ = std::make_unique<SceneManager>(*this);
+  services_ = std::make_unique<Services>(*this);
+  if (config_.backend == BackendKind::Headless) backend_ = makeHeadlessBackend(*this);
+  if (config_.backend == BackendKind::Window) backend_ = makeWindowBackend(*this, config_.appName);
 }
 
-App::~App() = default;
+App::~App() {
+  // Game modules go first: they may still hold scenes' objects and call into the engine as they go.
+  modules_.clear();
+  scenes_.reset();
+  alerts_.reset();
+  backend_.reset();
+}
 
-Renderer* App::renderer() { return nullptr; }
+Renderer* App::renderer() { return backend_ ? &backend_->renderer() : nullptr; }
 
 void App::cancelOwner(Owner owner) {
   timers_.cancelOwner(owner);
+  transitions_->cancelOwner(owner);
   std::erase_if(frameListeners_, [&](auto& l) { return l.owner == owner; });
 }
 
@@ -66,8 +84,12 @@ void App::post(std::function<void()> fn) {
 }
 
 void App::step() {
+  scenes_->processPending();
   clock_.advance();
-  timers_.fireDue(clock_.nowMs());
+  std::int64_t now = clock_.nowMs();
+  timers_.fireDue(now);
+  transitions_->update(now);
+  display_->updateSprites(now);
   auto listeners = frameListeners_;
   for (auto& l : listeners) {
     bool alive = std::any_of(frameListeners_.begin(), frameListeners_.end(), [&](auto& f) { return f.id == l.id; });
@@ -86,7 +108,12 @@ void App::advanceMs(std::int64_t ms) {
   while (clock_.nowMs() < until) step();
 }
 
-bool App::draw() { return false; }
+bool App::draw() {
+  if (!backend_) return false;
+  backend_->renderer().draw(stage_->root(), stage_->clearColor);
+  backend_->present();
+  return true;
+}
 
 std::string App::assetPath(const std::string& relative) const {
   if (!relative.empty() && relative[0] == '/') return relative;

@@ -13,8 +13,10 @@ class App;
 class ModuleRegistry {
  public:
   explicit ModuleRegistry(App& app) : app_(app) {}
-  ~ModuleRegistry() {
-    // Destroy in reverse order of creation: later modules may use earlier ones while they go.
+  ~ModuleRegistry() { clear(); }
+
+  // Destroys in reverse order of creation: later modules may use earlier ones while they go.
+  void clear() {
     while (!order_.empty()) {
       modules_.erase(order_.back());
       order_.pop_back();

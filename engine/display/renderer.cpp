@@ -1,0 +1,285 @@
+#include "engine/display/renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/display/font_book.hpp"
+
+namespace eng {
+
+namespace {
+SDL_Color vertexColor(Color c, float alpha) {
+  return {c.r, c.g, c.b, static_cast<Uint8>(std::clamp(c.a * alpha, 0.0f, 255.0f))};
+}
+
+// Signed distance from (px, py) to a rounded box centred at the origin with half sizes hw, hh.
+float roundedDistance(float px, float py, float hw, float hh, float r) {
+  float qx = std::fabs(px) - (hw - r), qy = std::fabs(py) - (hh - r);
+  float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, FontBook& fonts, Log& log, PathResolver resolve)
+    : renderer_(renderer), fonts_(fonts), log_(log), resolve_(std::move(resolve)) {}
+
+Renderer::~Renderer() {
+  for (auto& [p, t] : pictures_)
+    if (t) SDL_DestroyTexture(t);
+  for (auto& [o, t] : objectTextures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+SDL_Texture* Renderer::fromSurface(SDL_Surface* s) {
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+SDL_Texture* Renderer::picture(const std::string& path, int* w, int* h) {
+  auto it = pictures_.find(path);
+  SDL_Texture* tex = nullptr;
+  if (it != pictures_.end()) {
+    tex = it->second;
+  } else {
+    SDL_Surface* s = IMG_Load(resolve_(path).c_str());
+    if (!s && !missing_[path]) {
+      log_.error("cannot draw missing picture " + path);
+      missing_[path] = true;
+    }
+    tex = fromSurface(s);
+    if (s) SDL_FreeSurface(s);
+    pictures_[path] = tex;
+  }
+  if (tex && (w || h)) SDL_QueryTexture(tex, nullptr, nullptr, w, h);
+  return tex;
+}
+
+Renderer::ObjectTexture* Renderer::objectTexture(const DisplayObject& o) {
+  auto& entry = objectTextures_[&o];
+  auto alive = entry.owner.lock();
+  if (alive.get() == &o && entry.revision == o.revision() && entry.texture) return &entry;
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entry = ObjectTexture{o.weak_from_this(), o.revision(), nullptr, 0, 0};
+  if (o.kind() == ObjectKind::Text)
+    entry.texture = renderText(static_cast<const Text&>(o), entry.w, entry.h);
+  else
+    entry.texture = renderRounded(o, entry.w, entry.h);
+  return &entry;
+}
+
+SDL_Texture* Renderer::renderText(const Text& t, int& w, int& h) {
+  TTF_Font* font = fonts_.font(t.face(), std::max(1, static_cast<int>(std::lround(t.fontSize()))));
+  if (!font) return nullptr;
+  const auto& lines = t.lines();
+  int lineH = TTF_FontHeight(font);
+  w = std::max(1, static_cast<int>(std::ceil(t.width())));
+  h = std::max(1, static_cast<int>(std::ceil(std::max<float>(t.height(), lineH * lines.size()))));
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!canvas) return nullptr;
+  SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+  SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
+  int y = 0;
+  for (const auto& line : lines) {
+    if (!line.empty()) {
+      SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+      if (s) {
+        int x = 0;
+        if (t.align == TextAlign::Center) x = (w - s->w) / 2;
+        if (t.align == TextAlign::Right) x = w - s->w;
+        SDL_Rect dst{x, y, s->w, s->h};
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(s, nullptr, canvas, &dst);
+        SDL_FreeSurface(s);
+      }
+    }
+    y += lineH;
+  }
+  SDL_Texture* tex = fromSurface(canvas);
+  SDL_FreeSurface(canvas);
+  return tex;
+}
+
+SDL_Texture* Renderer::renderRounded(const DisplayObject& o, int& w, int& h) {
+  w = std::max(1, static_cast<int>(std::ceil(o.width())));
+  h = std::max(1, static_cast<int>(std::ceil(o.height())));
+  Color fill{255, 255, 255, 255}, stroke{0, 0, 0, 0};
+  bool hasFill = true;
+  float radius = std::min(w, h) / 2.0f, strokeWidth = 0;
+  if (o.kind() == ObjectKind::RoundedRect) {
+    auto& r = static_cast<const RoundedRect&>(o);
+    fill = r.fill, stroke = r.stroke, hasFill = r.hasFill, strokeWidth = r.strokeWidth;
+    radius = std::clamp(r.radius, 0.0f, std::min(w, h) / 2.0f);
+  } else if (o.kind() == ObjectKind::Circle) {
+    fill = static_cast<const Circle&>(o).fill;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  auto* px = static_cast<Uint8*>(s->pixels);
+  float hw = w / 2.0f, hh = h / 2.0f;
+  for (int yy = 0; yy < h; ++yy) {
+    for (int xx = 0; xx < w; ++xx) {
+      float d = roundedDistance(xx + 0.5f - hw, yy + 0.5f - hh, hw, hh, radius);
+      float inside = std::clamp(0.5f - d, 0.0f, 1.0f);
+      float ring = strokeWidth > 0 ? std::clamp(0.5f - std::fabs(d + strokeWidth / 2) + strokeWidth / 2, 0.0f, 1.0f)
+                                   : 0.0f;
+      ring = std::min(ring, inside);
+      float fa = hasFill ? inside * (fill.a / 255.0f) : 0;
+      float sa = ring * (stroke.a / 255.0f);
+      float a = sa + fa * (1 - sa);
+      Uint8* p = px + yy * s->pitch + xx * 4;
+      if (a <= 0) {
+        p[0] = p[1] = p[2] = p[3] = 0;
+        continue;
+      }
+      auto mix = [&](float sc, float fc) { return static_cast<Uint8>((sc * sa + fc * fa * (1 - sa)) / a); };
+      p[0] = mix(stroke.r, fill.r), p[1] = mix(stroke.g, fill.g), p[2] = mix(stroke.b, fill.b);
+      p[3] = static_cast<Uint8>(a * 255);
+    }
+  }
+  SDL_Texture* tex = fromSurface(s);
+  SDL_FreeSurface(s);
+  return tex;
+}
+
+void Renderer::drawQuad(const Affine& m, const Bounds& b, SDL_Texture* tex, Color c, float u0, float v0, float u1,
+                        float v1) {
+  Point p0 = m.apply(b.xMin, b.yMin), p1 = m.apply(b.xMax, b.yMin), p2 = m.apply(b.xMax, b.yMax),
+        p3 = m.apply(b.xMin, b.yMax);
+  SDL_Color col{c.r, c.g, c.b, c.a};
+  SDL_Vertex v[4] = {{{p0.x, p0.y}, col, {u0, v0}},
+                     {{p1.x, p1.y}, col, {u1, v0}},
+                     {{p2.x, p2.y}, col, {u1, v1}},
+                     {{p3.x, p3.y}, col, {u0, v1}}};
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float alpha) {
+  if (!o.visible) return;
+  float a = alpha * std::clamp(o.alpha, 0.0f, 1.0f);
+  if (a <= 0.001f) return;
+  Affine m = parent.then(o.localTransform());
+  float w = o.width(), h = o.height();
+  Bounds box{-o.anchorX * w, -o.anchorY * h, (1 - o.anchorX) * w, (1 - o.anchorY) * h};
+  switch (o.kind()) {
+    case ObjectKind::Group:
+      for (auto& c : static_cast<const Group&>(o).children()) drawObject(*c, m, a);
+      break;
+    case ObjectKind::Image: {
+      auto& img = static_cast<const Image&>(o);
+      if (SDL_Texture* t = picture(img.path())) drawQuad(m, box, t, {img.tint.r, img.tint.g, img.tint.b,
+                                                                      static_cast<Uint8>(img.tint.a * a)});
+      break;
+    }
+    case ObjectKind::Sprite: {
+      auto& sp = static_cast<const Sprite&>(o);
+      int tw = 0, th = 0;
+      SDL_Texture* t = picture(sp.path(), &tw, &th);
+      if (!t || sp.sheet().frameWidth <= 0 || sp.sheet().frameHeight <= 0) break;
+      int cols = std::max(1, tw / sp.sheet().frameWidth);
+      int f = sp.sheetFrame() - 1;
+      float u0 = static_cast<float>((f % cols) * sp.sheet().frameWidth) / tw;
+      float v0 = static_cast<float>((f / cols) * sp.sheet().frameHeight) / th;
+      float u1 = u0 + static_cast<float>(sp.sheet().frameWidth) / tw;
+      float v1 = v0 + static_cast<float>(sp.sheet().frameHeight) / th;
+      drawQuad(m, box, t, {sp.tint.r, sp.tint.g, sp.tint.b, static_cast<Uint8>(sp.tint.a * a)}, u0, v0, u1, v1);
+      break;
+    }
+    case ObjectKind::Text: {
+      auto& txt = static_cast<const Text&>(o);
+      ObjectTexture* ot = objectTexture(o);
+      if (!ot || !ot->texture) break;
+      // The texture may be taller than the box when lines overflow a fixed wrap height.
+      Bounds tb{box.xMin, box.yMin, box.xMin + static_cast<float>(ot->w), box.yMin + static_cast<float>(ot->h)};
+      Color c = txt.color;
+      drawQuad(m, tb, ot->texture, {c.r, c.g, c.b, static_cast<Uint8>(c.a * a)});
+      break;
+    }
+    case ObjectKind::Rect: {
+      auto& r = static_cast<const Rect&>(o);
+      SDL_Color f = vertexColor(r.fill, a);
+      if (f.a > 0) drawQuad(m, box, nullptr, {f.r, f.g, f.b, f.a});
+      if (r.strokeWidth > 0 && r.stroke.a > 0) {
+        SDL_Color s = vertexColor(r.stroke, a);
+        Color sc{s.r, s.g, s.b, s.a};
+        float sw = r.strokeWidth;
+        drawQuad(m, {box.xMin, box.yMin, box.xMax, box.yMin + sw}, nullptr, sc);
+        drawQuad(m, {box.xMin, box.yMax - sw, box.xMax, box.yMax}, nullptr, sc);
+        drawQuad(m, {box.xMin, box.yMin + sw, box.xMin + sw, box.yMax - sw}, nullptr, sc);
+        drawQuad(m, {box.xMax - sw, box.yMin + sw, box.xMax, box.yMax - sw}, nullptr, sc);
+      }
+      break;
+    }
+    case ObjectKind::RoundedRect:
+    case ObjectKind::Circle: {
+      ObjectTexture* ot = objectTexture(o);
+      if (ot && ot->texture) drawQuad(m, box, ot->texture, {255, 255, 255, static_cast<Uint8>(255 * a)});
+      break;
+    }
+    case ObjectKind::Line: {
+      auto& l = static_cast<const Line&>(o);
+      SDL_Color c = vertexColor(l.color, a);
+      for (std::size_t i = 1; i < l.points.size(); ++i) {
+        Point p = l.points[i - 1], q = l.points[i];
+        float dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy);
+        if (len <= 0) continue;
+        float nx = -dy / len * l.strokeWidth / 2, ny = dx / len * l.strokeWidth / 2;
+        Point a0 = m.apply(p.x + nx, p.y + ny), a1 = m.apply(q.x + nx, q.y + ny), a2 = m.apply(q.x - nx, q.y - ny),
+              a3 = m.apply(p.x - nx, p.y - ny);
+        SDL_Vertex v[4] = {{{a0.x, a0.y}, c, {0, 0}}, {{a1.x, a1.y}, c, {0, 0}}, {{a2.x, a2.y}, c, {0, 0}},
+                           {{a3.x, a3.y}, c, {0, 0}}};
+        static const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+      }
+      break;
+    }
+  }
+}
+
+void Renderer::sweep() {
+  for (auto it = objectTextures_.begin(); it != objectTextures_.end();) {
+    if (it->second.owner.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = objectTextures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::draw(const Group& root, Color clear) {
+  if (++frames_ % 60 == 0) sweep();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_Rect content{0, 0, 800, 1280};
+  SDL_RenderFillRect(renderer_, &content);
+  drawObject(root, Affine{}, 1.0f);
+}
+
+bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+}
+
+bool Renderer::savePng(const std::string& path) {
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  if (!readPixels(px, w, h)) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace eng
