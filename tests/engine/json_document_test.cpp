@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -10,8 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/app.hpp"
-#include "engine/system/files.hpp"
+#include "temp_device.hpp"
 
 namespace {
 
@@ -23,22 +21,11 @@ std::string slurp(const fs::path& p) {
 }
 
 struct JsonDocumentTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("jsondoc-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::unique_ptr<eng::App> app;
-  std::string path;
+  enginetest::TempDevice device;
+  eng::App* app = device.app.get();
+  fs::path dir = app->files().documentsDir();
+  std::string path = app->files().documentPath("globals.json");
 
-  void SetUp() override {
-    fs::remove_all(dir);
-    eng::AppConfig config;
-    config.documentsDir = dir.string();
-    config.clockStart = 1426082700;  // 03/11/2015 14:05 UTC
-    config.audio = false;
-    config.echoLog = false;
-    app = std::make_unique<eng::App>(config);
-    path = app->files().documentPath("globals.json");
-  }
-  void TearDown() override { fs::remove_all(dir); }
   eng::JsonDocuments& docs() { return app->module<eng::JsonDocuments>(); }
   std::vector<std::string> folderNames() {
     std::vector<std::string> names;

@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace eng {
+
+class App;
+
+// The device's protected store for credentials (access tokens): a document in the documents folder
+// that only the user may read (mode 0600). Values never reach the log, a dump or the screen; only
+// the names of what was stored or removed do.
+class Credentials {
+ public:
+  explicit Credentials(App& app);
+
+  std::optional<std::string> get(const std::string& name) const;
+  // False when the store could not be written; the old store then stays as it was.
+  bool set(const std::string& name, const std::string& value);
+  bool erase(const std::string& name);
+
+  static constexpr const char* kFileName = "credentials.json";
+
+ private:
+  std::string path() const;
+  App& app_;
+};
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#include "engine/system/settings.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/app.hpp"
+#include "engine/system/files.hpp"
+#include "engine/system/json_document.hpp"
+
+namespace eng {
+
+Settings::Settings(App& app) {
+  auto doc = app.module<JsonDocuments>().read(app.files().settingsPath());
+  if (!doc) return;
+  if (!doc->is_object()) {
+    app.log().error("settings file is not an object; using the built-in defaults");
+    return;
+  }
+  for (auto& [name, value] : doc->items()) {
+    if (value.is_string())
+      values_[name] = value.get<std::string>();
+    else if (value.is_number() || value.is_boolean())
+      values_[name] = value.dump();
+  }
+}
+
+std::optional<std::string> Settings::find(const std::string& name) const {
+  auto it = values_.find(name);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string Settings::get(const std::string& name, const std::string& fallback) const {
+  auto v = find(name);
+  return v ? *v : fallback;
+}
+
+}  // namespace eng
