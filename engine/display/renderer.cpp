@@ -256,12 +256,10 @@ void Renderer::sweep() {
 
 void Renderer::draw(const Group& root, Color clear) {
   if (++frames_ % 60 == 0) sweep();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  // With a logical size set, clearing fills the letter-box bars too; they take the same colour.
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_Rect content{0, 0, 800, 1280};
-  SDL_RenderFillRect(renderer_, &content);
   drawObject(root, Affine{}, 1.0f);
 }
 

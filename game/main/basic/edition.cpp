@@ -2,8 +2,21 @@
 
 namespace lintrel::basic {
 
+namespace {
+BuildSettings freeSettings() {
+  BuildSettings s;
+  s.buildTag = "1.2.20150311a";
+  s.buildPro = false;
+  s.pushEnabled = true;
+  s.interstitialEnabled = true;
+  s.startingZynCaps = 10;
+  s.playPackageName = "com.lintrel.game";
+  return s;
+}
+}  // namespace
+
 const Edition& edition() {
-  static const Edition e{"lintrel", "lintrel", false};
+  static const Edition e{"lintrel", "lintrel", false, freeSettings()};
   return e;
 }
 

@@ -2,8 +2,21 @@
 
 namespace lintrel::premium {
 
+namespace {
+BuildSettings proSettings() {
+  BuildSettings s;
+  s.buildTag = "1.3.20150311a";
+  s.buildPro = true;
+  s.pushEnabled = false;
+  s.interstitialEnabled = false;
+  s.startingZynCaps = 100;
+  s.playPackageName = "com.lintrel.game.pro";
+  return s;
+}
+}  // namespace
+
 const Edition& edition() {
-  static const Edition e{"lintrel-pro", "lintrel-pro", true};
+  static const Edition e{"lintrel-pro", "lintrel-pro", true, proSettings()};
   return e;
 }
 

@@ -1,0 +1,207 @@
+#include "engine/audio/audio.hpp"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/audio/mixer_device.hpp"
+#include "engine/audio/sound_file.hpp"
+#include "engine/core/app.hpp"
+
+namespace eng {
+
+namespace {
+int mixerChannel(int channel) { return channel - 1; }
+}  // namespace
+
+Audio::Audio(App& app) : app_(app) {
+  sentVolume_.fill(-1);
+  if (!app_.config().audio) return;
+  std::string why;
+  switch (mixer::acquire(this, kChannels, why)) {
+    case mixer::Lease::Granted:
+      device_ = true;
+      master_ = static_cast<float>(Mix_MasterVolume(-1)) / MIX_MAX_VOLUME;
+      for (int c = 1; c <= kChannels; ++c) pushVolume(c);
+      // Fades move with the frame clock, so the device's volumes follow it frame by frame.
+      app_.addFrameListener(app_.newOwner(), [this] { onFrame(); });
+      break;
+    case mixer::Lease::InUse:
+      app_.log().info("audio: the sound device belongs to another App in this process; this one runs silent");
+      break;
+    case mixer::Lease::NoDevice:
+      app_.log().info("audio: no sound device (" + why + "); the game runs silent");
+      break;
+  }
+}
+
+Audio::~Audio() {
+  if (!device_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [path, data] : sounds_) {
+    if (data->chunk) Mix_FreeChunk(data->chunk);
+    data->chunk = nullptr;
+  }
+  mixer::release(this);
+}
+
+std::int64_t Audio::now() const { return app_.clock().nowMs(); }
+
+Sound Audio::loadSound(const std::string& path) {
+  if (auto it = sounds_.find(path); it != sounds_.end()) return Sound(it->second);
+  auto data = std::make_shared<SoundData>();
+  data->owner = this;
+  data->path = path;
+  auto candidates = soundFileCandidates(app_.assetPath(path));
+  std::string firstExisting, lastError;
+  for (auto& file : candidates) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    if (firstExisting.empty()) firstExisting = file;
+    DecodedSound decoded = device_ ? decodeForDevice(file) : measureWithoutDevice(file);
+    if (!decoded.ok) {
+      lastError = decoded.error;
+      continue;
+    }
+    data->file = file;
+    data->chunk = decoded.chunk;
+    data->durationMs = decoded.durationMs;
+    break;
+  }
+  if (data->file.empty() && !device_ && !firstExisting.empty()) {
+    // Without a device only WAV can be measured; a file that is there still counts as a sound.
+    data->file = firstExisting;
+    data->durationMs = kUnmeasuredSoundMs;
+  }
+  if (data->file.empty()) {
+    std::string tried;
+    for (auto& c : candidates) tried += (tried.empty() ? "" : ", ") + c;
+    if (firstExisting.empty())
+      app_.log().error("sound " + path + " not found (looked for " + tried + "); it will play nothing");
+    else
+      app_.log().error("sound " + path + " cannot be read (" + lastError + "); it will play nothing");
+  }
+  sounds_.emplace(path, data);
+  return Sound(data);
+}
+
+int Audio::reserveChannels(int count) {
+  reserved_ = std::clamp(count, 0, kChannels);
+  return reserved_;
+}
+
+int Audio::firstFreeChannel() const {
+  for (int c = reserved_ + 1; c <= kChannels; ++c)
+    if (!isChannelActive(c)) return c;
+  return 0;
+}
+
+int Audio::play(const Sound& requested, const PlayOptions& options) {
+  Sound sound = requested;
+  // A handle loaded by another App carries that App's samples; use this App's load of the same path.
+  if (sound.data() && sound.data()->owner != this) sound = loadSound(sound.path());
+  if (!sound.valid()) return 0;
+  int channel = options.channel;
+  if (channel == 0) channel = firstFreeChannel();
+  if (!inRange(channel)) return 0;
+
+  stop(channel);
+  track(channel).start(sound, options.loops, options.fadeinMs, now());
+  if (device_) {
+    pushVolume(channel);
+    int loops = options.loops < 0 ? -1 : options.loops;
+    if (Mix_PlayChannel(mixerChannel(channel), sound.data()->chunk, loops) < 0) {
+      app_.log().error("sound " + sound.path() + " did not start: " + Mix_GetError());
+      track(channel).clear();
+      return 0;
+    }
+  }
+  return channel;
+}
+
+void Audio::stop(int channel) {
+  if (!inRange(channel)) return;
+  track(channel).clear();
+  if (device_) Mix_HaltChannel(mixerChannel(channel));
+}
+
+void Audio::pause(int channel) {
+  if (!isChannelPlaying(channel)) return;
+  track(channel).pause(now());
+  if (device_) Mix_Pause(mixerChannel(channel));
+}
+
+void Audio::resume(int channel) {
+  if (!isChannelPaused(channel)) return;
+  track(channel).resume(now());
+  if (device_) Mix_Resume(mixerChannel(channel));
+}
+
+void Audio::stopAll() {
+  for (int c = 1; c <= kChannels; ++c) stop(c);
+}
+void Audio::pauseAll() {
+  for (int c = 1; c <= kChannels; ++c) pause(c);
+}
+void Audio::resumeAll() {
+  for (int c = 1; c <= kChannels; ++c) resume(c);
+}
+
+bool Audio::isChannelActive(int channel) const {
+  if (!inRange(channel)) return false;
+  if (device_) return Mix_Playing(mixerChannel(channel)) != 0;
+  return track(channel).activeByClock(now());
+}
+
+bool Audio::isChannelPaused(int channel) const {
+  if (!inRange(channel)) return false;
+  if (device_) return Mix_Playing(mixerChannel(channel)) != 0 && Mix_Paused(mixerChannel(channel)) != 0;
+  return track(channel).activeByClock(now()) && track(channel).paused();
+}
+
+bool Audio::isChannelPlaying(int channel) const { return isChannelActive(channel) && !isChannelPaused(channel); }
+
+void Audio::setVolume(float volume) {
+  master_ = clampVolume(volume);
+  for (int c = 1; c <= kChannels; ++c) pushVolume(c);
+}
+
+float Audio::getVolume(int channel) const { return inRange(channel) ? track(channel).volume(now()) : 0.0f; }
+
+void Audio::setVolume(float volume, int channel) {
+  if (!inRange(channel)) return;
+  track(channel).setVolume(volume);
+  pushVolume(channel);
+}
+
+void Audio::fade(int channel, float volume, int ms) {
+  if (!inRange(channel)) return;
+  track(channel).fadeVolume(volume, ms, now());
+  pushVolume(channel);
+}
+
+float Audio::audibleVolume(int channel) const {
+  if (!inRange(channel)) return 0.0f;
+  auto& t = track(channel);
+  return t.volume(now()) * master_ * t.fadeInGain(now());
+}
+
+void Audio::pushVolume(int channel) {
+  if (!device_) return;
+  int level = static_cast<int>(std::lround(audibleVolume(channel) * MIX_MAX_VOLUME));
+  int& sent = sentVolume_[channel - 1];
+  if (level == sent) return;
+  Mix_Volume(mixerChannel(channel), level);
+  sent = level;
+}
+
+void Audio::onFrame() {
+  for (int c = 1; c <= kChannels; ++c) {
+    track(c).settle(now());
+    pushVolume(c);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace eng {
+
+// The files a sound may live in: the file as named, then the same name ending in ".wav" (the asset
+// build writes every sound as WAV, whatever ending the game gives it).
+std::vector<std::string> soundFileCandidates(const std::string& file);
+
+struct DecodedSound {
+  bool ok = false;
+  Mix_Chunk* chunk = nullptr;  // only when decoded for the device
+  int durationMs = 0;
+  std::string error;
+};
+
+// Decodes a file into samples for the open device.
+DecodedSound decodeForDevice(const std::string& file);
+// Without a device only the length is wanted; SDL reads WAV without opening audio.
+DecodedSound measureWithoutDevice(const std::string& file);
+
+// The length assumed for a silent sound whose file exists but cannot be measured without a device.
+inline constexpr int kUnmeasuredSoundMs = 1000;
+
+}  // namespace eng

@@ -1,0 +1,221 @@
+#include "engine/driver/driver.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/app.hpp"
+#include "engine/display/display_object.hpp"
+#include "engine/display/renderer.hpp"
+#include "engine/display/stage.hpp"
+#include "engine/input/touch_input.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/system/device.hpp"
+
+namespace eng {
+
+namespace {
+// Every object that shows, back to front.
+void visibleObjects(const ObjectPtr& o, std::vector<ObjectPtr>& out) {
+  if (!o->visible || o->alpha <= 0) return;
+  if (o->kind() == ObjectKind::Group) {
+    for (auto& c : static_cast<Group&>(*o).children()) visibleObjects(c, out);
+    return;
+  }
+  out.push_back(o);
+}
+
+std::string trim(const std::string& s) {
+  auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+}  // namespace
+
+Driver::Driver(App& app, std::string outDir) : app_(app), outDir_(std::move(outDir)) {}
+
+void Driver::wait(std::int64_t ms) { app_.advanceMs(ms); }
+
+void Driver::tap(float x, float y) {
+  app_.touch().began(x, y);
+  app_.step();
+  app_.touch().ended(x, y);
+  app_.step();
+}
+
+void Driver::drag(float x1, float y1, float x2, float y2, std::int64_t ms) {
+  app_.touch().began(x1, y1);
+  app_.step();
+  int steps = std::max<int>(1, static_cast<int>(ms * 30 / 1000));
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    app_.touch().moved(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+    app_.step();
+  }
+  app_.touch().ended(x2, y2);
+  app_.step();
+}
+
+void Driver::keyBack() {
+  app_.device().pressKey("back", KeyPhase::Down);
+  app_.step();
+  app_.device().pressKey("back", KeyPhase::Up);
+  app_.step();
+}
+
+bool Driver::tapText(const std::string& text) {
+  std::vector<ObjectPtr> objs;
+  visibleObjects(app_.stage().rootPtr(), objs);
+  for (auto it = objs.rbegin(); it != objs.rend(); ++it) {
+    if ((*it)->kind() != ObjectKind::Text || static_cast<Text&>(**it).text() != text) continue;
+    Bounds b = (*it)->contentBounds();
+    tap(b.centerX(), b.centerY());
+    return true;
+  }
+  error_ = "no visible text \"" + text + "\" to tap";
+  return false;
+}
+
+bool Driver::hasText(const std::string& text) {
+  std::vector<ObjectPtr> objs;
+  visibleObjects(app_.stage().rootPtr(), objs);
+  for (auto& o : objs)
+    if (o->kind() == ObjectKind::Text && static_cast<Text&>(*o).text() == text) return true;
+  return false;
+}
+
+bool Driver::shot(const std::string& name) {
+  if (!app_.draw() || !app_.renderer()) {
+    error_ = "no renderer to take a shot with";
+    return false;
+  }
+  std::filesystem::create_directories(outDir_);
+  std::string path = outDir_ + "/" + name + ".png";
+  if (!app_.renderer()->savePng(path)) {
+    error_ = "could not write " + path;
+    return false;
+  }
+  return true;
+}
+
+nlohmann::json Driver::dumpJson() {
+  nlohmann::json j;
+  j["scene"] = app_.scenes().currentKey();
+  j["overlay"] = app_.scenes().overlayKey();
+  j["timeMs"] = app_.clock().nowMs();
+  std::vector<ObjectPtr> objs;
+  visibleObjects(app_.stage().rootPtr(), objs);
+  nlohmann::json list = nlohmann::json::array();
+  for (auto it = objs.rbegin(); it != objs.rend(); ++it) {
+    const DisplayObject& o = **it;
+    nlohmann::json e;
+    e["kind"] = kindName(o.kind());
+    if (!o.name.empty()) e["name"] = o.name;
+    if (o.kind() == ObjectKind::Text) e["text"] = static_cast<const Text&>(o).text();
+    if (o.kind() == ObjectKind::Image || o.kind() == ObjectKind::Sprite) e["image"] = static_cast<const Image&>(o).path();
+    Bounds b = o.contentBounds();
+    e["bounds"] = {b.xMin, b.yMin, b.xMax, b.yMax};
+    e["alpha"] = o.effectiveAlpha();
+    list.push_back(e);
+  }
+  j["objects"] = list;
+  return j;
+}
+
+bool Driver::dump(const std::string& name) {
+  std::filesystem::create_directories(outDir_);
+  std::ofstream f(outDir_ + "/" + name + ".json");
+  f << dumpJson().dump(2) << "\n";
+  if (!f) {
+    error_ = "could not write dump " + name;
+    return false;
+  }
+  return true;
+}
+
+bool Driver::run(const std::string& raw) {
+  std::string line = trim(raw);
+  error_.clear();
+  if (line.empty() || line[0] == '#') return true;
+  std::istringstream in(line);
+  std::string cmd;
+  in >> cmd;
+  std::string rest = trim(line.substr(cmd.size()));
+  auto numbers = [&](std::size_t need, std::vector<double>& out) {
+    double v;
+    while (in >> v) out.push_back(v);
+    if (out.size() < need) {
+      error_ = "\"" + cmd + "\" needs " + std::to_string(need) + " numbers";
+      return false;
+    }
+    return true;
+  };
+  std::vector<double> n;
+  if (cmd == "wait") {
+    if (!numbers(1, n)) return false;
+    wait(static_cast<std::int64_t>(n[0]));
+  } else if (cmd == "tap") {
+    if (!numbers(2, n)) return false;
+    tap(static_cast<float>(n[0]), static_cast<float>(n[1]));
+  } else if (cmd == "tap-text") {
+    return tapText(rest);
+  } else if (cmd == "drag") {
+    if (!numbers(4, n)) return false;
+    drag(static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]), static_cast<float>(n[3]),
+         n.size() > 4 ? static_cast<std::int64_t>(n[4]) : 200);
+  } else if (cmd == "key") {
+    if (rest != "back") {
+      error_ = "unknown key \"" + rest + "\"";
+      return false;
+    }
+    keyBack();
+  } else if (cmd == "shot") {
+    return shot(rest);
+  } else if (cmd == "dump") {
+    return dump(rest);
+  } else if (cmd == "expect-scene") {
+    app_.step();  // a change asked for by the last action lands at the frame boundary
+    if (app_.scenes().currentKey() != rest) {
+      error_ = "expected scene \"" + rest + "\", found \"" + app_.scenes().currentKey() + "\"";
+      return false;
+    }
+  } else if (cmd == "expect-text") {
+    if (!hasText(rest)) {
+      error_ = "expected text \"" + rest + "\" on screen, found none in scene \"" + app_.scenes().currentKey() + "\"";
+      return false;
+    }
+  } else {
+    error_ = "unknown command \"" + cmd + "\"";
+    return false;
+  }
+  return true;
+}
+
+int Driver::runStream(std::istream& in, const std::string& name) {
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!run(line)) {
+      std::cerr << name << ":" << number << ": " << error_ << "\n";
+      return 1;
+    }
+    if (app_.quitRequested) break;
+  }
+  return 0;
+}
+
+int Driver::runScript(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    std::cerr << "cannot read script " << path << "\n";
+    return 1;
+  }
+  return runStream(in, path);
+}
+
+}  // namespace eng
