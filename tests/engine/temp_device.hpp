@@ -18,13 +18,14 @@ struct TempDevice {
   std::filesystem::path dir;
   std::unique_ptr<eng::App> app;
 
-  TempDevice() {
+  explicit TempDevice(const std::string& appName = "lintrel") {
     auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = std::filesystem::temp_directory_path() /
           ("lintrel-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     eng::AppConfig config;
+    config.appName = appName;
     config.documentsDir = (dir / "documents").string();
     config.settingsPath = (dir / "settings.json").string();
     config.clockStart = kClockStart;

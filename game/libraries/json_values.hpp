@@ -1,0 +1,42 @@
+#pragma once
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace lintrel {
+
+// Tolerant reads of a document's fields: a key that is absent, or holds a value of the wrong kind
+// (a hand-edited or damaged document), reads as the fallback instead of throwing.
+
+inline double numberOr(const nlohmann::json& doc, const char* key, double fallback) {
+  if (!doc.is_object()) return fallback;
+  auto it = doc.find(key);
+  return it != doc.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+inline long long wholeOr(const nlohmann::json& doc, const char* key, long long fallback) {
+  double v = numberOr(doc, key, static_cast<double>(fallback));
+  return std::isfinite(v) ? static_cast<long long>(std::floor(v)) : fallback;
+}
+
+inline std::string textOr(const nlohmann::json& doc, const char* key, const std::string& fallback) {
+  if (!doc.is_object()) return fallback;
+  auto it = doc.find(key);
+  return it != doc.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+// True only when the key holds exactly true.
+inline bool isTrue(const nlohmann::json& doc, const char* key) {
+  if (!doc.is_object()) return false;
+  auto it = doc.find(key);
+  return it != doc.end() && it->is_boolean() && it->get<bool>();
+}
+
+// True only when the key holds exactly false.
+inline bool isFalse(const nlohmann::json& doc, const char* key) {
+  if (!doc.is_object()) return false;
+  auto it = doc.find(key);
+  return it != doc.end() && it->is_boolean() && !it->get<bool>();
+}
+
+}  // namespace lintrel

@@ -1,0 +1,57 @@
+#include "engine/core/app.hpp"
+#include "engine/system/credentials.hpp"
+#include "engine/system/json_document.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+
+namespace lintrel {
+
+nlohmann::json Virarivi::readJSONFile(const std::string& name) {
+  auto doc = app_.module<eng::JsonDocuments>().read(documentPath(name));
+  return doc ? std::move(*doc) : nlohmann::json::object();
+}
+
+bool Virarivi::writeJSONFile(const std::string& name, const nlohmann::json& value) {
+  return app_.module<eng::JsonDocuments>().write(documentPath(name), value);
+}
+
+void Virarivi::moveTokenOutOf(nlohmann::json& document) {
+  auto it = document.find(globals::facebookAccessToken);
+  if (it == document.end()) return;
+  if (it->is_string() && !setFacebookAccessToken(it->get<std::string>()))
+    app_.log().error("could not move the social-network token to the credentials store; it is dropped");
+  document.erase(globals::facebookAccessToken);
+}
+
+nlohmann::json Virarivi::getGlobals(const nlohmann::json&) {
+  nlohmann::json doc = readJSONFile(File_globals);
+  if (!doc.is_object()) doc = nlohmann::json::object();
+  if (doc.contains(globals::facebookAccessToken)) {
+    // An older build kept the token in the clear here: move it to the credentials store and take it
+    // out of the document on disk.
+    moveTokenOutOf(doc);
+    writeJSONFile(File_globals, doc);
+    app_.log().info("moved the social-network token out of the globals document");
+  }
+  if (!doc.contains(globals::rewardPointBalance)) doc[globals::rewardPointBalance] = 0;
+  if (!doc.contains(globals::rpEarned)) doc[globals::rpEarned] = 0;
+  if (!doc.contains(globals::edition)) doc[globals::edition] = settings_.S_basicEdition;
+  return doc;
+}
+
+bool Virarivi::saveGlobals(const nlohmann::json& document) {
+  nlohmann::json doc = document.is_object() ? document : nlohmann::json::object();
+  moveTokenOutOf(doc);  // a caller that set the token on the document still never writes it here
+  return writeJSONFile(File_globals, doc);
+}
+
+std::optional<std::string> Virarivi::facebookAccessToken() {
+  return app_.module<eng::Credentials>().get(globals::facebookAccessToken);
+}
+
+bool Virarivi::setFacebookAccessToken(const std::string& token) {
+  return app_.module<eng::Credentials>().set(globals::facebookAccessToken, token);
+}
+
+bool Virarivi::clearFacebookAccessToken() { return app_.module<eng::Credentials>().erase(globals::facebookAccessToken); }
+
+}  // namespace lintrel

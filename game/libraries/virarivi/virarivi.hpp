@@ -1,0 +1,115 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/libraries/virarivi/build_settings.hpp"
+#include "game/libraries/virarivi/constants.hpp"
+#include "game/libraries/virarivi/keys.hpp"
+#include "game/libraries/virarivi/runtime_slots.hpp"
+#include "game/libraries/virarivi/service_settings.hpp"
+#include "game/libraries/virariviprofile/badge_item.hpp"
+
+namespace eng {
+class App;
+}
+
+namespace lintrel {
+
+// A profile record; shared so that a screen holding the current profile keeps it whole after the
+// library reads the array afresh.
+using ProfileRef = std::shared_ptr<nlohmann::json>;
+
+struct NativeAlert {
+  std::string title;
+  std::string message;
+  std::vector<std::string> buttons;
+};
+
+// The core library: build settings, the globals document, profiles and their history, the
+// end-of-game progression, the reward-point ledger, Zyn caps, and the run-time slots other modules
+// hang on it. One per device: app.module<Virarivi>().
+class Virarivi {
+ public:
+  explicit Virarivi(eng::App& app);
+
+  // Start-up hands in the edition's settings before anything else runs.
+  void configure(const BuildSettings& settings);
+  const BuildSettings& settings() const { return settings_; }
+  // The one setting that changes at run time: the purchase layer turns store purchases off.
+  void setInAppPurchasesEnabled(bool on) { settings_.S_inAppPurchasesEnabled = on; }
+  // Service ids and keys: the device settings file over the edition's defaults.
+  const ServiceSettings& serviceSettings();
+
+  // --- the globals document (read afresh on every call, written whole) ---
+  nlohmann::json getGlobals(const nlohmann::json& ignored = nullptr);
+  bool saveGlobals(const nlohmann::json& document = nullptr);
+  // The social-network token, kept in the credentials store and never in the globals document.
+  std::optional<std::string> facebookAccessToken();
+  bool setFacebookAccessToken(const std::string& token);
+  bool clearFacebookAccessToken();
+
+  // --- documents of the documents folder ---
+  // The decoded document; an empty object when it is absent or does not parse.
+  nlohmann::json readJSONFile(const std::string& name);
+  bool writeJSONFile(const std::string& name, const nlohmann::json& value);
+
+  // --- device ---
+  bool deviceIsAndroid();
+  bool deviceIsKindle();
+  void toJSON(const nlohmann::json& value);
+  void trace();
+
+  // --- profiles (the last decoded array is kept in `profiles`) ---
+  std::vector<ProfileRef> profiles;
+  std::vector<ProfileRef> getProfiles();
+  ProfileRef getCurrentProfile();
+  ProfileRef setCurrentProfile(const std::string& name);
+  ProfileRef getProfile(const std::string& name);
+  bool saveProfile(const nlohmann::json& record);
+  bool saveProfiles();
+  ProfileRef newProfile(const std::string& name, const std::string& startingPerk, const BadgeItem& badge);
+  bool removeProfile(const std::string& name);
+  // The profile's games, oldest first, or nothing when it has none.
+  std::optional<nlohmann::json> getHistory(const std::string& name, const std::string& gameType = "");
+
+  // --- end of a career game ---
+  nlohmann::json& completeProfileGame(const std::string& name, nlohmann::json& game, bool save = true);
+  void addExperience(nlohmann::json& profile, long long amount);
+  void addRewardPoints(long long amount);
+
+  // --- reward-point ledger, Zyn caps, the start-of-game check ---
+  void handleRPTransaction(double amount, const std::string& description, bool credit, bool earned);
+  void addZynCaps(long long amount);
+  long long getZynCapsBalance();
+  void deductZynCaps(long long amount);
+  void gameStartCheck();
+  double generateGameSeed();
+
+  // --- run-time slots ---
+  SceneHandoffs sceneHandoffs;
+  BoardHooks boardHooks;
+  SoloPlayHooks soloPlay;
+  // Shows a native alert; start-up wires it to the device's alerts. Unset, the alert is logged.
+  std::function<void(const NativeAlert&)> showAlert;
+
+ private:
+  void alert(NativeAlert a);
+  void debug(const std::string& line);
+  std::string documentPath(const std::string& name) const;
+  void moveTokenOutOf(nlohmann::json& document);
+  void readProfilesFile();
+  nlohmann::json profilesJson() const;
+  void appendToHistory(const std::string& name, const nlohmann::json& record, nlohmann::json& history);
+  long long zynCapsIn(const nlohmann::json& globalsDoc) const;
+  void levelUp(nlohmann::json& profile, bool sendTag);
+  std::string nowDate() const;
+
+  eng::App& app_;
+  BuildSettings settings_;
+  std::optional<ServiceSettings> services_;
+};
+
+}  // namespace lintrel
