@@ -1,0 +1,39 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace lintrel {
+
+// A number as every score line and balance shows it: the leading run of digits grouped in threes
+// ("1,234,567", "-1,234.5"); anything after the run stays as it was.
+std::string addCommas(double value);
+std::string addCommas(long long value);
+std::string addCommas(const std::string& text);
+std::string addCommas(std::nullopt_t);
+
+// The keys and values of a query text, as the link that opened the app carries them. Keys with
+// bracket groups ("a[b][]") build nested tables; a bracket group of digits is a number key.
+struct QueryValue {
+  using Key = std::variant<long long, std::string>;
+  bool isTable = false;
+  std::string text;
+  std::map<Key, QueryValue> table;
+
+  static QueryValue makeTable() {
+    QueryValue v;
+    v.isTable = true;
+    return v;
+  }
+  // The entry under a text key or a number key, if the value is a table holding it.
+  const QueryValue* get(const std::string& key) const;
+  const QueryValue* get(long long key) const;
+  // The number of entries 1, 2, ... in a row, as a list counts them.
+  long long length() const;
+};
+using QueryTable = std::map<std::string, QueryValue>;
+
+QueryTable parseQuery(const std::string& text);
+
+}  // namespace lintrel

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "game/libraries/virariviui/text_helpers.hpp"
+
+namespace {
+
+using lintrel::addCommas;
+using lintrel::parseQuery;
+
+TEST(AddCommas, GroupsTheLeadingDigitsInThrees) {
+  EXPECT_EQ(addCommas(1234567LL), "1,234,567");
+  EXPECT_EQ(addCommas(-1234567LL), "-1,234,567");
+  EXPECT_EQ(addCommas(999LL), "999");
+  EXPECT_EQ(addCommas(1000LL), "1,000");
+  EXPECT_EQ(addCommas(1234.5), "1,234.5");
+  EXPECT_EQ(addCommas(0.0), "0");
+  EXPECT_EQ(addCommas(1234567.0), "1,234,567");
+  EXPECT_EQ(addCommas(std::nullopt), "");
+  EXPECT_EQ(addCommas(std::string("12345 points")), "12,345 points");
+}
+
+std::string text(const lintrel::QueryTable& t, const std::string& key) {
+  auto it = t.find(key);
+  return it == t.end() || it->second.isTable ? "<none>" : it->second.text;
+}
+
+TEST(ParseQuery, PlainKeysAndDecoding) {
+  auto t = parseQuery("a=1&b=2");
+  EXPECT_EQ(text(t, "a"), "1");
+  EXPECT_EQ(text(t, "b"), "2");
+  t = parseQuery("name=Jo+Lee&x=%41%42");
+  EXPECT_EQ(text(t, "name"), "Jo Lee");
+  EXPECT_EQ(text(t, "x"), "AB");
+  EXPECT_EQ(text(parseQuery("my+key=1"), "my_key"), "1");
+  EXPECT_EQ(text(parseQuery("a=1&a=2"), "a"), "1");
+  EXPECT_EQ(text(parseQuery("flag"), "flag"), "");
+  t = parseQuery("a=1=2");
+  EXPECT_EQ(text(t, "a"), "1");
+  EXPECT_EQ(text(t, "2"), "");
+  t = parseQuery("&&a=1&");
+  EXPECT_EQ(t.size(), 1u);
+  EXPECT_EQ(text(t, "a"), "1");
+}
+
+TEST(ParseQuery, BracketGroupsBuildTables) {
+  auto t = parseQuery("a[b]=1&a[b]=2");
+  EXPECT_EQ(t["a"].get("b")->text, "2");
+  t = parseQuery("a[]=x&a[]=y");
+  EXPECT_EQ(t["a"].length(), 2);
+  EXPECT_EQ(t["a"].get(1)->text, "x");
+  EXPECT_EQ(t["a"].get(2)->text, "y");
+  t = parseQuery("a[b][c]=1");
+  EXPECT_EQ(t["a"].get("b")->get("c")->text, "1");
+  t = parseQuery("a[2]=x");
+  EXPECT_EQ(t["a"].get(2)->text, "x");
+  EXPECT_EQ(t["a"].get("2"), nullptr);
+  t = parseQuery("a=1&a[x]=2");
+  EXPECT_EQ(t["a"].get("x")->text, "2");
+  EXPECT_EQ(text(parseQuery("a[x]=1&a=2"), "a"), "2");
+}
+
+TEST(ParseQuery, ALinkKeepsItsSchemeInTheFirstKey) {
+  auto t = parseQuery("qdw2://invite=A1B2");
+  EXPECT_EQ(text(t, "qdw2://invite"), "A1B2");
+  t = parseQuery("fb123://authorize#access_token=abc&expires_in=3600");
+  EXPECT_EQ(text(t, "fb123://authorize#access_token"), "abc");
+  EXPECT_EQ(text(t, "expires_in"), "3600");
+}
+
+}  // namespace
