@@ -74,6 +74,9 @@ class Virarivi {
   bool removeProfile(const std::string& name);
   // The profile's games, oldest first, or nothing when it has none.
   std::optional<nlohmann::json> getHistory(const std::string& name, const std::string& gameType = "");
+  // Adds a finished game to the profile's games in the solo history, keeping the newest
+  // S_maxHistory; the end-of-game rule is its one caller.
+  bool appendHistory(const std::string& name, const nlohmann::json& record);
 
   // --- end of a career game ---
   nlohmann::json& completeProfileGame(const std::string& name, nlohmann::json& game, bool save = true);
@@ -102,7 +105,6 @@ class Virarivi {
   void moveTokenOutOf(nlohmann::json& document);
   void readProfilesFile();
   nlohmann::json profilesJson() const;
-  void appendToHistory(const std::string& name, const nlohmann::json& record, nlohmann::json& history);
   long long zynCapsIn(const nlohmann::json& globalsDoc) const;
   void levelUp(nlohmann::json& profile, bool sendTag);
   std::string nowDate() const;

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "game/libraries/perks/perks.hpp"
+#include "game/libraries/virarivigame/keys.hpp"
+#include "game/libraries/virariviprofile/keys.hpp"
+#include "test_device.hpp"
+
+namespace {
+
+using nlohmann::json;
+using namespace lintrel;
+namespace vp = lintrel::virariviprofile;
+namespace vg = lintrel::virarivigame;
+
+const BadgeItem kBadge{"assets/badges/baseball_badge.png", "assets/badges/baseball_badge_over.png",
+                       "assets/badges/baseball_badge_small.png", "assets/badges/baseball_badge_small_over.png"};
+
+struct ProfilesTest : ::testing::Test {
+  gametest::TestDevice device;
+  Virarivi& lib = device.lib();
+};
+
+TEST_F(ProfilesTest, ANewProfileHasTheStartingValues) {
+  device.app->advanceMs(0);
+  lib.newProfile("Ada", perks::bonusTime, kBadge);
+  json onDisk = device.onDisk(File_profiles);
+  ASSERT_EQ(onDisk.size(), 1u);
+  json r = onDisk[0];
+  EXPECT_EQ(r[vp::name], "Ada");
+  EXPECT_EQ(r[vp::multiplayerId], "Ada-" + std::to_string(gametest::TestDevice::kClockStart));
+  EXPECT_EQ(r[vp::dateCreated], "03/11/2015 14:05");
+  EXPECT_EQ(r[vp::level], 1);
+  EXPECT_EQ(r[vp::eloRating], 1000);
+  EXPECT_EQ(r[vp::revisionPointsBalance], 0);
+  EXPECT_EQ(r[vp::perkPointsBalance], 0);
+  EXPECT_EQ(r[vp::perks], (json{{"bonusTime", 1}}));
+  EXPECT_EQ(r[vp::revisions], json::object());
+  EXPECT_EQ(r[vp::currentBadgeSmall], kBadge.badgeimagesmall);
+  EXPECT_FALSE(r.contains(vp::current)) << "a new profile is not marked";
+  EXPECT_FALSE(r.contains(vp::previousLevelExperience));
+  for (const char* zero : {vp::cumulativeExperience, vp::experienceForLevel, vp::gamesPlayed, vp::gamesPlayedThisLevel,
+                           vp::soloGamesPlayed, vp::multiplayerGamesPlayed, vp::multiplayerGamesWon,
+                           vp::multiplayerGamesLost, vp::highestScore, vp::lowestScore, vp::totalPoints})
+    EXPECT_EQ(r[zero], 0) << zero;
+  EXPECT_FALSE(device.exists(File_globals));
+}
+
+TEST_F(ProfilesTest, ProfileTestModeStartsHigherAndFillsTheBalance) {
+  BuildSettings s = lib.settings();
+  s.profileTestMode = true;
+  lib.configure(s);
+  auto p = lib.newProfile("Tess", perks::bonusTime, kBadge);
+  EXPECT_EQ((*p)[vp::level], 11);
+  EXPECT_EQ((*p)[vp::revisionPointsBalance], 10);
+  EXPECT_EQ((*p)[vp::perkPointsBalance], 2);
+  EXPECT_EQ(lib.getGlobals()[globals::rewardPointBalance], 1000000);
+}
+
+TEST_F(ProfilesTest, ShippedEditionsKeepTheTestSwitchesOff) {
+  for (const Edition* e : {&basic::edition(), &premium::edition()}) {
+    EXPECT_FALSE(e->settings.testMode) << e->programName;
+    EXPECT_FALSE(e->settings.profileTestMode) << e->programName;
+    EXPECT_FALSE(e->settings.debug) << e->programName;
+    EXPECT_FALSE(e->settings.S_multiplayerTestMode) << e->programName;
+    EXPECT_FALSE(e->settings.S_inAppPurchasesTestMode) << e->programName;
+  }
+}
+
+TEST_F(ProfilesTest, SetCurrentProfileMarksByNameAndAnUnknownNameMarksNone) {
+  lib.newProfile("Ada", perks::bonusTime, kBadge);
+  lib.newProfile("Bob", perks::bonusTime, kBadge);
+  auto marked = lib.setCurrentProfile("Bob");
+  ASSERT_TRUE(marked);
+  EXPECT_EQ((*marked)[vp::name], "Bob");
+  EXPECT_EQ(device.onDisk(File_profiles)[0][vp::current], "false");
+  EXPECT_EQ(device.onDisk(File_profiles)[1][vp::current], "true");
+  EXPECT_EQ((*lib.getCurrentProfile())[vp::name], "Bob");
+
+  EXPECT_FALSE(lib.setCurrentProfile("Nobody"));
+  EXPECT_FALSE(lib.getCurrentProfile());
+  for (auto& r : device.onDisk(File_profiles)) EXPECT_EQ(r[vp::current], "false");
+}
+
+TEST_F(ProfilesTest, TwoProfilesOfOneName) {
+  lib.newProfile("Ada", perks::bonusTime, kBadge);
+  lib.newProfile("Ada", perks::extraBonusDrop, kBadge);
+  EXPECT_EQ((*lib.getProfile("Ada"))[vp::perks], (json{{"extraBonusDrop", 1}})) << "the later one";
+  lib.setCurrentProfile("Ada");
+  json onDisk = device.onDisk(File_profiles);
+  EXPECT_EQ(onDisk[0][vp::current], "true");
+  EXPECT_EQ(onDisk[1][vp::current], "true");
+  EXPECT_EQ((*lib.getCurrentProfile())[vp::perks], (json{{"bonusTime", 1}})) << "the first one";
+}
+
+TEST_F(ProfilesTest, CurrentProfileIsTheArraysOwnRecordUntilTheArrayIsReadAgain) {
+  lib.newProfile("Ada", perks::bonusTime, kBadge);
+  lib.setCurrentProfile("Ada");
+  auto current = lib.getCurrentProfile();
+  EXPECT_EQ(current, lib.getProfile("Ada"));
+  (*current)[vp::level] = 7;
+  EXPECT_EQ((*lib.getProfile("Ada"))[vp::level], 7);
+  lib.getProfiles();
+  EXPECT_EQ((*lib.getProfile("Ada"))[vp::level], 1) << "read afresh from the file";
+  EXPECT_EQ((*current)[vp::level], 7) << "the caller's record stays whole";
+}
+
+TEST_F(ProfilesTest, GetProfileFillsMissingCountersWithoutSaving) {
+  device.putOnDisk(File_profiles, json::array({{{"name", "Old"}, {"level", 3}}}));
+  auto p = lib.getProfile("Old");
+  ASSERT_TRUE(p);
+  EXPECT_EQ((*p)[vp::soloGamesPlayed], 0);
+  EXPECT_EQ((*p)[vp::highestScore], 0);
+  EXPECT_EQ((*p)[vp::dateCreated], "03/11/2015 14:05");
+  EXPECT_FALSE(device.onDisk(File_profiles)[0].contains(vp::soloGamesPlayed));
+  lib.saveProfile(*p);
+  EXPECT_EQ(device.onDisk(File_profiles)[0][vp::soloGamesPlayed], 0);
+  EXPECT_FALSE(lib.getProfile("Nobody"));
+}
+
+TEST_F(ProfilesTest, SaveProfileReplacesByNameAndAnUnknownNameWritesTheFileUnchanged) {
+  lib.newProfile("Ada", perks::bonusTime, kBadge);
+  json before = device.onDisk(File_profiles);
+  lib.saveProfile(json{{"name", "Ghost"}, {"level", 9}});
+  EXPECT_EQ(device.onDisk(File_profiles), before);
+  json ada = *lib.getProfile("Ada");
+  ada[vp::level] = 4;
+  lib.saveProfile(ada);
+  EXPECT_EQ(device.onDisk(File_profiles)[0][vp::level], 4);
+  EXPECT_EQ((*lib.getProfile("Ada"))[vp::level], 4);
+}
+
+TEST_F(ProfilesTest, NewProfileNeverWritesOverProfilesNotYetRead) {
+  device.putOnDisk(File_profiles, json::array({{{"name", "Ada"}, {"current", "true"}}}));
+  lib.newProfile("Bob", perks::bonusTime, kBadge);
+  json onDisk = device.onDisk(File_profiles);
+  ASSERT_EQ(onDisk.size(), 2u);
+  EXPECT_EQ(onDisk[0][vp::name], "Ada");
+}
+
+TEST_F(ProfilesTest, RemoveProfileTakesEveryRecordOfTheName) {
+  lib.newProfile("Ada", perks::bonusTime, kBadge);
+  lib.newProfile("Bob", perks::bonusTime, kBadge);
+  lib.newProfile("Ada", perks::bonusTime, kBadge);
+  lib.removeProfile("Ada");
+  ASSERT_EQ(device.onDisk(File_profiles).size(), 1u);
+  EXPECT_EQ(device.onDisk(File_profiles)[0][vp::name], "Bob");
+}
+
+TEST_F(ProfilesTest, MissingOrDamagedProfilesReadAsNone) {
+  EXPECT_TRUE(lib.getProfiles().empty());
+  EXPECT_FALSE(lib.getCurrentProfile());
+  device.putOnDisk(File_profiles, std::string("[{\"name\": \"Ada\""));
+  EXPECT_TRUE(lib.getProfiles().empty());
+  device.putOnDisk(File_profiles, json::array({1, "x", {{"name", "Ada"}, {"current", true}}}));
+  ASSERT_EQ(lib.getProfiles().size(), 1u);
+  EXPECT_FALSE(lib.getCurrentProfile()) << "only the text \"true\" marks a profile";
+}
+
+json game(long long end) { return json{{vg::gameType, S_soloGameType}, {vg::endTimestamp, end}, {vg::preliminaryScore, 1}}; }
+
+TEST_F(ProfilesTest, HistoryKeepsTheNewestFiftyOldestFirst) {
+  json games = json::array();
+  for (int i = 0; i < 50; ++i) games.push_back(game(1000 + (i * 7) % 50));  // stored out of order
+  device.putOnDisk(File_soloHistory, json{{"Ada", games}, {"Bob", json::array({game(5)})}});
+  lib.appendHistory("Ada", game(2000));
+  auto h = lib.getHistory("Ada");
+  ASSERT_TRUE(h);
+  ASSERT_EQ(h->size(), 50u);
+  EXPECT_EQ((*h)[0][vg::endTimestamp], 1001) << "the oldest is gone";
+  EXPECT_EQ(h->back()[vg::endTimestamp], 2000);
+  EXPECT_EQ(device.onDisk(File_soloHistory)["Ada"].back()[vg::endTimestamp], 2000) << "the new one is last";
+  EXPECT_EQ(device.onDisk(File_soloHistory)["Bob"].size(), 1u);
+}
+
+TEST_F(ProfilesTest, HistoryOfAProfileWithoutGamesIsNothing) {
+  EXPECT_FALSE(lib.getHistory("Ada"));
+  lib.appendHistory("Ada", game(10));
+  lib.appendHistory("Ada", game(5));
+  auto h = lib.getHistory("Ada");
+  ASSERT_TRUE(h);
+  EXPECT_EQ((*h)[0][vg::endTimestamp], 5);
+  EXPECT_EQ(device.onDisk(File_soloHistory)["Ada"][0][vg::endTimestamp], 10) << "the sort is not written back";
+  EXPECT_FALSE(lib.getHistory("Ada", S_multiplayerGameType));
+  EXPECT_FALSE(device.exists(File_multiplayerHistory));
+}
+
+}  // namespace
