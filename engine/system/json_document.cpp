@@ -54,9 +54,9 @@ void JsonDocuments::setAside(const std::string& path) {
   fs::rename(path, aside, ec);
   std::string name = fs::path(path).filename().string();
   if (ec)
-    app_.log().error("document " + name + " does not parse and could not be moved aside: " + ec.message());
+    app_.log().error("document " + name + " is unusable and could not be moved aside: " + ec.message());
   else
-    app_.log().error("document " + name + " does not parse; kept as " + fs::path(aside).filename().string());
+    app_.log().error("document " + name + " is unusable; kept as " + fs::path(aside).filename().string());
 }
 
 namespace {

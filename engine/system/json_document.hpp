@@ -27,12 +27,15 @@ class JsonDocuments {
   // (or, when only the folder sync failed, already replaced by the new one).
   bool write(const std::string& path, const nlohmann::json& value, unsigned mode = 0644);
 
+  // Moves a document aside as "<name>.corrupt-<time>", for one that parses but is not what its reader
+  // expects.
+  void setAside(const std::string& path);
+
   // Test hook: the next writes fail at this step until cleared.
   void failAt(std::optional<WriteStep> step) { failAt_ = step; }
 
  private:
   bool failing(WriteStep step) const { return failAt_ && *failAt_ == step; }
-  void setAside(const std::string& path);
 
   App& app_;
   std::optional<WriteStep> failAt_;
