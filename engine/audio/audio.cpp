@@ -55,11 +55,12 @@ Sound Audio::loadSound(const std::string& path) {
   data->owner = this;
   data->path = path;
   auto candidates = soundFileCandidates(app_.assetPath(path));
-  std::string firstExisting, lastError;
+  bool found = false;
+  std::string lastError;
   for (auto& file : candidates) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) continue;
-    if (firstExisting.empty()) firstExisting = file;
+    found = true;
     DecodedSound decoded = device_ ? decodeForDevice(file) : measureWithoutDevice(file);
     if (!decoded.ok) {
       lastError = decoded.error;
@@ -70,15 +71,10 @@ Sound Audio::loadSound(const std::string& path) {
     data->durationMs = decoded.durationMs;
     break;
   }
-  if (data->file.empty() && !device_ && !firstExisting.empty()) {
-    // Without a device only WAV can be measured; a file that is there still counts as a sound.
-    data->file = firstExisting;
-    data->durationMs = kUnmeasuredSoundMs;
-  }
   if (data->file.empty()) {
     std::string tried;
     for (auto& c : candidates) tried += (tried.empty() ? "" : ", ") + c;
-    if (firstExisting.empty())
+    if (!found)
       app_.log().error("sound " + path + " not found (looked for " + tried + "); it will play nothing");
     else
       app_.log().error("sound " + path + " cannot be read (" + lastError + "); it will play nothing");

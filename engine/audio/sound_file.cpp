@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace eng {
 
@@ -14,6 +16,12 @@ int lengthMs(Uint32 bytes, int rate, SDL_AudioFormat format, int channels) {
   int frameBytes = bytesPerFrame(format, channels);
   if (rate <= 0 || frameBytes <= 0) return 0;
   return static_cast<int>(static_cast<long long>(bytes) / frameBytes * 1000 / rate);
+}
+bool looksLikeWav(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  char magic[4] = {};
+  in.read(magic, sizeof magic);
+  return in.gcount() == 4 && std::memcmp(magic, "RIFF", 4) == 0;
 }
 }  // namespace
 
@@ -42,6 +50,12 @@ DecodedSound decodeForDevice(const std::string& file) {
 
 DecodedSound measureWithoutDevice(const std::string& file) {
   DecodedSound out;
+  if (!looksLikeWav(file)) {
+    // Other formats need a device to be decoded; the file is there, so it counts as a sound.
+    out.ok = true;
+    out.durationMs = kUnmeasuredSoundMs;
+    return out;
+  }
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;

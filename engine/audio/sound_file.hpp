@@ -19,10 +19,11 @@ struct DecodedSound {
 
 // Decodes a file into samples for the open device.
 DecodedSound decodeForDevice(const std::string& file);
-// Without a device only the length is wanted; SDL reads WAV without opening audio.
+// Without a device only the length is wanted. SDL reads WAV without opening audio; a file in another
+// format is taken as it is, with an assumed length.
 DecodedSound measureWithoutDevice(const std::string& file);
 
-// The length assumed for a silent sound whose file exists but cannot be measured without a device.
+// The length assumed for a silent sound in a format that needs a device to be measured.
 inline constexpr int kUnmeasuredSoundMs = 1000;
 
 }  // namespace eng

@@ -1,0 +1,329 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/app.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A plain 16-bit mono tone, enough for the mixer to load and measure.
+void writeTone(const fs::path& path, int ms) {
+  const int rate = 22050;
+  const std::uint32_t frames = rate * ms / 1000;
+  std::vector<std::int16_t> samples(frames);
+  for (std::uint32_t i = 0; i < frames; ++i) samples[i] = static_cast<std::int16_t>(6000 * std::sin(i * 0.12));
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4), u32(36 + frames * 2), out.write("WAVEfmt ", 8), u32(16);
+  u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+  out.write("data", 4), u32(frames * 2);
+  out.write(reinterpret_cast<const char*>(samples.data()), frames * 2);
+}
+
+struct TempFolder {
+  fs::path path;
+  TempFolder() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    path = fs::temp_directory_path() / ("lintrel-audio-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TempFolder() { fs::remove_all(path); }
+};
+
+std::unique_ptr<eng::App> makeApp(const fs::path& root, bool audio) {
+  eng::AppConfig config;
+  config.documentsDir = (root / "documents").string();
+  config.settingsPath = (root / "settings.json").string();
+  config.assetRoot = root.string();
+  config.audio = audio;
+  config.echoLog = false;
+  return std::make_unique<eng::App>(config);
+}
+
+int errorLinesAbout(const eng::Log& log, const std::string& fragment) {
+  int n = 0;
+  for (auto& line : log.lines())
+    if (line.rfind("error: ", 0) == 0 && line.find(fragment) != std::string::npos) ++n;
+  return n;
+}
+
+enum class Output { Silent, Device };
+
+// Every contract holds the same whether a device is open (the dummy driver in tests) or not.
+struct AudioContract : ::testing::TestWithParam<Output> {
+  TempFolder folder;
+  std::unique_ptr<eng::App> app;
+  eng::Sound tone;  // 500 ms
+
+  void SetUp() override {
+    writeTone(folder.path / "assets/sounds/tone.wav", 500);
+    app = makeApp(folder.path, GetParam() == Output::Device);
+    ASSERT_EQ(audio().silent(), GetParam() == Output::Silent) << "the dummy audio driver should open";
+    tone = audio().loadSound("assets/sounds/tone.wav");
+    ASSERT_TRUE(tone.valid());
+  }
+  eng::Audio& audio() { return app->audio(); }
+  int loop(int channel = 0) { return audio().play(tone, {.channel = channel, .loops = -1}); }
+};
+
+TEST_P(AudioContract, PlayReturnsTheChannelItUsed) {
+  audio().reserveChannels(6);
+  EXPECT_EQ(loop(2), 2);
+  EXPECT_EQ(loop(6), 6);
+  EXPECT_EQ(loop(), 7);
+  EXPECT_EQ(loop(), 8);
+  EXPECT_EQ(loop(12), 12);
+  EXPECT_TRUE(audio().isChannelPlaying(2));
+  EXPECT_TRUE(audio().isChannelPlaying(8));
+}
+
+TEST_P(AudioContract, ReservedChannelsAreNeverPickedAutomatically) {
+  EXPECT_EQ(audio().reserveChannels(6), 6);
+  for (int expected = 7; expected <= eng::Audio::kChannels; ++expected) ASSERT_EQ(loop(), expected);
+  EXPECT_EQ(loop(), 0) << "every free channel is taken";
+  for (int c = 1; c <= 6; ++c) EXPECT_FALSE(audio().isChannelActive(c)) << c;
+  audio().stop(20);
+  EXPECT_EQ(loop(), 20) << "a stopped channel is free again";
+}
+
+TEST_P(AudioContract, PlayingOnABusyChannelReplacesItsSound) {
+  ASSERT_EQ(loop(3), 3);
+  EXPECT_EQ(audio().play(tone, {.channel = 3, .loops = 4}), 3);
+  EXPECT_TRUE(audio().isChannelPlaying(3));
+}
+
+TEST_P(AudioContract, PauseResumeAndStopPerChannel) {
+  ASSERT_EQ(loop(5), 5);
+  ASSERT_EQ(loop(6), 6);
+  audio().pause(5);
+  EXPECT_TRUE(audio().isChannelActive(5));
+  EXPECT_TRUE(audio().isChannelPaused(5));
+  EXPECT_FALSE(audio().isChannelPlaying(5));
+  EXPECT_TRUE(audio().isChannelPlaying(6)) << "only the paused channel stops sounding";
+  audio().resume(5);
+  EXPECT_TRUE(audio().isChannelPlaying(5));
+  audio().stop(5);
+  EXPECT_FALSE(audio().isChannelActive(5));
+  EXPECT_FALSE(audio().isChannelPaused(5));
+  audio().resume(5);
+  EXPECT_FALSE(audio().isChannelActive(5)) << "resuming a stopped channel starts nothing";
+  audio().pause(4);
+  EXPECT_FALSE(audio().isChannelActive(4)) << "pausing an idle channel leaves it idle";
+}
+
+TEST_P(AudioContract, PauseResumeAndStopEveryChannel) {
+  loop(1), loop(9);
+  audio().pauseAll();
+  EXPECT_TRUE(audio().isChannelPaused(1));
+  EXPECT_TRUE(audio().isChannelPaused(9));
+  audio().resumeAll();
+  EXPECT_TRUE(audio().isChannelPlaying(1));
+  EXPECT_TRUE(audio().isChannelPlaying(9));
+  audio().stopAll();
+  EXPECT_FALSE(audio().isChannelActive(1));
+  EXPECT_FALSE(audio().isChannelActive(9));
+}
+
+TEST_P(AudioContract, NothingPlaysForAnEmptyHandleOrAChannelOutOfRange) {
+  EXPECT_EQ(audio().play(eng::Sound{}, {.channel = 1}), 0);
+  EXPECT_FALSE(audio().isChannelActive(1));
+  for (int bad : {-1, eng::Audio::kChannels + 1}) {
+    EXPECT_EQ(audio().play(tone, {.channel = bad}), 0) << bad;
+    audio().stop(bad), audio().pause(bad), audio().resume(bad), audio().setVolume(0.5f, bad);
+    EXPECT_FALSE(audio().isChannelActive(bad));
+    EXPECT_EQ(audio().getVolume(bad), 0.0f);
+  }
+  loop(1);
+  audio().stop(0);
+  EXPECT_TRUE(audio().isChannelPlaying(1)) << "channel 0 names no channel; stopping everything is stopAll";
+}
+
+TEST_P(AudioContract, ChannelVolumesStayInRange) {
+  struct Case {
+    float set, read;
+  };
+  for (Case c : {Case{0.25f, 0.25f}, Case{0.0f, 0.0f}, Case{1.5f, 1.0f}, Case{-0.5f, 0.0f},
+                 Case{std::numeric_limits<float>::quiet_NaN(), 0.0f}}) {
+    audio().setVolume(c.set, 3);
+    EXPECT_FLOAT_EQ(audio().getVolume(3), c.read) << c.set;
+  }
+  EXPECT_FLOAT_EQ(audio().getVolume(4), 1.0f) << "a channel starts at full volume";
+}
+
+TEST_P(AudioContract, MasterVolumeIsReadAtStartAndScalesEveryChannel) {
+  EXPECT_FLOAT_EQ(audio().getVolume(), 1.0f);
+  audio().setVolume(0.4f, 2);
+  audio().setVolume(0.5f);
+  EXPECT_FLOAT_EQ(audio().getVolume(), 0.5f);
+  EXPECT_FLOAT_EQ(audio().getVolume(2), 0.4f) << "the channel keeps its own volume";
+  EXPECT_FLOAT_EQ(audio().audibleVolume(2), 0.2f);
+}
+
+TEST_P(AudioContract, AVolumeFadeRunsOnTheFrameClockAndKeepsTheSound) {
+  loop(4);
+  audio().fade(4, 0.0f, 1000);
+  app->advanceMs(500);
+  EXPECT_NEAR(audio().getVolume(4), 0.5f, 0.04f);
+  app->advanceMs(500);
+  EXPECT_FLOAT_EQ(audio().getVolume(4), 0.0f);
+  EXPECT_TRUE(audio().isChannelActive(4)) << "a fade to 0 does not stop the channel";
+
+  audio().fade(4, 1.0f, 1000);
+  app->advanceMs(300);
+  audio().setVolume(0.6f, 4);
+  app->advanceMs(1000);
+  EXPECT_FLOAT_EQ(audio().getVolume(4), 0.6f) << "setting a volume ends the fade";
+}
+
+TEST_P(AudioContract, AFadeInRisesToTheChannelVolumeAndAVolumeSetMeanwhileHolds) {
+  audio().setVolume(0.3f, 5);
+  ASSERT_EQ(audio().play(tone, {.channel = 5, .loops = -1, .fadeinMs = 2000}), 5);
+  EXPECT_FLOAT_EQ(audio().audibleVolume(5), 0.0f);
+  app->advanceMs(1000);
+  EXPECT_NEAR(audio().audibleVolume(5), 0.15f, 0.01f);
+  EXPECT_FLOAT_EQ(audio().getVolume(5), 0.3f) << "the fade-in is the play's, not the channel's";
+
+  audio().setVolume(0.0f, 5);  // the music switch goes off during the fade-in
+  app->advanceMs(3000);
+  EXPECT_FLOAT_EQ(audio().audibleVolume(5), 0.0f) << "the end of the fade-in must not bring the music back";
+  if (!audio().silent()) {
+    EXPECT_EQ(Mix_Volume(4, -1), 0) << "the device got the same volume";
+  }
+
+  audio().setVolume(0.5f, 5);
+  if (!audio().silent()) {
+    EXPECT_EQ(Mix_Volume(4, -1), MIX_MAX_VOLUME / 2);
+  }
+}
+
+TEST_P(AudioContract, LoadsOfOnePathShareOneHandleAndKnowItsLength) {
+  auto again = audio().loadSound("assets/sounds/tone.wav");
+  EXPECT_TRUE(again == tone);
+  EXPECT_EQ(tone.path(), "assets/sounds/tone.wav");
+  EXPECT_NEAR(tone.durationMs(), 500, 2);
+}
+
+TEST_P(AudioContract, ASoundNamedMp3IsReadFromTheWavBesideIt) {
+  writeTone(folder.path / "assets/sounds/material/click.wav", 100);
+  auto click = audio().loadSound("assets/sounds/material/click.mp3");
+  ASSERT_TRUE(click.valid());
+  EXPECT_EQ(click.path(), "assets/sounds/material/click.mp3");
+  EXPECT_EQ(fs::path(click.file()).filename(), "click.wav");
+  EXPECT_EQ(audio().play(click, {.channel = 1}), 1);
+}
+
+TEST_P(AudioContract, AMissingSoundLogsOneErrorAndPlaysNothing) {
+  auto a = audio().loadSound("assets/sounds/nothing-here.mp3");
+  auto b = audio().loadSound("assets/sounds/nothing-here.mp3");
+  EXPECT_FALSE(a.valid());
+  EXPECT_TRUE(a == b);
+  EXPECT_EQ(errorLinesAbout(app->log(), "assets/sounds/nothing-here.mp3"), 1);
+  EXPECT_EQ(audio().play(a, {.channel = 2}), 0);
+  EXPECT_FALSE(audio().isChannelActive(2));
+}
+
+TEST_P(AudioContract, AnUnreadableSoundLogsOneErrorAndPlaysNothing) {
+  fs::create_directories(folder.path / "assets/sounds");
+  std::ofstream(folder.path / "assets/sounds/broken.wav") << "RIFF but nothing a mixer could read";
+  auto broken = audio().loadSound("assets/sounds/broken.wav");
+  EXPECT_FALSE(broken.valid());
+  EXPECT_EQ(errorLinesAbout(app->log(), "cannot be read"), 1);
+  EXPECT_EQ(audio().play(broken), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOutputs, AudioContract, ::testing::Values(Output::Silent, Output::Device),
+                         [](const auto& info) { return info.param == Output::Silent ? "Silent" : "Device"; });
+
+// Without a device a sound plays for its length on the frame clock, pauses excluded.
+TEST(SilentAudio, ASoundEndsAfterItsLengthTimesItsPlays) {
+  TempFolder folder;
+  writeTone(folder.path / "assets/tone.wav", 500);
+  auto app = makeApp(folder.path, false);
+  auto& audio = app->audio();
+  auto tone = audio.loadSound("assets/tone.wav");
+  ASSERT_EQ(audio.play(tone, {.channel = 1, .loops = 2}), 1);  // three passes: 1500 ms
+  app->advanceMs(200);
+  audio.pause(1);
+  app->advanceMs(5000);
+  EXPECT_TRUE(audio.isChannelPaused(1));
+  audio.resume(1);
+  app->advanceMs(1200);
+  EXPECT_TRUE(audio.isChannelPlaying(1));
+  app->advanceMs(100);
+  EXPECT_FALSE(audio.isChannelActive(1));
+  EXPECT_EQ(audio.play(tone, {.channel = 0}), 1) << "an ended channel is free again";
+}
+
+TEST(SilentAudio, AnAppThatAsksForNoAudioLeavesTheDeviceToOthers) {
+  TempFolder folder;
+  auto quiet = makeApp(folder.path, false);
+  auto loud = makeApp(folder.path, true);
+  EXPECT_TRUE(quiet->audio().silent());
+  EXPECT_FALSE(loud->audio().silent());
+}
+
+TEST(SilentAudio, AnAppWhoseDeviceFailsToOpenRunsSilent) {
+  TempFolder folder;
+  writeTone(folder.path / "assets/tone.wav", 500);
+  const char* was = std::getenv("SDL_AUDIODRIVER");
+  std::string saved = was ? was : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  auto app = makeApp(folder.path, true);
+  if (was) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+
+  EXPECT_TRUE(app->audio().silent());
+  EXPECT_TRUE(app->log().contains("no sound device"));
+  EXPECT_TRUE(app->log().lines().size() == 1) << "one notice, no error";
+  auto tone = app->audio().loadSound("assets/tone.wav");
+  EXPECT_EQ(app->audio().play(tone, {.channel = 2}), 2);
+}
+
+// SDL_mixer is one per process: the first App holds the device, a second runs silent on its own
+// bookkeeping, and neither touches the other's channels.
+TEST(SharedDevice, ASecondAppRunsSilentWithItsOwnChannels) {
+  TempFolder folder;
+  writeTone(folder.path / "assets/tone.wav", 500);
+  auto first = makeApp(folder.path, true);
+  auto second = makeApp(folder.path, true);
+  ASSERT_FALSE(first->audio().silent());
+  EXPECT_TRUE(second->audio().silent());
+  EXPECT_TRUE(second->log().contains("runs silent"));
+
+  auto tone = second->audio().loadSound("assets/tone.wav");
+  EXPECT_EQ(second->audio().play(tone, {.channel = 1, .loops = -1}), 1);
+  second->audio().setVolume(0.0f, 2);
+  EXPECT_FALSE(first->audio().isChannelActive(1));
+  EXPECT_FLOAT_EQ(first->audio().getVolume(2), 1.0f);
+
+  // A handle of the other App still plays: it is loaded again for this one.
+  EXPECT_EQ(first->audio().play(tone, {.channel = 3, .loops = -1}), 3);
+  first->audio().stopAll();
+  EXPECT_TRUE(second->audio().isChannelPlaying(1));
+
+  first.reset();
+  auto third = makeApp(folder.path, true);
+  EXPECT_FALSE(third->audio().silent()) << "the device is free again once its App is gone";
+}
+
+}  // namespace
