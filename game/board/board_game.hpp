@@ -1,0 +1,179 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/app.hpp"
+#include "engine/core/random.hpp"
+#include "game/board/board_observer.hpp"
+#include "game/board/grid.hpp"
+#include "game/board/play_mode.hpp"
+#include "game/board/stage_state.hpp"
+
+namespace lintrel {
+
+// One game of one mode on one board, without drawing: the deal, moves, clears, bombs, the Unlock
+// Switch, the clock and the Bonus Stage. Everything it schedules runs on the App's timers under one
+// owner of its own, so ending the game (end(), or destroying it) drops all of it at once.
+//
+// The scene drives it: populateGrid() when it is created, start() at the end of its countdown, the
+// touch calls for the pieces' images, pressUnlock(), pause() and resume(), end() on restart, quit or
+// exit. It draws what the observer hears.
+class BoardGame {
+ public:
+  // The board's generator is seeded with seed when given, else from the device clock in seconds.
+  BoardGame(eng::App& app, PlayMode mode, BoardObserver* observer = nullptr, std::optional<double> seed = {});
+  ~BoardGame();
+  BoardGame(const BoardGame&) = delete;
+  BoardGame& operator=(const BoardGame&) = delete;
+
+  void setObserver(BoardObserver* observer);
+
+  // --- What the scene calls
+  void populateGrid();
+  // A given board in place of the deal: rows of kind texts from row 0, "." for an emptied cell.
+  // False (and nothing changes) when the rows do not fit the board.
+  bool loadLayout(const std::vector<std::string>& rows);
+  // The end of the countdown: the pieces are shown, the Unlock Switch and Pause are enabled, the
+  // clock starts.
+  void start();
+  // Touches on a piece's image; true when the board took the event.
+  bool touchBegan(ImageId image, BoardPoint at);
+  bool touchMoved(ImageId image, BoardPoint at);
+  bool touchEnded(ImageId image, BoardPoint at);
+  bool touchCancelled(ImageId image);
+  void pressUnlock();
+  // Pausing holds only the clock; the board's delayed steps run on and finish.
+  void pause();
+  void resume();
+  // Restart, quit or exit: the clock and every pending step of this game are dropped, and nothing
+  // of this game acts again. Idempotent.
+  void end();
+
+  // --- State
+  eng::App& app() { return app_; }
+  const PlayMode& mode() const { return mode_; }
+  Grid& grid() { return grid_; }
+  const Grid& grid() const { return grid_; }
+  eng::Random& random() { return random_; }
+  eng::Owner owner() const { return owner_; }
+  StageState stageState() const { return stage_; }
+  std::int64_t score() const { return score_; }
+  std::int64_t curentDropScore() const { return curentDropScore_; }
+  int bonusTicksPending() const { return bonusTicksPending_; }
+  int bonusTicksTotal() const { return bonusTicksTotal_; }
+  bool lowTimeWarned() const { return lowTimeWarned_; }
+  int bonusDropsLeft() const { return bonusDropsLeft_; }
+  int bonusDropPieces() const { return bonusDropPieces_; }
+  const AnimTimings& timings() const { return timings_; }
+  void setTimings(const AnimTimings& t) { timings_ = t; }
+  int dropRest() const { return dropRest_; }
+  void setDropRest(int ms) { dropRest_ = ms; }
+  UnlockSwitchState unlockSwitch() const { return switch_; }
+  bool unlockEnabled() const { return switch_ == UnlockSwitchState::ready; }
+  const ClockState& clock() const { return clock_; }
+  int dropsInProgress() const { return dropsInProgress_; }
+  bool started() const { return started_; }
+  bool paused() const { return paused_; }
+  bool finished() const { return finished_; }  // the summary has been reached
+  bool ended() const { return ended_; }
+  // The piece an image shows; null for an image that belongs to no piece.
+  GridPiece* pieceByImage(ImageId image) const;
+  ImageId imageAt(int x, int y) const;
+
+  // --- The engine's steps, by name; the modes' rules and the board helpers call them too
+  PieceRef getRandomPiece(int x, int y);
+  Kind checkPieceType(const Kind& kind, int x, int y, bool useFixList);
+  void cleanGrid(bool useFixList);
+  void hideNewGrid();
+  void showGrid();
+  void hideCurrentGrid();
+  void checkSwipeDirection(GridPiece& piece);
+  void movePieceTo(GridPiece& piece, int x, int y, bool force, bool animate);
+  void returnPieceToOriginalCoords(GridPiece& piece);
+  int clearAfterMoves(bool byDrop);
+  void removePieceAt(int x, int y, bool byDrop = false, bool spin = false);
+  void setNewImageForPiece(GridPiece* piece, const std::string& imagePath, const Kind& kind, const std::string& anim,
+                           bool spin = false);
+  void updateStatusText(const std::string& text);
+  void newBombPiece(int x, int y);
+  void addToScore(std::int64_t points);
+  void dropGrid();
+  void showAfterDelay();
+  void populateAfterClear(bool unused = false);
+  void clearAfterDelay();
+  void removeDropButton();
+  void enableAfterDropDelay();
+  std::string printGrid() const;
+  void startTimer();
+  void endGame();
+  void executeBonusStage();
+  void executeGravityBonus();
+
+ private:
+  eng::TimerId after(std::int64_t ms, std::function<void()> fn);
+  void sound(BoardSound s, SoundChannel c) { observer_->soundPlayed(s, c); }
+  void setStage(StageState s);
+  void setSwitch(UnlockSwitchState s);
+  bool switchMayComeBack() const;
+  void clockTick(int n);
+  void countBonusDrop(int n);
+  void finishGame();
+  void burstBomb(int x, int y);
+  void dropHeldPiece();
+  std::string imageFor(const Kind& kind, const GridPiece& piece) const;
+  ImageId newImageId() { return nextImage_++; }
+
+  struct ImageEntry {
+    PieceRef piece;
+    bool takesTouches = true;
+  };
+
+  eng::App& app_;
+  PlayMode mode_;
+  BoardObserver nullObserver_;
+  BoardObserver* observer_;
+  eng::Random random_;
+  eng::Owner owner_;
+  Grid grid_;
+  std::unordered_map<ImageId, ImageEntry> pieceByImage_;
+  ImageId nextImage_ = 1;
+
+  StageState stage_ = StageState::notstarted;
+  AnimTimings timings_;
+  int dropRest_;
+  std::int64_t score_ = 0;
+  std::int64_t curentDropScore_ = 0;
+
+  // Moves
+  PieceRef dragged_;
+  bool dragging_ = false;
+  BoardPoint touchStart_;
+  BoardPoint release_;
+  std::unordered_map<ImageId, BoardPoint> marks_;  // markX, markY of each image touched
+
+  // Unlock Switch
+  UnlockSwitchState switch_ = UnlockSwitchState::waiting;
+  UnlockSwitchState switchBeforePause_ = UnlockSwitchState::waiting;
+  eng::TimerId restTimer_ = 0;
+  int dropsInProgress_ = 0;
+
+  // Clock
+  eng::TimerId gameTimer_ = 0;
+  ClockState clock_;
+  int bonusTicksPending_ = 0;
+  int bonusTicksTotal_ = 0;
+  bool lowTimeWarned_ = false;
+  int bonusDropsLeft_ = 0;
+  int bonusDropPieces_ = 0;
+
+  bool started_ = false;
+  bool paused_ = false;
+  bool finished_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace lintrel

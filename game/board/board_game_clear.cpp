@@ -1,0 +1,110 @@
+// The clear pass, the re-imaging of cells, scoring and bombs.
+#include <array>
+
+#include "game/board/board_game.hpp"
+
+namespace lintrel {
+
+namespace {
+constexpr std::array<int, 5> kFloatDurations{700, 800, 900, 1100, 500};
+constexpr int kBombFuseMs = 1500;
+constexpr int kBombSwellMs = 200;
+}  // namespace
+
+int BoardGame::clearAfterMoves(bool byDrop) {
+  std::vector<BoardCell> found;
+  found.reserve(static_cast<std::size_t>(grid_.defs().columns() * grid_.defs().rows()));
+  mode_.clearRule(grid_, found);
+  if (found.empty() && (!byDrop || mode_.movePieceSoundAfterEveryPass))
+    sound(BoardSound::movePieceSound, SoundChannel::defaultUserChannel);
+
+  int floatPoints = !byDrop                               ? mode_.pointsPerPiece
+                    : stage_ == StageState::notstarted ? mode_.dropPointsPerPiece
+                                                          : mode_.bonusStagePointsPerPiece;
+  int n = 0;
+  for (const BoardCell& cell : found) {
+    GridPiece* piece = grid_.at(cell.x, cell.y);
+    if (!piece || piece->isEmpty()) continue;  // an earlier entry emptied it
+    BoardPoint home = piece->home();
+    removePieceAt(cell.x, cell.y, byDrop);
+    int duration = kFloatDurations[static_cast<std::size_t>(random_.range(0, kFloatDurations.size() - 1))];
+    observer_->floatingNumber({home, floatPoints, duration});
+    ++n;
+  }
+
+  if (byDrop) {
+    curentDropScore_ += static_cast<std::int64_t>(mode_.dropPointsPerPiece) * n;
+  } else if (n > 0) {
+    const BonusTier& tier = mode_.bonusTiers.forCount(n);
+    if (!tier.statusText.empty()) updateStatusText(tier.statusText);
+    sound(tier.sound, SoundChannel::defaultUserChannel);
+    // The last scoring move's bonus replaces any the clock has not yet booked.
+    if (tier.bonusTicks > 0) bonusTicksPending_ = tier.bonusTicks;
+    addToScore(static_cast<std::int64_t>(mode_.pointsPerPiece) * n * tier.multiplier);
+  }
+  return n;
+}
+
+void BoardGame::removePieceAt(int x, int y, bool byDrop, bool spin) {
+  if (!grid_.onBoard(x, y)) return;
+  setNewImageForPiece(grid_.at(x, y), std::string(kEmptyPieceImage), Kind(PieceTypes::empty), "alphaHide", spin);
+}
+
+void BoardGame::setNewImageForPiece(GridPiece* piece, const std::string& imagePath, const Kind& kind,
+                                    const std::string& anim, bool spin) {
+  if (!piece) return;
+  Reimage r;
+  r.oldImage = piece->image;
+  r.newImage = newImageId();
+  r.path = imagePath;
+  r.kind = kind;
+  r.anim = anim;
+  r.spin = spin;
+  r.emptied = isEmptyKind(kind);
+  r.takesTouches = !r.emptied;
+  r.removeTime = timings_.removeTime;
+  r.showTime = timings_.showTime;
+
+  piece->image = r.newImage;
+  piece->imagePath = imagePath;
+  piece->pieceType = kind;
+  // Only a piece that stands on the board can be touched through its image.
+  if (grid_.at(piece->xPosition, piece->yPosition) == piece)
+    pieceByImage_[r.newImage] = {grid_.ref(piece->xPosition, piece->yPosition), r.takesTouches};
+  observer_->pieceReimaged(*piece, r);
+  if (mode_.afterReimage) mode_.afterReimage(*this, *piece);
+}
+
+void BoardGame::updateStatusText(const std::string& text) { observer_->statusText(text); }
+
+void BoardGame::addToScore(std::int64_t points) {
+  score_ += points;
+  observer_->scoreChanged(score_);
+}
+
+// The burst is tied to the cell, not to the bomb: whatever stands there after the fuse goes.
+void BoardGame::newBombPiece(int x, int y) {
+  observer_->bombArmed(x, y);
+  after(kBombFuseMs, [this, x, y] {
+    observer_->bombSwelling(x, y);
+    after(kBombSwellMs, [this, x, y] { burstBomb(x, y); });
+  });
+}
+
+void BoardGame::burstBomb(int x, int y) {
+  observer_->bombBurst(x, y);
+  sound(BoardSound::bombSound, SoundChannel::defaultGameChannel);
+  removePieceAt(x, y, false, false);
+  static constexpr int kNeighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  std::int64_t points = 0;
+  for (const auto& [dx, dy] : kNeighbours) {
+    GridPiece* p = grid_.at(x + dx, y + dy);
+    if (!p || p->isEmpty()) continue;
+    removePieceAt(x + dx, y + dy, false, false);
+    points += mode_.pointsPerPiece;
+  }
+  addToScore(points);
+  updateStatusText("Bomb Bonus!");
+}
+
+}  // namespace lintrel

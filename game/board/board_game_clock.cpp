@@ -1,0 +1,146 @@
+// The game clock, pausing, time-up, the Bonus Stage and the end of a game.
+#include "game/board/board_game.hpp"
+
+namespace lintrel {
+
+namespace {
+constexpr int kTickMs = 200;
+constexpr int kTimeUpHoldMs = 2500;
+constexpr int kAnnouncementMs = 800;
+constexpr int kSummaryDelayMs = 1500;
+}  // namespace
+
+void BoardGame::startTimer() {
+  clock_ = ClockState{};
+  clock_.frontBarWidth = 802;  // the content width and 2
+  observer_->clockStarted(clock_);
+  gameTimer_ = app_.timers().performWithDelay(
+      owner_, kTickMs, [this](const eng::TimerEvent& ev) { clockTick(ev.count); }, eng::Timers::kForever);
+}
+
+void BoardGame::clockTick(int n) {
+  int c = n;
+  clock_.tick = n;
+  clock_.blink = ClockState::Blink::none;
+  clock_.frontBarWidth -= mode_.barStep;
+  // Booked ticks raise the count and every threshold alike, so they move the thresholds from the
+  // next tick on.
+  if (bonusTicksPending_ > 0) {
+    clock_.frontBarGreen = true;
+    bonusTicksTotal_ += bonusTicksPending_;
+    clock_.frontBarWidth += bonusTicksPending_ * mode_.barStep;
+    c = n + bonusTicksPending_;
+    bonusTicksPending_ = 0;
+  } else if (bonusTicksTotal_ > 0) {
+    clock_.frontBarGreen = false;
+  }
+  clock_.count = c;
+  clock_.bonusTicksTotal = bonusTicksTotal_;
+
+  if (mode_.switchOffTick && c >= *mode_.switchOffTick + bonusTicksTotal_) removeDropButton();
+  if (c >= mode_.lowTimeTick + bonusTicksTotal_) {
+    if (!lowTimeWarned_) {
+      sound(BoardSound::lowTimeSound, SoundChannel::defaultPriorityChannel);
+      lowTimeWarned_ = true;
+    } else if (c % 5 == 4) {
+      clock_.backgroundRed = true;
+      clock_.blink = ClockState::Blink::toRed;
+    } else if (c % 5 == 3) {
+      clock_.backgroundRed = false;
+      clock_.blink = ClockState::Blink::toNormal;
+    }
+  }
+  observer_->clockTicked(clock_);
+
+  if (c > mode_.clockTicks + bonusTicksTotal_) {
+    app_.timers().cancel(gameTimer_);
+    gameTimer_ = 0;
+    observer_->clockStopped();
+    endGame();
+  }
+}
+
+void BoardGame::pause() {
+  if (ended_ || finished_ || paused_) return;
+  paused_ = true;
+  if (gameTimer_) app_.timers().pause(gameTimer_);
+  if (mode_.hasUnlockSwitch() && switch_ != UnlockSwitchState::over) {
+    switchBeforePause_ = switch_;
+    setSwitch(UnlockSwitchState::paused);
+  }
+  observer_->pauseButtonEnabled(false);
+}
+
+void BoardGame::resume() {
+  if (ended_ || !paused_) return;
+  paused_ = false;
+  if (!started_) return;  // the countdown's end starts the game
+  if (gameTimer_) app_.timers().resume(gameTimer_);
+  if (switch_ == UnlockSwitchState::paused)
+    setSwitch(switchMayComeBack() ? UnlockSwitchState::ready : switchBeforePause_);
+  observer_->pauseButtonEnabled(stage_ == StageState::notstarted);
+}
+
+void BoardGame::endGame() {
+  dropHeldPiece();
+  setSwitch(UnlockSwitchState::over);
+  observer_->pauseButtonEnabled(false);
+  observer_->boardMusicStopped();
+  if (stage_ == StageState::notstarted) {
+    executeBonusStage();
+    return;
+  }
+  finishGame();
+}
+
+void BoardGame::executeBonusStage() {
+  setStage(StageState::started);
+  sound(BoardSound::gameOverSound, SoundChannel::defaultPriorityChannel);
+  observer_->timeUp();
+  timings_ = mode_.bonusTimings;
+  if (mode_.bonusStage.enabled) {
+    after(kTimeUpHoldMs, [this] { executeGravityBonus(); });
+  } else {
+    after(kTimeUpHoldMs, [this] {
+      setStage(StageState::gravitydropended);
+      endGame();
+    });
+  }
+}
+
+void BoardGame::executeGravityBonus() {
+  setStage(StageState::gravitystarted);
+  observer_->bonusStageAnnounced(mode_.bonusStage.drops);
+  after(kAnnouncementMs, [this] { dropGrid(); });
+}
+
+void BoardGame::countBonusDrop(int n) {
+  bonusDropPieces_ += n;
+  --bonusDropsLeft_;
+  if (bonusDropsLeft_ > 0 && n > 0) {
+    observer_->bonusDropCounter(std::to_string(bonusDropsLeft_));
+    sound(BoardSound::countdownBeepSound, SoundChannel::defaultGameChannel);
+    dropGrid();
+    observer_->bonusDropCounterToFront();
+    return;
+  }
+  setStage(StageState::gravitydropended);
+  if (bonusDropsLeft_ > 0) observer_->bonusDropCounter("X");
+  std::int64_t points = static_cast<std::int64_t>(bonusDropPieces_) * mode_.bonusStagePointsPerPiece;
+  addToScore(points);
+  updateStatusText("Gravity Bonus " + std::to_string(points) + "!");
+  observer_->bonusDropCounterHidden();
+  after(kSummaryDelayMs, [this] { endGame(); });
+}
+
+// The score is final from here: nothing the game scheduled may change it under the summary.
+void BoardGame::finishGame() {
+  sound(BoardSound::highScoreSound, SoundChannel::defaultPriorityChannel);
+  timings_ = mode_.timings;
+  finished_ = true;
+  app_.cancelOwner(owner_);
+  gameTimer_ = restTimer_ = 0;
+  observer_->gameOver(score_);
+}
+
+}  // namespace lintrel

@@ -1,0 +1,101 @@
+// The Unlock Switch, the drop, the refill and the drop's clear pass.
+#include "game/board/board_game.hpp"
+#include "game/board/gravity.hpp"
+
+namespace lintrel {
+
+void BoardGame::setSwitch(UnlockSwitchState s) {
+  if (!mode_.hasUnlockSwitch() || switch_ == s) return;
+  switch_ = s;
+  observer_->unlockSwitchChanged(s);
+}
+
+// The switch may be on again only in play and before the clock's switch-off point as it now stands.
+bool BoardGame::switchMayComeBack() const {
+  if (stage_ != StageState::notstarted || finished_) return false;
+  return !mode_.switchOffTick || clock_.count < *mode_.switchOffTick + bonusTicksTotal_;
+}
+
+void BoardGame::pressUnlock() {
+  if (ended_ || !mode_.hasUnlockSwitch() || switch_ != UnlockSwitchState::ready) return;
+  dropGrid();
+}
+
+void BoardGame::removeDropButton() { setSwitch(UnlockSwitchState::cut); }
+
+void BoardGame::enableAfterDropDelay() {
+  restTimer_ = 0;
+  // Under the pause menu the switch waits for Continue.
+  if (paused_ || !switchMayComeBack()) return;
+  sound(BoardSound::dropSwitchEnableSound, SoundChannel::defaultGameChannel);
+  // Reported even when Continue already turned it on: the switch fades in again all the same.
+  switch_ = UnlockSwitchState::ready;
+  observer_->unlockSwitchChanged(switch_);
+}
+
+void BoardGame::dropGrid() {
+  observer_->dropStarted();
+  if (stage_ == StageState::gravitystarted) {
+    setStage(StageState::gravitydropstarted);
+    bonusDropsLeft_ = mode_.bonusStage.drops;
+    bonusDropPieces_ = 0;
+    observer_->bonusDropCounterToFront();
+  } else if (stage_ == StageState::notstarted && mode_.hasUnlockSwitch()) {
+    sound(BoardSound::dropSwitchSound, SoundChannel::defaultGameChannel);
+    setSwitch(UnlockSwitchState::resting);
+    // Each press rests the switch for its own full time; an earlier rest may not cut it short.
+    if (restTimer_) app_.timers().cancel(restTimer_);
+    restTimer_ = after(dropRest_, [this] { enableAfterDropDelay(); });
+  }
+  for (const DropMove& move : planDrop(grid_)) movePieceTo(*move.piece, move.x, move.y, true, true);
+  ++dropsInProgress_;
+  after(timings_.refillDelay, [this] { showAfterDelay(); });
+  after(timings_.recheckDelay, [this] { clearAfterDelay(); });
+}
+
+void BoardGame::showAfterDelay() { populateAfterClear(false); }
+
+void BoardGame::populateAfterClear(bool) {
+  int bombs = 0;
+  for (int x = 0; x <= grid_.xSize(); ++x)
+    for (int y = 0; y <= grid_.ySize(); ++y) {
+      GridPiece* p = grid_.at(x, y);
+      if (!p || !p->isEmpty() || mode_.refillKinds.empty()) continue;
+      Kind kind = random_.pick(mode_.refillKinds);
+      if (mode_.bombKind && kind == *mode_.bombKind) {
+        if (stage_ == StageState::notstarted && bombs < mode_.maxBombsPerRefill)
+          ++bombs;
+        else
+          kind = mode_.bombFallbackKind;
+      }
+      p->pieceType = kind;
+      p->toRemove = "drop";
+    }
+  std::vector<PieceRef> refilled;
+  for (int x = 0; x <= grid_.xSize(); ++x)
+    for (int y = 0; y <= grid_.ySize(); ++y) {
+      PieceRef p = grid_.ref(x, y);
+      if (!p || p->toRemove != "drop") continue;
+      Kind kind = checkPieceType(p->pieceType, x, y, false);
+      setNewImageForPiece(p.get(), imageFor(kind, *p), kind, "alphaShow", false);
+      p->toRemove.reset();
+      if (mode_.bombKind && kind == *mode_.bombKind) newBombPiece(x, y);
+      refilled.push_back(std::move(p));
+    }
+  if (mode_.afterRefill) mode_.afterRefill(*this, refilled);
+}
+
+void BoardGame::clearAfterDelay() {
+  int n = clearAfterMoves(true);
+  --dropsInProgress_;
+  if (stage_ == StageState::gravitydropstarted) {
+    countBonusDrop(n);
+    return;
+  }
+  std::int64_t paid = curentDropScore_;
+  curentDropScore_ = 0;
+  addToScore(paid);
+  updateStatusText("Gravity Bonus " + std::to_string(paid) + "!");
+}
+
+}  // namespace lintrel
