@@ -39,4 +39,10 @@ inline bool isFalse(const nlohmann::json& doc, const char* key) {
   return it != doc.end() && it->is_boolean() && !it->get<bool>();
 }
 
+// A number for a document: whole values are stored as whole numbers (150, not 150.0).
+inline nlohmann::json numberValue(double v) {
+  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15) return static_cast<long long>(v);
+  return v;
+}
+
 }  // namespace lintrel

@@ -21,7 +21,8 @@ struct TempDevice {
   explicit TempDevice(const std::string& appName = "lintrel") {
     auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = std::filesystem::temp_directory_path() /
-          ("lintrel-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+          ("lintrel-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name() + "-" +
+           std::to_string(++made()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     eng::AppConfig config;
@@ -33,6 +34,12 @@ struct TempDevice {
     config.echoLog = false;
     app = std::make_unique<eng::App>(config);
   }
+  // Devices made so far in this test program: two devices of one test never share a folder.
+  static int& made() {
+    static int n = 0;
+    return n;
+  }
+
   ~TempDevice() {
     app.reset();
     std::error_code ec;

@@ -66,4 +66,27 @@ LINTREL_KEY(playedSlots)
 LINTREL_KEY(buildTag)  // named in the table, never sent
 }  // namespace tags
 
+// Fields of a BoostRecord: a bought boost in the globals list boosts.
+namespace boostRecord {
+LINTREL_KEY(boosttype)   // "experience" or "points"
+LINTREL_KEY(boostvalue)  // the factor: 0.5 or 1
+LINTREL_KEY(duration)    // seconds
+LINTREL_KEY(startTime)   // whole seconds of the device clock
+LINTREL_KEY(disabled)    // counts only when exactly false
+}  // namespace boostRecord
+
+// Fields of a TransactionRecord: one line of the globals list transactions.
+namespace transactionRecord {
+LINTREL_KEY(date)
+LINTREL_KEY(productIdentifier)
+LINTREL_KEY(receipt)
+LINTREL_KEY(transactionIdentifier)
+LINTREL_KEY(amount)
+LINTREL_KEY(previousRewardPointBalance)
+LINTREL_KEY(postRewardPointsBalance)
+LINTREL_KEY(iapUsed)
+LINTREL_KEY(rewardPointsUsed)
+LINTREL_KEY(productName)
+}  // namespace transactionRecord
+
 }  // namespace lintrel

@@ -1,0 +1,64 @@
+#include <algorithm>
+
+#include "engine/core/app.hpp"
+#include "engine/system/device.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/virarivi/elo.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virariviprofile/dialog_strings.hpp"
+#include "game/libraries/virariviprofile/keys.hpp"
+
+namespace lintrel {
+
+namespace vp = virariviprofile;
+namespace br = boostRecord;
+
+void Virarivi::gameStartCheck() {
+  const long long now = app_.device().now();
+  nlohmann::json g = getGlobals();
+  if (!g.contains(globals::installTime)) g[globals::installTime] = now;
+
+  // A match left unfinished (app closed, crash, lost connection) counts as a loss.
+  if (isTrue(g, globals::multiplayerInProgress)) {
+    if (ProfileRef profile = getCurrentProfile()) {
+      nlohmann::json& p = *profile;
+      p[vp::multiplayerGamesLost] = wholeOr(p, vp::multiplayerGamesLost, 0) + 1;
+      double rating = numberOr(p, vp::eloRating, S_newPlayerRating);
+      double opponent = numberOr(g, globals::multiplayerInProgressOppElo, rating);
+      p[vp::eloRating] = std::max<long long>(0, Elo::Calculate(rating, opponent, 0, 1).first);
+      saveProfile(p);
+      g[globals::multiplayerInProgress] = false;
+      saveGlobals(g);
+      alert({vp::S_abandoningMultiGame_Title, vp::S_abandoningMultiGame_Message, {vp::S_abandoningMultiGame_OK}});
+    } else {
+      app_.log().error("an unfinished match was found with no current profile to book it to");
+      g[globals::multiplayerInProgress] = false;
+    }
+  }
+
+  nlohmann::json kept = nlohmann::json::array();
+  if (auto boosts = g.find(globals::boosts); boosts != g.end() && boosts->is_array()) {
+    for (auto boost : *boosts) {
+      if (!boost.is_object()) continue;
+      const double start = numberOr(boost, br::startTime, 0);
+      const double end = start + numberOr(boost, br::duration, 0);
+      if (now < start) {
+        // The device clock is set before the boost was bought.
+        boost[br::disabled] = true;
+        alert({vp::S_incorrectDateTime_Title, vp::S_incorrectDateTime_Message, {vp::S_incorrectDateTime_OK}});
+      } else if (now >= end) {
+        alert({vp::S_boostExpired_Title,
+               "Your active " + textOr(boost, br::boosttype, "") + " boost has now expired.",
+               {vp::S_boostExpired_OK}});
+        continue;
+      } else {
+        boost[br::disabled] = false;
+      }
+      kept.push_back(std::move(boost));
+    }
+  }
+  g[globals::boosts] = std::move(kept);
+  saveGlobals(g);
+}
+
+}  // namespace lintrel

@@ -1,0 +1,176 @@
+#include <cmath>
+
+#include "engine/core/app.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/perks/perks.hpp"
+#include "game/libraries/push_service.hpp"
+#include "game/libraries/revisions/revisions.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virarivigame/keys.hpp"
+#include "game/libraries/virariviprofile/keys.hpp"
+#include "game/libraries/virariviprofile/level_tables.hpp"
+
+namespace lintrel {
+
+namespace vp = virariviprofile;
+namespace vg = virarivigame;
+
+namespace {
+
+long long nearest(double x) { return static_cast<long long>(std::floor(x + 0.5)); }
+
+bool perkOn(const nlohmann::json& profile, const char* perk) {
+  auto it = profile.find(vp::perks);
+  if (it == profile.end() || !it->is_object()) return false;
+  auto p = it->find(perk);
+  return p != it->end() && p->is_number() && p->get<double>() == 1;
+}
+
+std::optional<double> revisionValue(const nlohmann::json& profile, const char* name) {
+  auto it = profile.find(vp::revisions);
+  if (it == profile.end() || !it->is_object()) return std::nullopt;
+  auto v = it->find(name);
+  if (v == it->end() || !v->is_number()) return std::nullopt;
+  return v->get<double>();
+}
+
+void addTo(nlohmann::json& doc, const char* key, long long amount) { doc[key] = wholeOr(doc, key, 0) + amount; }
+
+}  // namespace
+
+void Virarivi::levelUp(nlohmann::json& p, bool sendTag) {
+  long long level = wholeOr(p, vp::level, 1);
+  long long threshold = (level + 1) * S_expLevelMultiplier;
+  long long forLevel = wholeOr(p, vp::experienceForLevel, 0);
+  if (forLevel < threshold) return;
+  ++level;
+  p[vp::level] = level;
+  p[vp::gamesPlayedThisLevel] = 0;
+  p[vp::experienceForLevel] = forLevel - threshold;
+  p[vp::previousLevelExperience] = 0;
+  if (sendTag) app_.module<PushFacade>().pushService().setTag(tags::careerLevel, std::to_string(level));
+  if (auto points = vp::levelRevisionPoints(static_cast<int>(level))) addTo(p, vp::revisionPointsBalance, *points);
+  if (auto points = vp::levelPerkPoints(static_cast<int>(level))) addTo(p, vp::perkPointsBalance, *points);
+}
+
+nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann::json& game, bool save) {
+  ProfileRef ref = getProfile(name);
+  if (!ref) {
+    app_.log().error("a career game ended for a profile that does not exist; nothing booked");
+    return game;
+  }
+  nlohmann::json& p = *ref;
+  nlohmann::json g = getGlobals();
+  auto& push = app_.module<PushFacade>().pushService();
+  const std::string type = textOr(game, vg::gameType, "");
+  const bool matchGame = type == S_multiplayerGameType;
+
+  addTo(p, vp::gamesPlayed, 1);
+  push.setTag(tags::careerGamesPlayed, std::to_string(wholeOr(p, vp::gamesPlayed, 0)));
+  addTo(p, vp::gamesPlayedThisLevel, 1);
+  if (type == S_soloGameType) addTo(p, vp::soloGamesPlayed, 1);
+  if (matchGame) {
+    addTo(p, vp::multiplayerGamesPlayed, 1);
+    addTo(p, vp::multiplayerGamesWon, 0);
+    addTo(p, vp::multiplayerGamesLost, 0);
+  }
+
+  // Score: the record, profile highs and base experience take it before the score bonuses.
+  const long long preliminary = wholeOr(game, vg::preliminaryScore, 0);
+  long long bonusDrop = wholeOr(game, vg::bonusDropScore, 0);
+  const long long score = preliminary + bonusDrop;
+  if (score > wholeOr(p, vp::highestScore, 0)) p[vp::highestScore] = score;
+  addTo(p, vp::totalPoints, score);
+  p[vp::previousLevelExperience] = wholeOr(p, vp::experienceForLevel, 0);
+
+  long long experience = nearest(score * S_expRatio_Game);
+  experience = nearest(experience * S_multiplayerExpMultiplier);
+
+  const auto bonusPointsRevision = revisionValue(p, revisions::bonuspoints);
+  if (bonusPointsRevision) bonusDrop += nearest(preliminary / 100.0 * *bonusPointsRevision);
+  if (perkOn(p, perks::bonusPoints)) bonusDrop += nearest((bonusDrop + preliminary) * 0.02);
+
+  long long bonusExperience = wholeOr(game, vg::bonusExperience, 0);
+  if (auto v = revisionValue(p, revisions::bonusexp)) bonusExperience += nearest(experience / 100.0 * *v);
+
+  // Two-times games double the base experience after the revision bonus was taken on it.
+  long long doubleGames = wholeOr(g, globals::activeExpBonusGamesRemaining, 0);
+  if (doubleGames > 0) {
+    experience *= 2;
+    g[globals::activeExpBonusGamesRemaining] = doubleGames - 1;
+  }
+  if (perkOn(p, perks::bonusExperience)) bonusExperience += nearest((bonusExperience + experience) * 0.05);
+  if (matchGame && perkOn(p, perks::multiExperienceBonus))
+    bonusExperience += nearest((bonusExperience + experience) * 0.1);
+
+  // Reward points come from the score after its bonuses.
+  long long bonusRewardPoints = wholeOr(game, vg::bonusRewardPoints, 0);
+  long long rewardPoints = nearest((bonusDrop + preliminary) * S_rewardRatio_Game);
+  rewardPoints = nearest(rewardPoints * S_multiplayerPointMultiplier);
+  auto addBonus = [&](long long bonus) {
+    bonusRewardPoints += bonus;
+    rewardPoints += bonus;
+  };
+  if (bonusPointsRevision) addBonus(nearest(rewardPoints / 100.0 * *bonusPointsRevision));
+  if (perkOn(p, perks::bonusRewardPoints)) addBonus(nearest(rewardPoints * 0.15));
+  if (matchGame && perkOn(p, perks::multiRewardPointBonus)) addBonus(nearest(rewardPoints * 0.15));
+
+  long long boostExperience = 0, boostRewardPoints = 0;
+  if (auto boosts = g.find(globals::boosts); boosts != g.end() && boosts->is_array()) {
+    for (auto& boost : *boosts) {
+      if (!isFalse(boost, boostRecord::disabled)) continue;
+      const std::string kind = textOr(boost, boostRecord::boosttype, "");
+      const double value = numberOr(boost, boostRecord::boostvalue, 0);
+      if (kind == "experience") {
+        boostExperience = nearest((bonusExperience + experience) * value);
+      } else if (kind == "points") {
+        boostRewardPoints = nearest(rewardPoints * value);
+        rewardPoints += boostRewardPoints;
+      }
+    }
+  }
+
+  game[vg::bonusDropScore] = bonusDrop;
+  game[vg::preliminaryExperience] = experience;
+  game[vg::bonusExperience] = bonusExperience;
+  game[vg::boostExperience] = boostExperience;
+  game[vg::rewardPoints] = rewardPoints;
+  game[vg::bonusRewardPoints] = bonusRewardPoints;
+  game[vg::boostRewardPoints] = boostRewardPoints;
+
+  addTo(g, globals::rewardPointBalance, rewardPoints);
+  addTo(g, globals::rpEarned, rewardPoints);
+  if (!save)
+    debug("### game data save disabled, not updating globals.");
+  else
+    saveGlobals(g);
+
+  const long long gained = experience + bonusExperience + boostExperience;
+  addTo(p, vp::cumulativeExperience, gained);
+  addTo(p, vp::experienceForLevel, gained);
+  levelUp(p, /*sendTag=*/true);
+
+  if (!save) {
+    debug("### game data save disabled, not saving history.");
+  } else {
+    appendHistory(name, game);
+    saveProfile(p);
+  }
+  return game;
+}
+
+void Virarivi::addExperience(nlohmann::json& profile, long long amount) {
+  addTo(profile, vp::cumulativeExperience, amount);
+  addTo(profile, vp::experienceForLevel, amount);
+  levelUp(profile, /*sendTag=*/false);
+  saveProfile(profile);
+}
+
+void Virarivi::addRewardPoints(long long amount) {
+  nlohmann::json g = getGlobals();
+  addTo(g, globals::rewardPointBalance, amount);
+  addTo(g, globals::rpEarned, amount);
+  saveGlobals(g);
+}
+
+}  // namespace lintrel
