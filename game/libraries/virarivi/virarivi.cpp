@@ -1,6 +1,7 @@
 #include "game/libraries/virarivi/virarivi.hpp"
 
 #include "engine/core/app.hpp"
+#include "engine/native/alerts.hpp"
 #include "engine/system/device.hpp"
 #include "engine/system/files.hpp"
 #include "engine/system/settings.hpp"
@@ -28,7 +29,7 @@ void Virarivi::alert(NativeAlert a) {
     showAlert(a);
     return;
   }
-  app_.log().info("alert: " + a.title + " / " + a.message);
+  app_.alerts().show(a.title, a.message, a.buttons);
 }
 
 void Virarivi::debug(const std::string& line) { app_.log().debug(line); }

@@ -95,7 +95,8 @@ class Virarivi {
   SceneHandoffs sceneHandoffs;
   BoardHooks boardHooks;
   SoloPlayHooks soloPlay;
-  // Shows a native alert; start-up wires it to the device's alerts. Unset, the alert is logged.
+  // Where this library's native alerts go; unset, they go to the device's alerts (one button, no
+  // follow-up action). Tests collect them here.
   std::function<void(const NativeAlert&)> showAlert;
 
  private:

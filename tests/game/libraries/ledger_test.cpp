@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/native/alerts.hpp"
 #include "game/libraries/virarivi/elo.hpp"
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
@@ -213,6 +214,24 @@ TEST_F(GameStartCheckTest, BoostsBeforeTheirStartWithinTheirTimeAndExpired) {
 TEST_F(GameStartCheckTest, NoBoostsListIsStoredEmpty) {
   lib.gameStartCheck();
   EXPECT_EQ(device.onDisk(File_globals)[globals::boosts], json::array());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameStartCheckAlerts, WithoutAHookTheyStandOnTheDevice) {
+  gametest::TestDevice device;
+  auto& lib = device.lib();
+  lib.showAlert = nullptr;
+  lib.newProfile("Ada", "", lintrel::BadgeItem{});
+  lib.setCurrentProfile("Ada");
+  json g = lib.getGlobals();
+  g[lintrel::globals::multiplayerInProgress] = true;
+  lib.saveGlobals(g);
+  lib.gameStartCheck();
+  ASSERT_EQ(device.app->alerts().count(), 1u);
+  EXPECT_EQ(device.app->alerts().open()[0].title, vp::S_abandoningMultiGame_Title);
 }
 
 }  // namespace
