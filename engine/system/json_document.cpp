@@ -87,6 +87,7 @@ bool syncFolder(const std::string& folder) {
 
 bool JsonDocuments::write(const std::string& path, const nlohmann::json& value, unsigned mode) {
   std::string name = fs::path(path).filename().string();
+  writing_ = name;
   fs::path folder = fs::path(path).parent_path();
   if (folder.empty()) folder = ".";
   auto fail = [&](WriteStep step, int fd, const std::string& temp) {

@@ -31,14 +31,20 @@ class JsonDocuments {
   // expects.
   void setAside(const std::string& path);
 
-  // Test hook: the next writes fail at this step until cleared.
-  void failAt(std::optional<WriteStep> step) { failAt_ = step; }
+  // Test hook: the next writes fail at this step until cleared; with a file name, only the writes of
+  // that document do (the app stopping between the writes of two documents).
+  void failAt(std::optional<WriteStep> step, std::string onlyFileName = {}) {
+    failAt_ = step;
+    failOnly_ = std::move(onlyFileName);
+  }
 
  private:
-  bool failing(WriteStep step) const { return failAt_ && *failAt_ == step; }
+  bool failing(WriteStep step) const { return failAt_ && *failAt_ == step && (failOnly_.empty() || failOnly_ == writing_); }
 
   App& app_;
   std::optional<WriteStep> failAt_;
+  std::string failOnly_;
+  std::string writing_;  // file name of the document being written
 };
 
 const char* writeStepName(WriteStep step);

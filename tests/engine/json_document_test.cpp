@@ -113,3 +113,15 @@ TEST_F(JsonDocumentTest, TextThatIsNotUtf8IsWrittenRatherThanDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JsonDocumentTest, AFailureCanBeLimitedToOneDocument) {
+  std::string other = app->files().documentPath("profiles.json");
+  docs().failAt(eng::WriteStep::Rename, "profiles.json");
+  EXPECT_TRUE(docs().write(path, nlohmann::json::object()));
+  EXPECT_FALSE(docs().write(other, nlohmann::json::array()));
+  EXPECT_FALSE(fs::exists(other));
+}
+
+}  // namespace

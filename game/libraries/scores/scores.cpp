@@ -38,7 +38,7 @@ nlohmann::json Scores::loadScoresFile() {
     docs.setAside(path);
     doc.reset();
   }
-  if (doc) return std::move(*doc);
+  if (doc) return *doc;
   nlohmann::json fresh = defaultDocument();
   globalSaveScoresFile(fresh);
   return fresh;

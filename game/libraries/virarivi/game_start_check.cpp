@@ -26,9 +26,9 @@ void Virarivi::gameStartCheck() {
       double rating = numberOr(p, vp::eloRating, S_newPlayerRating);
       double opponent = numberOr(g, globals::multiplayerInProgressOppElo, rating);
       p[vp::eloRating] = std::max<long long>(0, Elo::Calculate(rating, opponent, 0, 1).first);
-      saveProfile(p);
       g[globals::multiplayerInProgress] = false;
-      saveGlobals(g);
+      // The loss and the cleared flag are booked together, so a loss is never counted twice.
+      saveWithProfile(g, textOr(p, vp::name, ""), p, nullptr);
       alert({vp::S_abandoningMultiGame_Title, vp::S_abandoningMultiGame_Message, {vp::S_abandoningMultiGame_OK}});
     } else {
       app_.log().error("an unfinished match was found with no current profile to book it to");

@@ -32,6 +32,15 @@ nlohmann::json Virarivi::getGlobals(const nlohmann::json&) {
     writeJSONFile(File_globals, doc);
     app_.log().info("moved the social-network token out of the globals document");
   }
+  if (auto note = doc.find(globals::pendingProfileSave); note != doc.end()) {
+    // The app stopped while a game or a lost match was being booked: complete it first.
+    // A note that cannot be completed yet stays in the document and in the copy handed out.
+    if (!note->is_object() || finishPendingSave(*note)) {
+      doc.erase(globals::pendingProfileSave);
+      writeJSONFile(File_globals, doc);
+      app_.log().info("completed the booking of a game interrupted at the last run");
+    }
+  }
   if (!doc.contains(globals::rewardPointBalance)) doc[globals::rewardPointBalance] = 0;
   if (!doc.contains(globals::rpEarned)) doc[globals::rpEarned] = 0;
   if (!doc.contains(globals::edition)) doc[globals::edition] = settings_.S_basicEdition;

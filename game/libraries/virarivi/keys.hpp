@@ -49,6 +49,9 @@ LINTREL_KEY(newsCurrentTarget)
 LINTREL_KEY(newsCurrentLinkText)
 // Beside the table: the purchase and reward-point statement.
 LINTREL_KEY(transactions)
+// Beside the table: a profile change booked with this document but not yet in the profile and
+// history documents (see Virarivi::saveWithProfile).
+LINTREL_KEY(pendingProfileSave)
 }  // namespace globals
 
 // Player tags sent to the push service; each value is the tag's name.

@@ -140,10 +140,6 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
 
   addTo(g, globals::rewardPointBalance, rewardPoints);
   addTo(g, globals::rpEarned, rewardPoints);
-  if (!save)
-    debug("### game data save disabled, not updating globals.");
-  else
-    saveGlobals(g);
 
   const long long gained = experience + bonusExperience + boostExperience;
   addTo(p, vp::cumulativeExperience, gained);
@@ -151,10 +147,11 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   levelUp(p, /*sendTag=*/true);
 
   if (!save) {
+    debug("### game data save disabled, not updating globals.");
     debug("### game data save disabled, not saving history.");
   } else {
-    appendHistory(name, game);
-    saveProfile(p);
+    // The reward points, the game record and the profile are booked together (pending_save.cpp).
+    saveWithProfile(g, name, p, &game);
   }
   return game;
 }

@@ -109,6 +109,12 @@ class Virarivi {
   long long zynCapsIn(const nlohmann::json& globalsDoc) const;
   void levelUp(nlohmann::json& profile, bool sendTag);
   std::string nowDate() const;
+  // A profile change that goes with a change of the globals document (reward points of a game, an
+  // abandoned match) is written in three documents; see pending_save.cpp.
+  bool saveWithProfile(nlohmann::json& globalsDoc, const std::string& name, const nlohmann::json& after,
+                       const nlohmann::json* game);
+  bool finishPendingSave(const nlohmann::json& pending);
+  std::optional<nlohmann::json> storedProfile(const std::string& name);
 
   eng::App& app_;
   BuildSettings settings_;

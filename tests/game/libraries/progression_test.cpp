@@ -261,3 +261,77 @@ TEST_F(ProgressionTest, AddExperienceLevelsUpWithoutATagAndAddRewardPointsBooksB
 }
 
 }  // namespace
+
+namespace {
+
+// The app stopping after the globals write of a booking and before the profile or history write
+// (simulated by failing only that document's writes), then starting again.
+struct InterruptedBookingTest : ProgressionTest {
+  void restartAfterFailing(const char* document, const std::function<void()>& work) {
+    device.docs().failAt(eng::WriteStep::Rename, document);
+    work();
+    device.docs().failAt(std::nullopt);
+    lib.profiles.clear();  // a new run knows only the files
+  }
+};
+
+TEST_F(InterruptedBookingTest, AGameWhoseProfileWasNotWrittenIsCompletedAtTheNextRead) {
+  restartAfterFailing(File_profiles, [&] {
+    json record = game(52000, 3000);
+    lib.completeProfileGame("Ada", record);
+  });
+  EXPECT_EQ(device.onDisk(File_globals)[globals::rewardPointBalance], 32);
+  EXPECT_EQ(device.onDisk(File_profiles)[0][vp::gamesPlayed], 0) << "the profile write was lost";
+
+  json g = lib.getGlobals();
+  EXPECT_FALSE(g.contains(globals::pendingProfileSave));
+  EXPECT_FALSE(device.onDisk(File_globals).contains(globals::pendingProfileSave));
+  EXPECT_EQ(g[globals::rewardPointBalance], 32) << "booked once";
+  json p = device.onDisk(File_profiles)[0];
+  EXPECT_EQ(p[vp::gamesPlayed], 1);
+  EXPECT_EQ(p[vp::cumulativeExperience], 6325);
+  EXPECT_EQ(lib.getHistory("Ada")->size(), 1u) << "the game is in the history once";
+}
+
+TEST_F(InterruptedBookingTest, AGameWhoseHistoryWasNotWrittenIsAddedOnce) {
+  restartAfterFailing(File_soloHistory, [&] {
+    json record = game(52000, 3000);
+    lib.completeProfileGame("Ada", record);
+  });
+  EXPECT_FALSE(device.exists(File_soloHistory));
+  lib.getGlobals();
+  lib.getGlobals();
+  EXPECT_EQ(lib.getHistory("Ada")->size(), 1u);
+  EXPECT_EQ(device.onDisk(File_profiles)[0][vp::gamesPlayed], 1);
+  EXPECT_EQ(device.onDisk(File_globals)[globals::rewardPointBalance], 32);
+}
+
+TEST_F(InterruptedBookingTest, AnAbandonedMatchIsNeverBookedTwice) {
+  json g = lib.getGlobals();
+  g[globals::multiplayerInProgress] = true;
+  g[globals::multiplayerInProgressOppElo] = 1000;
+  lib.saveGlobals(g);
+  restartAfterFailing(File_profiles, [&] { lib.gameStartCheck(); });
+  EXPECT_EQ(device.onDisk(File_globals)[globals::multiplayerInProgress], false);
+  lib.gameStartCheck();
+  json p = device.onDisk(File_profiles)[0];
+  EXPECT_EQ(p[vp::multiplayerGamesLost], 1);
+  EXPECT_EQ(p[vp::eloRating], 984);
+  EXPECT_EQ(device.alerts.size(), 1u);
+}
+
+TEST_F(InterruptedBookingTest, AProfileChangedSinceKeepsThatChange) {
+  restartAfterFailing(File_profiles, [&] {
+    json record = game(52000, 3000);
+    lib.completeProfileGame("Ada", record);
+  });
+  // Written by hand behind the library's back, as another screen of an older run might have.
+  json profiles = device.onDisk(File_profiles);
+  profiles[0][vp::perkPointsBalance] = 5;
+  device.putOnDisk(File_profiles, profiles);
+  lib.getGlobals();
+  EXPECT_EQ(device.onDisk(File_profiles)[0][vp::perkPointsBalance], 5);
+  EXPECT_FALSE(device.onDisk(File_globals).contains(globals::pendingProfileSave));
+}
+
+}  // namespace
