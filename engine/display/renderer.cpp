@@ -25,6 +25,26 @@ float roundedDistance(float px, float py, float hw, float hh, float r) {
 }
 }  // namespace
 
+namespace {
+bool isOpaque(SDL_Surface* s) {
+  if (!s) return false;
+  if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return false;
+  bool opaque = true;
+  for (int y = 0; y < rgba->h && opaque; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x)
+      if (row[x * 4 + 3] != 255) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_FreeSurface(rgba);
+  return opaque;
+}
+}  // namespace
+
 Renderer::Renderer(SDL_Renderer* renderer, FontBook& fonts, Log& log, PathResolver resolve)
     : renderer_(renderer), fonts_(fonts), log_(log), resolve_(std::move(resolve)) {}
 
@@ -54,6 +74,8 @@ SDL_Texture* Renderer::picture(const std::string& path, int* w, int* h) {
       missing_[path] = true;
     }
     tex = fromSurface(s);
+    // Opaque pictures (backgrounds) are copied without blending, which is much cheaper.
+    if (tex && isOpaque(s)) opaque_.insert(tex), SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     if (s) SDL_FreeSurface(s);
     pictures_[path] = tex;
   }
@@ -150,6 +172,40 @@ SDL_Texture* Renderer::renderRounded(const DisplayObject& o, int& w, int& h) {
 
 void Renderer::drawQuad(const Affine& m, const Bounds& b, SDL_Texture* tex, Color c, float u0, float v0, float u1,
                         float v1) {
+  // Axis-aligned and rotated quads go through the blitter, which the software renderer does far
+  // faster than general geometry; only skewed or mirrored ones need triangles.
+  float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  bool conformal = sx > 0 && sy > 0 && std::fabs(m.a * m.c + m.b * m.d) < 1e-4f && (m.a * m.d - m.b * m.c) > 0;
+  if (conformal) {
+    Point centre = m.apply((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    float w = (b.xMax - b.xMin) * sx, h = (b.yMax - b.yMin) * sy;
+    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    double angle = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979;
+    bool upright = std::fabs(angle) < 1e-3;
+    if (!tex) {
+      if (upright) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+      }
+    } else {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                   static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+      bool opaque = opaque_.count(tex) != 0;
+      bool blend = !opaque || c.a < 255 || !upright;
+      if (opaque && blend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(tex, c.a);
+      if (upright) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+      else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+      if (opaque && blend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+      return;
+    }
+  }
   Point p0 = m.apply(b.xMin, b.yMin), p1 = m.apply(b.xMax, b.yMin), p2 = m.apply(b.xMax, b.yMax),
         p3 = m.apply(b.xMin, b.yMax);
   SDL_Color col{c.r, c.g, c.b, c.a};

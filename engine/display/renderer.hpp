@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ class Renderer {
   PathResolver resolve_;
   std::map<std::string, SDL_Texture*> pictures_;
   std::map<std::string, bool> missing_;
+  std::set<SDL_Texture*> opaque_;
   std::map<const DisplayObject*, ObjectTexture> objectTextures_;
   std::uint64_t frames_ = 0;
 };
