@@ -24,7 +24,7 @@ using lintrel::UnlockSwitchState;
 // Keeps what a game reported, with the engine time of each report.
 class RecordingObserver : public BoardObserver {
  public:
-  explicit RecordingObserver(eng::App& app) : app_(app) {}
+  explicit RecordingObserver(eng::App& app) : app_(&app) {}
 
   struct Timed {
     std::int64_t ms;
@@ -76,8 +76,8 @@ class RecordingObserver : public BoardObserver {
   void gameOver(std::int64_t) override { ++gameOvers, note("gameOver"); }
 
  private:
-  void note(const std::string& what) { log.push_back({app_.clock().nowMs(), what}); }
-  eng::App& app_;
+  void note(const std::string& what) { log.push_back({app_->clock().nowMs(), what}); }
+  eng::App* app_;
 };
 
 inline eng::AppConfig boardConfig(const testing_support::TempDir& dir) {
@@ -114,6 +114,16 @@ class BoardTest : public ::testing::Test {
     game->touchBegan(image, home);
     game->touchMoved(image, {home.x + dx / 2, home.y + dy / 2});
     game->touchEnded(image, {home.x + dx, home.y + dy});
+  }
+
+  // The engine runs in frames of 1/30 s, so a step due at t fires at the first frame at or after t.
+  // Steps to the last frame before t.
+  void runUntilBefore(std::int64_t t) {
+    while ((app.clock().frame() + 1) * 1000 / eng::FrameClock::kFramesPerSecond < t) app.step();
+  }
+  // Steps to the first frame at or after t.
+  void runUntil(std::int64_t t) {
+    while (app.clock().nowMs() < t) app.step();
   }
 
   // Steps the clock until the game's clock has fired its n-th tick.
