@@ -4,11 +4,11 @@ namespace lintrel {
 
 // The durations, in milliseconds, that board animations and delayed board steps use.
 struct AnimTimings {
-  int moveTime = 400;      // glide of a dropping piece to its new cell
-  int removeTime = 500;    // the old image of an emptied cell grows and fades
-  int showTime = 700;      // a new image fades in
-  int refillDelay = 650;   // from a drop to its refill
-  int recheckDelay = 1200; // from a drop to its clear pass
+  int moveTime = 400;       // glide of a dropping piece to its new cell
+  int removeTime = 500;     // the old image of an emptied cell grows and fades
+  int showTime = 700;       // a new image fades in
+  int refillDelay = 650;    // from a drop to its refill
+  int recheckDelay = 1200;  // from a drop to its clear pass
   bool operator==(const AnimTimings&) const = default;
 };
 

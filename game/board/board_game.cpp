@@ -3,17 +3,24 @@
 #include "engine/system/device.hpp"
 #include "game/board/board_layout.hpp"
 #include "game/board/deal_rules.hpp"
+#include "game/libraries/virarivi/runtime_slots.hpp"
 
 namespace lintrel {
 
 const char* unlockSwitchStateName(UnlockSwitchState state) {
   switch (state) {
-    case UnlockSwitchState::waiting: return "waiting";
-    case UnlockSwitchState::ready: return "ready";
-    case UnlockSwitchState::resting: return "resting";
-    case UnlockSwitchState::cut: return "cut";
-    case UnlockSwitchState::paused: return "paused";
-    case UnlockSwitchState::over: return "over";
+    case UnlockSwitchState::waiting:
+      return "waiting";
+    case UnlockSwitchState::ready:
+      return "ready";
+    case UnlockSwitchState::resting:
+      return "resting";
+    case UnlockSwitchState::cut:
+      return "cut";
+    case UnlockSwitchState::paused:
+      return "paused";
+    case UnlockSwitchState::over:
+      return "over";
   }
   return "?";
 }
@@ -41,9 +48,36 @@ eng::TimerId BoardGame::after(std::int64_t ms, std::function<void()> fn) {
 void BoardGame::end() {
   if (ended_) return;
   ended_ = true;
+  alive_.reset();
   app_.cancelOwner(owner_);
   gameTimer_ = restTimer_ = 0;
   dragging_ = false;
+}
+
+void BoardGame::registerBoardHooks(BoardHooks& hooks) {
+  std::weak_ptr<int> alive = alive_;
+  auto live = [alive] { return !alive.expired(); };
+  hooks.removePieceAt = [this, live](int x, int y, const RemovePieceOptions& o) {
+    if (live()) removePieceAt(x, y, o.byDrop, o.spin);
+  };
+  hooks.setNewImageForPiece = [this, live](const PieceRef& piece, const std::string& path, const std::string& kind,
+                                           const std::string& anim, bool spin) {
+    if (live()) setNewImageForPiece(piece.get(), path, kind, anim, spin);
+  };
+  hooks.getRandomPiece = [this, live](int x, int y) { return live() ? getRandomPiece(x, y) : PieceRef(); };
+  hooks.cleanGrid = [this, live](bool useFixList) {
+    if (live()) cleanGrid(useFixList);
+  };
+  hooks.hideNewGrid = [this, live] {
+    if (live()) hideNewGrid();
+  };
+  hooks.showGrid = [this, live] {
+    if (live()) showGrid();
+  };
+  hooks.clearAfterMoves = [this, live](bool byDrop) {
+    if (live()) clearAfterMoves(byDrop);
+  };
+  hooks.powerupScore = nullptr;  // no power-ups on this board
 }
 
 void BoardGame::setStage(StageState s) {

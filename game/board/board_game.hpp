@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,8 @@
 #include "game/board/stage_state.hpp"
 
 namespace lintrel {
+
+struct BoardHooks;
 
 // One game of one mode on one board, without drawing: the deal, moves, clears, bombs, the Unlock
 // Switch, the clock and the Bonus Stage. Everything it schedules runs on the App's timers under one
@@ -52,6 +55,9 @@ class BoardGame {
   // Restart, quit or exit: the clock and every pending step of this game are dropped, and nothing
   // of this game acts again. Idempotent.
   void end();
+  // Fills the shared board slots with this game's steps, for the libraries that act on whichever
+  // board runs. A slot called after this game ended does nothing.
+  void registerBoardHooks(BoardHooks& hooks);
 
   // --- State
   eng::App& app() { return app_; }
@@ -170,6 +176,7 @@ class BoardGame {
   int bonusDropsLeft_ = 0;
   int bonusDropPieces_ = 0;
 
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the board hooks' tie to this game
   bool started_ = false;
   bool paused_ = false;
   bool finished_ = false;

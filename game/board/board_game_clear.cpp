@@ -18,9 +18,9 @@ int BoardGame::clearAfterMoves(bool byDrop) {
   if (found.empty() && (!byDrop || mode_.movePieceSoundAfterEveryPass))
     sound(BoardSound::movePieceSound, SoundChannel::defaultUserChannel);
 
-  int floatPoints = !byDrop                               ? mode_.pointsPerPiece
+  int floatPoints = !byDrop                            ? mode_.pointsPerPiece
                     : stage_ == StageState::notstarted ? mode_.dropPointsPerPiece
-                                                          : mode_.bonusStagePointsPerPiece;
+                                                       : mode_.bonusStagePointsPerPiece;
   int n = 0;
   for (const BoardCell& cell : found) {
     GridPiece* piece = grid_.at(cell.x, cell.y);

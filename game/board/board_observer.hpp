@@ -25,9 +25,9 @@ struct Reimage {
   ImageId newImage = 0;
   std::string path;
   Kind kind;
-  std::string anim;        // "alphaShow": fade in over showTime; anything else shows at once
-  bool spin = false;       // the emptied image turns by 720 degrees as it goes
-  bool emptied = false;    // the old image grows to twice its size and fades over removeTime ("inQuad")
+  std::string anim;      // "alphaShow": fade in over showTime; anything else shows at once
+  bool spin = false;     // the emptied image turns by 720 degrees as it goes
+  bool emptied = false;  // the old image grows to twice its size and fades over removeTime ("inQuad")
   bool takesTouches = false;
   int removeTime = 0;
   int showTime = 0;
@@ -54,7 +54,7 @@ struct ClockState {
   double frontBarWidth = 0;
   bool frontBarGreen = false;  // this tick booked bonus time
   bool backgroundRed = false;
-  Blink blink = Blink::none;   // what this tick changed of the low-time blink (icon to 1, or to 0.3)
+  Blink blink = Blink::none;  // what this tick changed of the low-time blink (icon to 1, or to 0.3)
   int bonusTicksTotal = 0;
 };
 
@@ -69,9 +69,9 @@ class BoardObserver {
   virtual void boardShown(const Grid&) {}
   virtual void allPiecesHidden() {}
 
-  virtual void pieceLifted(const GridPiece&) {}                 // to the front, alpha 0.7
-  virtual void pieceDragged(const GridPiece&, BoardPoint) {}    // the image follows the finger
-  virtual void pieceReleased(const GridPiece&) {}               // alpha 1
+  virtual void pieceLifted(const GridPiece&) {}               // to the front, alpha 0.7
+  virtual void pieceDragged(const GridPiece&, BoardPoint) {}  // the image follows the finger
+  virtual void pieceReleased(const GridPiece&) {}             // alpha 1
   virtual void pieceReturnedHome(const GridPiece&) {}
   // Both pieces have their new homes; the moved one may glide there.
   virtual void piecesSwapped(const GridPiece& moved, const GridPiece& target, const Swap&) {}
@@ -96,9 +96,9 @@ class BoardObserver {
   virtual void boardMusicStopped() {}
 
   virtual void stageChanged(StageState) {}
-  virtual void timeUp() {}                                  // overlay; "Time's Up" fades over 2200 ms
-  virtual void bonusStageAnnounced(int drops) {}            // "Bonus Stage", the counter shows drops
-  virtual void bonusDropCounter(const std::string& text) {} // the drops left, or "X"
+  virtual void timeUp() {}                                   // overlay; "Time's Up" fades over 2200 ms
+  virtual void bonusStageAnnounced(int drops) {}             // "Bonus Stage", the counter shows drops
+  virtual void bonusDropCounter(const std::string& text) {}  // the drops left, or "X"
   virtual void bonusDropCounterToFront() {}
   virtual void bonusDropCounterHidden() {}
   // The Bonus Stage is over: the overlay and stage text fade over 1000 ms, and the summary follows.

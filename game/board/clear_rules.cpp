@@ -29,9 +29,8 @@ class CellSet {
 template <class Add>
 void linesAround(const Grid& grid, int x, int y, const Add& add) {
   auto kindAt = [&](int cx, int cy) -> const Kind& { return grid.kindAt(cx, cy); };
-  forEachLineAround(x, y, grid.xSize(), grid.ySize(), kindAt, [&](int ax, int ay, int bx, int by, int cx, int cy) {
-    add(ax, ay), add(bx, by), add(cx, cy);
-  });
+  forEachLineAround(x, y, grid.xSize(), grid.ySize(), kindAt,
+                    [&](int ax, int ay, int bx, int by, int cx, int cy) { add(ax, ay), add(bx, by), add(cx, cy); });
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ PieceRef makeRandomPiece(int x, int y, const std::vector<Kind>& kinds, eng::Rand
   return piece;
 }
 
-Kind redrawAgainstLines(const Grid& grid, Kind kind, int x, int y, const std::vector<Kind>& working,
-                        eng::Random& rng) {
+Kind redrawAgainstLines(const Grid& grid, Kind kind, int x, int y, const std::vector<Kind>& working, eng::Random& rng) {
   static constexpr int kChecks[4][2] = {{-1, -1}, {1, -1}, {-1, 0}, {0, -1}};
   // Most cells complete no line, so the working list is copied only at the first hit.
   std::optional<std::vector<Kind>> left;

@@ -14,8 +14,7 @@ PieceRef makeRandomPiece(int x, int y, const std::vector<Kind>& kinds, eng::Rand
 // The redraw against lines of three: the cell is checked against the two cells before it up-left,
 // up-right, to the left and above, in that order; on each hit the current kind leaves the working
 // list and a new one is drawn from what is left (an empty list keeps the kind).
-Kind redrawAgainstLines(const Grid& grid, Kind kind, int x, int y, const std::vector<Kind>& working,
-                        eng::Random& rng);
+Kind redrawAgainstLines(const Grid& grid, Kind kind, int x, int y, const std::vector<Kind>& working, eng::Random& rng);
 
 // One pass of the redraw over the whole board, column by column and top to bottom; each result is
 // stored at once and seen by the cells that follow.

@@ -45,9 +45,9 @@ struct PlayMode {
   std::vector<Kind> redrawKinds;  // the deal's first pass and a refill's redraw; duplicates weigh
   std::vector<Kind> fixKinds;     // the deal's second pass
   std::vector<Kind> refillKinds;
-  std::optional<Kind> bombKind;   // none: the mode has no bomb
+  std::optional<Kind> bombKind;  // none: the mode has no bomb
   int maxBombsPerRefill = 1;
-  Kind bombFallbackKind;          // what a drawn bomb becomes when no bomb may be placed
+  Kind bombFallbackKind;  // what a drawn bomb becomes when no bomb may be placed
   std::vector<Kind> immovableKinds;
   MoveRule moveRule;
   ClearRule clearRule;
