@@ -56,6 +56,8 @@ App::App(AppConfig config) : config_(std::move(config)), modules_(*this) {
 App::~App() {
   // Game modules go first: they may still hold scenes' objects and call into the engine as they go.
   modules_.clear();
+  // Network workers stop before the queue they post answers to goes.
+  services_->shutdown();
   scenes_.reset();
   alerts_.reset();
   backend_.reset();

@@ -4,17 +4,26 @@
 namespace eng {
 
 class App;
+class Http;
 
 // The outside services (game network, social network, store, ads, push, analytics, cloud documents,
-// match client). Each is an interface with a local implementation that works on this machine; they
-// join here as the game comes to need them.
+// match client). Each is an interface with a local implementation that works on this machine, made
+// on first use. The game talks to the interfaces; tests reach the local implementations to set them
+// up or make them fail.
 class Services {
  public:
-  explicit Services(App& app) : app_(app) {}
+  explicit Services(App& app);
+  ~Services();
   App& app() { return app_; }
+  // The App is going: network work stops for good and no answer is delivered after this.
+  void shutdown();
+
+  Http& http();
 
  private:
   App& app_;
+  // Declared in the order they may use each other; they go in reverse.
+  std::unique_ptr<Http> http_;
 };
 
 }  // namespace eng

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+// True for an absolute http:// or https:// address with a host.
+bool isHttpUrl(const std::string& url);
+// The address without user information, query and fragment, for log lines: those parts can carry
+// tokens.
+std::string urlForLog(const std::string& url);
+// Percent-encodes one path segment (everything but unreserved characters).
+std::string escapePathSegment(const std::string& segment);
+// A name that stays inside a folder: not empty, no slash, not "." or "..", no control characters.
+bool isPlainFileName(const std::string& name);
+
+}  // namespace eng
