@@ -2,6 +2,7 @@
 
 #include "engine/core/app.hpp"
 #include "engine/net/http.hpp"
+#include "engine/services/cloud_documents.hpp"
 
 namespace eng {
 
@@ -15,6 +16,12 @@ void Services::shutdown() {
 Http& Services::http() {
   if (!http_) http_ = std::make_unique<Http>(app_);
   return *http_;
+}
+
+CloudDocuments& Services::cloudDocuments() { return localCloudDocuments(); }
+HttpCloudDocuments& Services::localCloudDocuments() {
+  if (!cloud_) cloud_ = std::make_unique<HttpCloudDocuments>(app_, http());
+  return *cloud_;
 }
 
 }  // namespace eng

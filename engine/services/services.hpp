@@ -5,6 +5,8 @@ namespace eng {
 
 class App;
 class Http;
+class CloudDocuments;
+class HttpCloudDocuments;
 
 // The outside services (game network, social network, store, ads, push, analytics, cloud documents,
 // match client). Each is an interface with a local implementation that works on this machine, made
@@ -20,10 +22,14 @@ class Services {
 
   Http& http();
 
+  CloudDocuments& cloudDocuments();
+  HttpCloudDocuments& localCloudDocuments();
+
  private:
   App& app_;
   // Declared in the order they may use each other; they go in reverse.
   std::unique_ptr<Http> http_;
+  std::unique_ptr<HttpCloudDocuments> cloud_;
 };
 
 }  // namespace eng
