@@ -3,6 +3,7 @@
 #include "engine/core/app.hpp"
 #include "engine/net/http.hpp"
 #include "engine/services/cloud_documents.hpp"
+#include "engine/services/local_game_network.hpp"
 
 namespace eng {
 
@@ -22,6 +23,12 @@ CloudDocuments& Services::cloudDocuments() { return localCloudDocuments(); }
 HttpCloudDocuments& Services::localCloudDocuments() {
   if (!cloud_) cloud_ = std::make_unique<HttpCloudDocuments>(app_, http());
   return *cloud_;
+}
+
+GameNetwork& Services::gameNetwork() { return localGameNetwork(); }
+LocalGameNetwork& Services::localGameNetwork() {
+  if (!gameNetwork_) gameNetwork_ = std::make_unique<LocalGameNetwork>(app_);
+  return *gameNetwork_;
 }
 
 }  // namespace eng

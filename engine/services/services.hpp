@@ -7,6 +7,8 @@ class App;
 class Http;
 class CloudDocuments;
 class HttpCloudDocuments;
+class GameNetwork;
+class LocalGameNetwork;
 
 // The outside services (game network, social network, store, ads, push, analytics, cloud documents,
 // match client). Each is an interface with a local implementation that works on this machine, made
@@ -25,11 +27,15 @@ class Services {
   CloudDocuments& cloudDocuments();
   HttpCloudDocuments& localCloudDocuments();
 
+  GameNetwork& gameNetwork();
+  LocalGameNetwork& localGameNetwork();
+
  private:
   App& app_;
   // Declared in the order they may use each other; they go in reverse.
   std::unique_ptr<Http> http_;
   std::unique_ptr<HttpCloudDocuments> cloud_;
+  std::unique_ptr<LocalGameNetwork> gameNetwork_;
 };
 
 }  // namespace eng
