@@ -3,6 +3,7 @@
 #include "engine/core/app.hpp"
 #include "engine/net/http.hpp"
 #include "engine/services/cloud_documents.hpp"
+#include "engine/services/local_ad_network.hpp"
 #include "engine/services/local_game_network.hpp"
 
 namespace eng {
@@ -29,6 +30,12 @@ GameNetwork& Services::gameNetwork() { return localGameNetwork(); }
 LocalGameNetwork& Services::localGameNetwork() {
   if (!gameNetwork_) gameNetwork_ = std::make_unique<LocalGameNetwork>(app_);
   return *gameNetwork_;
+}
+
+AdNetwork& Services::adNetwork() { return localAdNetwork(); }
+LocalAdNetwork& Services::localAdNetwork() {
+  if (!ads_) ads_ = std::make_unique<LocalAdNetwork>(app_);
+  return *ads_;
 }
 
 }  // namespace eng

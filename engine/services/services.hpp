@@ -9,6 +9,8 @@ class CloudDocuments;
 class HttpCloudDocuments;
 class GameNetwork;
 class LocalGameNetwork;
+class AdNetwork;
+class LocalAdNetwork;
 
 // The outside services (game network, social network, store, ads, push, analytics, cloud documents,
 // match client). Each is an interface with a local implementation that works on this machine, made
@@ -30,12 +32,16 @@ class Services {
   GameNetwork& gameNetwork();
   LocalGameNetwork& localGameNetwork();
 
+  AdNetwork& adNetwork();
+  LocalAdNetwork& localAdNetwork();
+
  private:
   App& app_;
   // Declared in the order they may use each other; they go in reverse.
   std::unique_ptr<Http> http_;
   std::unique_ptr<HttpCloudDocuments> cloud_;
   std::unique_ptr<LocalGameNetwork> gameNetwork_;
+  std::unique_ptr<LocalAdNetwork> ads_;
 };
 
 }  // namespace eng
