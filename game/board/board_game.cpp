@@ -2,6 +2,7 @@
 
 #include "engine/system/device.hpp"
 #include "game/board/board_layout.hpp"
+#include "game/board/board_texts.hpp"
 #include "game/board/deal_rules.hpp"
 #include "game/libraries/virarivi/runtime_slots.hpp"
 
@@ -242,7 +243,7 @@ void BoardGame::checkSwipeDirection(GridPiece& piece) {
   MoveDecision d = mode_.moveRule ? mode_.moveRule(in) : MoveDecision{};
   switch (d.result) {
     case MoveResult::invalid:
-      updateStatusText("Oops! Invalid Move");
+      updateStatusText(kInvalidMoveText);
       returnPieceToOriginalCoords(piece);
       return;
     case MoveResult::noMove:
@@ -264,7 +265,7 @@ void BoardGame::movePieceTo(GridPiece& piece, int x, int y, bool force, bool ani
   if (!target || target == &piece) return;
   if (!force && (piece.isEmpty() || target->isEmpty() || mode_.isImmovable(piece.pieceType) ||
                  mode_.isImmovable(target->pieceType))) {
-    updateStatusText("Oops! Invalid Move");
+    updateStatusText(kInvalidMoveText);
     returnPieceToOriginalCoords(piece);
     return;
   }

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "game/board/board_game.hpp"
+#include "game/board/board_texts.hpp"
 
 namespace lintrel {
 
@@ -104,7 +105,7 @@ void BoardGame::burstBomb(int x, int y) {
     points += mode_.pointsPerPiece;
   }
   addToScore(points);
-  updateStatusText("Bomb Bonus!");
+  updateStatusText(kBombBonusText);
 }
 
 }  // namespace lintrel

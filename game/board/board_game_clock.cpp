@@ -1,5 +1,6 @@
 // The game clock, pausing, time-up, the Bonus Stage and the end of a game.
 #include "game/board/board_game.hpp"
+#include "game/board/board_texts.hpp"
 
 namespace lintrel {
 
@@ -74,7 +75,10 @@ void BoardGame::pause() {
 void BoardGame::resume() {
   if (ended_ || !paused_) return;
   paused_ = false;
-  if (!started_) return;  // the countdown's end starts the game
+  if (!started_) {  // the countdown's end starts the game
+    setSwitch(switchBeforePause_);
+    return;
+  }
   if (gameTimer_) app_.timers().resume(gameTimer_);
   if (switch_ == UnlockSwitchState::paused)
     setSwitch(switchMayComeBack() ? UnlockSwitchState::ready : switchBeforePause_);
@@ -125,10 +129,10 @@ void BoardGame::countBonusDrop(int n) {
     return;
   }
   setStage(StageState::gravitydropended);
-  if (bonusDropsLeft_ > 0) observer_->bonusDropCounter("X");
+  if (bonusDropsLeft_ > 0) observer_->bonusDropCounter(kNoMoreDropsText);
   std::int64_t points = static_cast<std::int64_t>(bonusDropPieces_) * mode_.bonusStagePointsPerPiece;
   addToScore(points);
-  updateStatusText("Gravity Bonus " + std::to_string(points) + "!");
+  updateStatusText(gravityBonusText(points));
   observer_->bonusDropCounterHidden();
   after(kSummaryDelayMs, [this] { endGame(); });
 }

@@ -1,5 +1,6 @@
 // The Unlock Switch, the drop, the refill and the drop's clear pass.
 #include "game/board/board_game.hpp"
+#include "game/board/board_texts.hpp"
 #include "game/board/gravity.hpp"
 
 namespace lintrel {
@@ -95,7 +96,7 @@ void BoardGame::clearAfterDelay() {
   std::int64_t paid = curentDropScore_;
   curentDropScore_ = 0;
   addToScore(paid);
-  updateStatusText("Gravity Bonus " + std::to_string(paid) + "!");
+  updateStatusText(gravityBonusText(paid));
 }
 
 }  // namespace lintrel

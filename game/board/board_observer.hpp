@@ -96,8 +96,8 @@ class BoardObserver {
   virtual void boardMusicStopped() {}
 
   virtual void stageChanged(StageState) {}
-  virtual void timeUp() {}                                   // overlay; "Time's Up" fades over 2200 ms
-  virtual void bonusStageAnnounced(int drops) {}             // "Bonus Stage", the counter shows drops
+  virtual void timeUp() {}                                   // the overlay; kTimesUpText fades over 2200 ms
+  virtual void bonusStageAnnounced(int drops) {}             // kBonusStageText; the counter shows drops
   virtual void bonusDropCounter(const std::string& text) {}  // the drops left, or "X"
   virtual void bonusDropCounterToFront() {}
   virtual void bonusDropCounterHidden() {}

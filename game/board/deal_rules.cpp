@@ -22,7 +22,7 @@ Kind redrawAgainstLines(const Grid& grid, Kind kind, int x, int y, const std::ve
   for (const auto& [dx, dy] : kChecks) {
     int x1 = x + dx, y1 = y + dy, x2 = x + 2 * dx, y2 = y + 2 * dy;
     if (!grid.onBoard(x1, y1) || !grid.onBoard(x2, y2)) continue;
-    if (grid.kindAt(x1, y1) != kind || grid.kindAt(x2, y2) != kind) continue;
+    if (!sameKind(grid.kindAt(x1, y1), kind) || !sameKind(grid.kindAt(x2, y2), kind)) continue;
     if (!left) left = working;
     removeByValue(*left, kind);
     if (!left->empty()) kind = rng.pick(*left);

@@ -7,8 +7,11 @@ namespace lintrel {
 
 // Three cells along one direction make a line when none is "empty" and all three kinds are equal.
 inline bool isLineOf(std::string_view a, std::string_view b, std::string_view c) {
-  return !a.empty() && !isEmptyKind(a) && a == b && a == c;
+  return !a.empty() && sameKind(a, b) && sameKind(a, c) && !isEmptyKind(a);
 }
+
+// The same on kinds given as numbers, 0 standing for a cell that never makes a line.
+inline bool isLineOf(int a, int b, int c) { return a != 0 && a == b && a == c; }
 
 // Calls onLine(x0, y0, x1, y1, x2, y2) for every line among the windows examined for cell (x, y):
 // every window of its row, every window of its column, every window of the down-right diagonal

@@ -22,7 +22,16 @@ inline constexpr std::string_view empty = "empty";
 
 inline constexpr std::string_view kEmptyPieceImage = "assets/game/piece_empty.png";
 
-inline bool isEmptyKind(std::string_view kind) { return kind == PieceTypes::empty; }
+// Kinds are short texts compared all the time by the line search and the redraw; a plain loop beats
+// a library compare on one or two characters.
+inline bool sameKind(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+inline bool isEmptyKind(std::string_view kind) { return sameKind(kind, PieceTypes::empty); }
 
 // "assets/game/piece_" + kind + ".png": the picture of a kind unless a mode draws its own.
 std::string pieceImageFor(std::string_view kind);

@@ -12,6 +12,7 @@ ServiceSettings readServiceSettings(const eng::Settings& settings, const BuildSe
   };
   ServiceSettings s;
   s.playPackageName = get("playPackageName", build.playPackageName);
+  s.appStoreId = get("appStoreId");
   s.facebookAppId = get("facebookAppId", build.facebookAppId);
   s.facebookPageId = get("facebookPageId");
   s.googleProjectId = get("googleProjectId");

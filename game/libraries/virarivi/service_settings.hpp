@@ -14,6 +14,7 @@ struct BuildSettings;
 // "<name>". Secrets have no default and are never logged.
 struct ServiceSettings {
   std::string playPackageName;
+  std::string appStoreId;  // the game's id in the App Store, for its rating page
   std::string facebookAppId;
   std::string facebookPageId;
   std::string googleProjectId;

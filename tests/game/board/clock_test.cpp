@@ -116,6 +116,9 @@ TEST_F(ClockTest, APauseAskedForDuringTheCountdownHoldsTheGame) {
   game = std::make_unique<BoardGame>(app, lintrel::classicPlayMode(), &seen, 1);
   game->loadLayout(kQuietBoard);
   game->pause();
+  game->resume();
+  EXPECT_EQ(game->unlockSwitch(), UnlockSwitchState::waiting);
+  game->pause();
   game->start();
   app.advanceMs(5000);
   EXPECT_EQ(game->clock().tick, 0);
