@@ -41,7 +41,7 @@ struct CalloutRequest {
 // their elements while they build:
 //   helper.record("virarivi.perks", 2)->setTarget(navButton);
 // and open a callout with one of them:
-//   helper.openCallout(*helper.record("modes", 1), {.isModal = false});
+//   helper.openCallout(*helper.record("modes", 1));
 class Helper {
  public:
   explicit Helper(eng::App& app);
@@ -55,7 +55,7 @@ class Helper {
   std::vector<Tooltip>* recordsOf(const std::string& sceneKey);
 
   // The career screens call this at the end of their create step; it has nothing to add.
-  void showMiniHelper(eng::Group& content) {}
+  void showMiniHelper(eng::Group& /*content*/) {}
 
   // --- callouts ---
   // Opens "helperoverlay" with a copy of the record, replacing any callout that shows.
