@@ -58,7 +58,7 @@ void TouchInput::setFocus(DisplayObject* object, int id) {
 }
 
 void TouchInput::began(float x, float y, int id) {
-  fingers_[id] = Finger{x, y, {}, false};
+  fingers_[id] = Finger{x, y, {}, false, {}};
   deliver(TouchPhase::Began, x, y, id);
 }
 
@@ -74,10 +74,13 @@ void TouchInput::ended(float x, float y, int id) {
   deliver(TouchPhase::Ended, x, y, id);
   fingers_.erase(id);
   if (std::hypot(x - finger.xStart, y - finger.yStart) > kTapSlop) return;
+  auto taker = finger.taker.lock();
   for (auto& o : objectsAt(x, y)) {
-    if (!o->hasTapListeners() || !o->contentBounds().contains(finger.xStart, finger.yStart)) continue;
-    TapEvent tap{x, y, 1, o.get()};
-    if (o->dispatchTap(tap)) break;
+    if (o->hasTapListeners() && o->contentBounds().contains(finger.xStart, finger.yStart)) {
+      TapEvent tap{x, y, 1, o.get()};
+      if (o->dispatchTap(tap)) break;
+    }
+    if (o == taker) break;
   }
 }
 
@@ -109,9 +112,13 @@ void TouchInput::deliver(TouchPhase phase, float x, float y, int id) {
   for (auto& o : objectsAt(x, y)) {
     if (!o->hasTouchHandlers()) continue;
     ev.target = o.get();
-    if (o->dispatchTouch(ev)) return;
+    bool handled = o->dispatchTouch(ev);
     // A listener that took focus owns the rest of this touch.
-    if (fingers_.count(id) && fingers_[id].hasFocus) return;
+    bool focused = fingers_.count(id) && fingers_[id].hasFocus;
+    if (handled || focused) {
+      if (phase == TouchPhase::Began && fingers_.count(id)) fingers_[id].taker = o;
+      return;
+    }
   }
 }
 

@@ -39,6 +39,8 @@ class TouchInput {
     float xStart = 0, yStart = 0;
     std::weak_ptr<DisplayObject> focus;
     bool hasFocus = false;
+    // The object that took the touch as it began; taps reach nothing behind it.
+    std::weak_ptr<DisplayObject> taker;
   };
   void deliver(TouchPhase phase, float x, float y, int id);
   Stage& stage_;

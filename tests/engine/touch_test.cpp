@@ -124,3 +124,22 @@ TEST_F(TouchTest, ButtonReleasesOnlyInsideAndNotWhenDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TouchTest, TapsDoNotFallThroughAnObjectThatTookTheTouch) {
+  auto below = app.display().newRect(&layer, 100, 100, 100, 100);
+  int taps = 0;
+  below->addTapListener([&](eng::TapEvent&) { return ++taps, true; });
+  auto shade = app.display().newRect(&layer, 100, 100, 200, 200);
+  shade->addTouchListener([](eng::TouchEvent&) { return true; });
+  app.touch().began(100, 100);
+  app.touch().ended(100, 100);
+  EXPECT_EQ(taps, 0);
+  shade->removeSelf();
+  app.touch().began(100, 100);
+  app.touch().ended(100, 100);
+  EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
