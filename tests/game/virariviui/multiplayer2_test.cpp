@@ -1,0 +1,18 @@
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+
+#include "tests/game/libraries/test_device.hpp"
+
+namespace {
+
+TEST(Multiplayer2Test, DisconnectClearsTheConnectionAndIsHarmlessWithoutOne) {
+  gametest::TestDevice device;
+  auto& match = device.app->module<lintrel::Multiplayer2>();
+  EXPECT_FALSE(match.connected);
+  match.disconnect();
+  EXPECT_FALSE(match.connected);
+  match.connected = true;
+  match.disconnect();
+  EXPECT_FALSE(match.connected);
+}
+
+}  // namespace
