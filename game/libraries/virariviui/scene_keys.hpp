@@ -1,0 +1,22 @@
+#pragma once
+
+namespace lintrel::scenes {
+
+// Keys of the screens the shell's doors lead to. A key with no scene registered under it yet is a
+// door that logs an error and stays where it is.
+inline constexpr const char* menu = "menu";
+inline constexpr const char* modes = "modes";
+inline constexpr const char* scores = "scores";
+inline constexpr const char* classicintro = "classicintro";
+inline constexpr const char* ourgames = "ourgames";
+inline constexpr const char* kredits = "kredits";
+inline constexpr const char* careerHome = "virarivi.virariviplaytype";
+inline constexpr const char* chooseProfile = "virarivi.virariviprofiles";
+inline constexpr const char* newProfile = "virarivi.newvirariviprofile";
+inline constexpr const char* profileDetail = "virarivi.virariviprofiledetail";
+inline constexpr const char* rewardStoreHome = "virarivi.rewardstore.rewardstorehome";
+inline constexpr const char* useZynCaps = "virarivi.usezyncaps";
+inline constexpr const char* slots = "virarivi.slots";
+inline constexpr const char* facebookShare = "virarivi.multiplayer.facebook";
+
+}  // namespace lintrel::scenes
