@@ -6,6 +6,7 @@
 #include "engine/display/stage.hpp"
 #include "engine/input/touch_event.hpp"
 #include "engine/widget/button.hpp"
+#include "game/libraries/helper/helper_pointer.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
@@ -85,7 +86,8 @@ void Navigation::buildPaneButtons(eng::Group& layer, std::shared_ptr<eng::Button
       {"nav rewards", "nav_menu_rewards", "nav_menu_rewards", 140, kW - 190, 50, "", &Navigation::navigateRewardStore},
       {"nav home", "nav_menu_big_home", "nav_menu_big_home_over", S_boxSize, S_box1X, S_box1Y, "Home",
        &Navigation::navigateHome},
-      {"nav helper", "nav_the_helper", "nav_the_helper_over", S_boxSize, S_box2X, S_box2Y, "The Helper", nullptr},
+      {"nav helper", "nav_the_helper", "nav_the_helper_over", S_boxSize, S_box2X, S_box2Y, "The Helper",
+       &Navigation::showHelper},
       {"nav profiles", "menu_choose_profile_button", "menu_choose_profile_button_over", S_boxSize, S_box3X, S_box3Y,
        "Profiles", &Navigation::navigateChangeProfile},
       {"nav main menu", "menu_leaderboards_button", "menu_leaderboards_button_over", S_boxSize, S_box4X, S_box4Y,
@@ -108,15 +110,7 @@ void Navigation::buildPaneButtons(eng::Group& layer, std::shared_ptr<eng::Button
     o.labelColorDefault = kCaptionBlue;
     o.labelColorOver = {0, 0, 0, 255};
     auto action = spec.action;
-    o.onRelease = [this, action](eng::ButtonEvent&) {
-      if (action) return (this->*action)();
-      if (showHelper) {
-        showHelper();
-      } else {
-        app_.log().error("The Helper is not available in this build; the navigation pane stays");
-      }
-      return true;
-    };
+    o.onRelease = [this, action](eng::ButtonEvent&) { return (this->*action)(); };
     auto button = eng::Button::create(app_, &layer, o);
     button->x = spec.left + spec.size / 2, button->y = spec.top + spec.size / 2;
     std::string id = spec.id;
@@ -177,6 +171,13 @@ void Navigation::showProfileState(bool backDisabled, eng::Button& settings, cons
   } else {
     light(back);
   }
+}
+
+bool Navigation::showHelper() {
+  notifyClosed(false);
+  if (paneShown()) fadePane();
+  app_.module<HelperPointer>().showHelper();
+  return true;
 }
 
 void Navigation::fadePane() {

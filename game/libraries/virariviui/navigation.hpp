@@ -63,14 +63,14 @@ class Navigation {
   bool navigateRewardStore();
   bool navigateNewProfile();
   bool navigateTutorial();
+  // The pane's box "The Helper": the pane goes (its opener hears `cancel` false) and The Helper's
+  // pointer comes up over the screen.
+  bool showHelper();
 
   // Opens the full-screen navigation pane above every screen. A pane already up is replaced.
   void showNavPane(NavPaneRequest request = {});
   bool paneShown() const { return pane_.navPaneGroup != nullptr; }
   bool paneClosing() const { return pane_.closing; }
-
-  // The pane's "The Helper" box runs this; The Helper's library sets it.
-  std::function<void()> showHelper;
 
   // The pane as it stands, for screens that must know and for tests.
   eng::Group* navPaneGroup() const { return pane_.navPaneGroup.get(); }

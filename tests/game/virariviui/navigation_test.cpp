@@ -1,5 +1,6 @@
 #include "game/libraries/virariviui/navigation.hpp"
 
+#include "game/libraries/helper/helper_pointer.hpp"
 #include "tests/game/virariviui/shell_test_support.hpp"
 
 namespace {
@@ -231,12 +232,17 @@ TEST_F(NavPaneTest, WithAProfileBackDisabledDimsBackAndItsCaption) {
   EXPECT_TRUE(paneButton("nav settings").isEnabled());
 }
 
-TEST_F(NavPaneTest, TheHelperBoxRunsTheHelpersHook) {
-  int shown = 0;
-  device.nav().showHelper = [&] { ++shown; };
+TEST_F(NavPaneTest, TheHelperBoxClosesThePaneAndBringsUpThePointer) {
   openPane();
+  device.clearLog();
   device.tapCentre(paneButton("nav helper"));
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(closings, std::vector<bool>{false});
+  EXPECT_TRUE(device.nav().paneClosing());
+  EXPECT_TRUE(device.app().module<lintrel::HelperPointer>().isHelperActive);
+  EXPECT_EQ(device.clicks(), 0);
+  EXPECT_EQ(current(), "host");
+  device.wait(1100);
+  EXPECT_FALSE(device.nav().paneShown());
 }
 
 TEST_F(NavPaneTest, ThePaneTakesTheTouchesMeantForTheScreenBelow) {
