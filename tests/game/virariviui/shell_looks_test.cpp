@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/input/touch_input.hpp"
 #include "game/libraries/virariviui/background_stage.hpp"
 #include "game/libraries/virariviui/store_promos.hpp"
 #include "tests/game/virariviui/shell_test_support.hpp"
@@ -83,6 +84,11 @@ TEST_F(ShellLooksTest, TheOpenDrawer) {
   device.wait(600);
   expectNoOverlappingTexts();
   shoot("drawer_open");
+  // A finger held on an entry shows its pressed look.
+  device.app().touch().began(160, 138);
+  device.app().step();
+  shoot("drawer_entry_pressed");
+  device.app().touch().cancelled();
 }
 
 TEST_F(ShellLooksTest, ThePromoTilesOverABackground) {
