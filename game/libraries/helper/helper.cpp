@@ -5,15 +5,10 @@
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/libraries/helper/link_actions.hpp"
-#include "game/libraries/sounds/sounds.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virariviui/navigation.hpp"
 
 namespace lintrel {
-
-namespace {
-constexpr const char* kFallbackEffect = "fade";
-constexpr std::int64_t kFallbackTimeMs = 100;
-}  // namespace
 
 Helper::Helper(eng::App& app) : app_(app), owner_(app.newOwner()) {
   // The platform's texts are chosen once, as the table is built.
@@ -82,7 +77,7 @@ void Helper::withdrawCompletionHooks() {
 }
 
 bool Helper::followSceneLink(const std::optional<std::string>& key) {
-  std::string target = key && !key->empty() ? *key : kDefaultLinkLanding;
+  std::string target = key && !key->empty() ? *key : defaultLanding;
   if (!app_.scenes().isRegistered(target)) {
     // Link targets can come from the downloaded news: only screens of this game are followed.
     // Quoted as JSON, so that whatever the key holds stays on one line of the log.
@@ -90,16 +85,7 @@ bool Helper::followSceneLink(const std::optional<std::string>& key) {
     app_.log().info("helper link to " + quoted + " ignored: no such screen");
     return false;
   }
-  if (navigate) {
-    navigate(target);
-    return true;
-  }
-  auto& sounds = app_.module<Sounds>();
-  sounds.play(sounds.userChannel, sounds.changeSceneSound);
-  eng::SceneChange change;
-  change.effect = kFallbackEffect;
-  change.time = kFallbackTimeMs;
-  app_.scenes().gotoScene(target, std::move(change));
+  app_.module<Navigation>().navigate(target);
   return true;
 }
 

@@ -74,11 +74,9 @@ class Helper {
   bool completionHookPending() const;
 
   // --- links ---
-  // Goes to the linked screen when a scene of that key exists; anything else is ignored with a log
-  // line. No key: the choose-profile screen. Returns whether it went.
+  // Goes to the linked screen through `navigate` when a scene of that key exists; anything else is
+  // ignored with a log line. No key: the choose-profile screen. Returns whether it went.
   bool followSceneLink(const std::optional<std::string>& key);
-  // The shell's `navigate`, once start-up wires it; until then a plain fade with the click sound.
-  std::function<void(const std::string& key)> navigate;
   // Opens a store or social-network page; unset, the address is only logged.
   std::function<void(const std::string& url)> openUrl;
 
@@ -91,6 +89,5 @@ class Helper {
 };
 
 inline constexpr std::int64_t kCompletionHookDelayMs = 2000;
-inline constexpr const char* kDefaultLinkLanding = "virarivi.virariviprofiles";
 
 }  // namespace lintrel

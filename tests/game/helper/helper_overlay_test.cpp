@@ -128,6 +128,7 @@ TEST_F(HelperOverlayTest, ALinkToAScreenGoesThereAndTheCalloutGoesWithTheOldScre
   open(kOpponent, 1);
   ASSERT_TRUE(device.driver().tapText("Reward Store"));
   device.wait(200);
+  EXPECT_TRUE(device.logHas(R"(### navigate to "virarivi.rewardstore.rewardstorehome" (fade, 100 ms))"));
   EXPECT_EQ(device.app().scenes().currentKey(), kStore);
   EXPECT_FALSE(device.calloutShows());
 }
