@@ -91,6 +91,8 @@ int runLintrel(int argc, char** argv, const Edition& edition) {
     usage(argv[0]);
     return 2;
   }
+  // A headless run plays no sound: the dummy output keeps it from probing for sound cards.
+  if (options->headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
   eng::AppConfig config;
   config.appName = edition.appName;
   config.documentsDir = options->documents;
@@ -106,6 +108,10 @@ int runLintrel(int argc, char** argv, const Edition& edition) {
   }
   if (!options->link.empty()) app.device().launchArgs.push_back(options->link);
   startApp(app, edition);
+  // As on a phone: the platform reports the start after the start-up script has run, then hands
+  // over the link the app was opened by.
+  app.device().raise(eng::AppEvent::Start);
+  if (!options->link.empty()) app.device().raise(eng::AppEvent::OpenUrl, options->link);
   int status = 0;
   if (options->headless) {
     eng::Driver driver(app, options->out);

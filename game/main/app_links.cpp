@@ -1,0 +1,114 @@
+#include "game/main/app_links.hpp"
+
+#include <regex>
+
+#include "engine/core/app.hpp"
+#include "engine/system/device.hpp"
+#include "game/libraries/social/social.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virariviui/navigation.hpp"
+#include "game/libraries/virariviui/text_helpers.hpp"
+
+namespace lintrel {
+
+namespace {
+
+// Values that must never reach a log.
+bool isSecretKey(const std::string& key) {
+  auto ends = [&](const std::string& tail) {
+    return key.size() >= tail.size() && key.compare(key.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  return ends("access_token") || ends("state") || ends("code");
+}
+
+std::string plainText(const QueryTable& q, const std::string& key) {
+  auto it = q.find(key);
+  return it == q.end() || it->second.isTable ? "" : it->second.text;
+}
+
+// The invitation link's key carries its scheme ("qdw2://invite"); a plain "invite" key counts too.
+std::string inviteCode(const QueryTable& q) {
+  for (const char* key : {"invite", "qdw2://invite"}) {
+    std::string code = plainText(q, key);
+    if (!code.empty()) return code;
+  }
+  return "";
+}
+
+// The first key carries the link's scheme and path: "fb123://authorize#access_token".
+std::string valueEndingWith(const QueryTable& q, const std::string& name) {
+  for (auto& [key, value] : q) {
+    if (value.isTable) continue;
+    if (key == name || (key.size() > name.size() && key.compare(key.size() - name.size(), name.size(), name) == 0 &&
+                        (key[key.size() - name.size() - 1] == '#' || key[key.size() - name.size() - 1] == '?')))
+      return value.text;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string redactLink(const std::string& link) {
+  static const std::regex secret(R"(((?:access_token|state|code)=)[^&#]*)");
+  return std::regex_replace(link, secret, "$1<hidden>");
+}
+
+void handleAppLink(eng::App& app, const std::string& link) {
+  app.log().debug("### event.url: " + redactLink(link));
+  if (link.empty()) return;
+  QueryTable query = parseQuery(link);
+  for (auto& [key, value] : query) {
+    app.log().debug("### main key: " + key);
+    if (!value.isTable && !isSecretKey(key)) app.log().debug("### key: " + key + " " + value.text);
+  }
+  std::string token = valueEndingWith(query, "access_token");
+  std::string expiresIn = valueEndingWith(query, "expires_in");
+  std::string state = valueEndingWith(query, "state");
+  std::string invite = inviteCode(query);
+  auto& vr = app.module<Virarivi>();
+  auto& social = app.module<Social>();
+
+  bool answered = false;
+  if (!token.empty()) {
+    long long lifetime = -1;
+    try {
+      lifetime = expiresIn.empty() ? -1 : std::stoll(expiresIn);
+    } catch (const std::exception&) {
+    }
+    if (!social.acceptLoginAnswer(state)) {
+      app.log().info("ignored a login answer for a login this app did not start");
+    } else if (lifetime < 0) {
+      app.log().info("ignored a login answer without a lifetime");
+    } else {
+      nlohmann::json doc = vr.getGlobals();
+      vr.setFacebookAccessToken(token);
+      doc[globals::facebookAccessTokenExpiresOn] = app.device().now() + lifetime;
+      doc[globals::isFacebookTokenFresh] = true;
+      vr.saveGlobals(doc);
+      answered = true;
+    }
+  }
+
+  if (!invite.empty()) {
+    if (!Social::normalizeInviteCode(invite)) {
+      app.log().info("ignored an invitation link whose code is not 1 to 10 letters and digits");
+      return;
+    }
+    app.log().debug("### invite code: " + invite);
+    social.useInviteCode(invite);
+    return;
+  }
+  if (!answered) {
+    if (token.empty()) app.log().info("ignored a link that carries neither a login answer nor an invitation");
+    return;
+  }
+  auto& handoffs = vr.sceneHandoffs;
+  if (handoffs.facebookLoginOnly) {
+    handoffs.facebookLoginOnly = false;
+    app.module<Navigation>().navigate("menu");
+  } else {
+    app.module<Navigation>().navigate("virarivi.multiplayer.facebook");
+  }
+}
+
+}  // namespace lintrel

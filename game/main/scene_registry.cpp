@@ -1,0 +1,16 @@
+#include "game/main/scene_registry.hpp"
+
+#include "engine/core/app.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/main/demo.hpp"
+
+namespace lintrel {
+
+void registerScenes(eng::App& app) { registerDemoScene(app); }
+
+const char* firstSceneKey(eng::App& app) {
+  // The main menu, once it is part of the game; until then the engine's demo.
+  return app.scenes().isRegistered("menu") ? "menu" : "demo";
+}
+
+}  // namespace lintrel

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/app.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/system/credentials.hpp"
+#include "engine/system/device.hpp"
+#include "engine/system/files.hpp"
+#include "game/libraries/analytics/analytics.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/social/social.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+#include "game/main/basic/edition.hpp"
+#include "game/main/premium/edition.hpp"
+#include "game/main/startup.hpp"
+#include "support/run_program.hpp"
+#include "support/test_app.hpp"
+
+namespace {
+
+using testing_support::TempDir;
+
+nlohmann::json readJson(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return nullptr;
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+int countEvents(const std::string& path, const std::string& name) {
+  std::ifstream in(path);
+  int n = 0;
+  for (std::string line; std::getline(in, line);) n += nlohmann::json::parse(line)["event"] == name;
+  return n;
+}
+
+// One device started as the executable starts it: the start-up script, then the start event.
+struct Device {
+  std::unique_ptr<eng::App> app;
+  explicit Device(const TempDir& dir, const lintrel::Edition& edition = lintrel::basic::edition()) {
+    eng::AppConfig c = testing_support::testConfig(dir);
+    c.appName = edition.appName;
+    app = std::make_unique<eng::App>(c);
+    lintrel::startApp(*app, edition);
+    app->device().raise(eng::AppEvent::Start);
+    app->step();
+  }
+  std::string doc(const std::string& name) const { return app->files().documentPath(name); }
+  lintrel::Virarivi& lib() { return app->module<lintrel::Virarivi>(); }
+  void link(const std::string& url) {
+    app->device().raise(eng::AppEvent::OpenUrl, url);
+    app->step();
+  }
+};
+
+TEST(Startup, FirstStartOfTheFreeEditionMakesTheDocumentsAndTheDefaultProfile) {
+  TempDir dir;
+  Device d(dir);
+  auto profile = d.lib().getCurrentProfile();
+  ASSERT_TRUE(profile);
+  EXPECT_EQ((*profile)["name"], "Default");
+  EXPECT_EQ((*profile)["perks"]["bonusTime"], 1);
+  EXPECT_EQ(readJson(d.doc("prefs.json"))["theme"], "arcade");
+  EXPECT_EQ(readJson(d.doc("scores.json")).size(), 16u);
+  EXPECT_EQ(countEvents(d.doc("analytics-events.jsonl"), "Application Launch"), 1);
+  EXPECT_EQ(d.lib().getZynCapsBalance(), 10);
+  EXPECT_FALSE(d.app->scenes().currentKey().empty());
+}
+
+TEST(Startup, SecondStartKeepsTheProfileAndLogsLaunchAgain) {
+  TempDir dir;
+  { Device first(dir); }
+  Device second(dir);
+  EXPECT_EQ(second.lib().getProfiles().size(), 1u);
+  EXPECT_EQ(countEvents(second.doc("analytics-events.jsonl"), "Application Launch"), 2);
+}
+
+TEST(Startup, ProEditionWritesItsEditionOnEveryStart) {
+  TempDir dir;
+  {
+    Device first(dir, lintrel::premium::edition());
+    EXPECT_EQ(first.app->module<lintrel::StartupState>().buildMode, "premium");
+    nlohmann::json g = first.lib().getGlobals();
+    g["edition"] = "basic";
+    first.lib().saveGlobals(g);
+  }
+  Device second(dir, lintrel::premium::edition());
+  EXPECT_EQ(readJson(second.doc("globals.json"))["edition"], "premium");
+  EXPECT_EQ(second.lib().getZynCapsBalance(), 100);
+}
+
+TEST(Startup, SuspendClosesTheMatchConnectionAndResumeResetsOnlyTheAdFlags) {
+  TempDir dir;
+  Device d(dir);
+  auto& h = d.lib().sceneHandoffs;
+  h.preInterstitialCount = 1;
+  h.interstitialThisSession = true;
+  d.app->module<lintrel::Multiplayer2>().connected = true;
+  d.app->device().raise(eng::AppEvent::Suspend);
+  EXPECT_FALSE(d.app->module<lintrel::Multiplayer2>().connected);
+  EXPECT_EQ(countEvents(d.doc("analytics-events.jsonl"), "Multiplayer Disconnect"), 1);
+  d.app->device().raise(eng::AppEvent::Resume);
+  EXPECT_FALSE(h.interstitialThisSession);
+  EXPECT_EQ(h.preInterstitialCount, 1);
+}
+
+TEST(Startup, TheBackKeyNavigatesOncePerPress) {
+  TempDir dir;
+  Device d(dir);
+  d.app->log().clear();
+  d.app->device().platformName = "Android";
+  EXPECT_TRUE(d.app->device().pressKey("back", eng::KeyPhase::Down));
+  EXPECT_TRUE(d.app->device().pressKey("back", eng::KeyPhase::Up));
+  int requests = 0;
+  for (auto& line : d.app->log().lines()) requests += line.find("\"menu\"") != std::string::npos;
+  EXPECT_EQ(requests, 1);  // the menu is asked for once (it logs that it is not there yet)
+}
+
+TEST(Startup, ALoginAnswerCountsOnlyForALoginThisAppStarted) {
+  TempDir dir;
+  Device d(dir);
+  d.link("fb1://authorize#access_token=planted&expires_in=3600");
+  EXPECT_FALSE(d.lib().facebookAccessToken());
+  std::string state = d.app->module<lintrel::Social>().beginLogin();
+  d.lib().sceneHandoffs.facebookLoginOnly = true;
+  d.link("fb1://authorize#access_token=real-token&expires_in=3600&state=" + state);
+  EXPECT_EQ(d.lib().facebookAccessToken().value_or(""), "real-token");
+  EXPECT_EQ(d.lib().getGlobals()["facebookAccessTokenExpiresOn"], testing_support::testConfig(dir).clockStart.value() + 3600);
+  EXPECT_FALSE(d.lib().sceneHandoffs.facebookLoginOnly);
+  // The state is used up: the same answer again stores nothing new.
+  d.link("fb1://authorize#access_token=replayed&expires_in=3600&state=" + state);
+  EXPECT_EQ(d.lib().facebookAccessToken().value_or(""), "real-token");
+  for (auto& line : d.app->log().lines()) {
+    EXPECT_EQ(line.find("real-token"), std::string::npos);
+    EXPECT_EQ(line.find("planted"), std::string::npos);
+  }
+  EXPECT_EQ(readJson(d.doc("globals.json")).dump().find("real-token"), std::string::npos);
+}
+
+TEST(Startup, InvitationLinksHandOnValidCodesAndLeaveTheTokenAlone) {
+  TempDir dir;
+  Device d(dir);
+  d.lib().setFacebookAccessToken("kept");
+  std::vector<std::string> codes;
+  d.app->module<lintrel::Social>().onInviteCode = [&](const std::string& c) { codes.push_back(c); };
+  d.link("qdw2://invite=a1b2");
+  d.link("qdw2://invite=../../etc");
+  d.link("qdw2://invite=ABCDEFGHIJK");
+  d.link("qdw2://invite=");
+  d.link("%%%&&==");
+  EXPECT_EQ(codes, (std::vector<std::string>{"A1B2"}));
+  EXPECT_EQ(d.lib().facebookAccessToken().value_or(""), "kept");
+}
+
+TEST(Startup, BothExecutablesStartOnAnEmptyFolderWithTheirEditionsValues) {
+  TempDir dir;
+  testing_support::writeFile(dir.file("script.txt"), "wait 500\n");
+  for (auto [program, edition, caps] : {std::tuple{"lintrel", "basic", 10}, std::tuple{"lintrel-pro", "premium", 100}}) {
+    std::string docs = dir.file(std::string("docs-") + program);
+    auto r = testing_support::runProgram(std::string(LINTREL_BUILD_DIR) + "/" + program + " --headless --documents " +
+                                         docs + " --script " + dir.file("script.txt"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* name : {"prefs.json", "scores.json", "profiles.json"})
+      EXPECT_TRUE(std::filesystem::exists(docs + "/" + name)) << program << " " << name;
+    if (std::string(edition) == "premium") EXPECT_EQ(readJson(docs + "/globals.json")["edition"], edition);
+  }
+}
+
+}  // namespace
