@@ -2,11 +2,15 @@
 
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/helperoverlay.hpp"
 #include "game/main/demo.hpp"
 
 namespace lintrel {
 
-void registerScenes(eng::App& app) { registerDemoScene(app); }
+void registerScenes(eng::App& app) {
+  registerDemoScene(app);
+  registerHelperOverlay(app);
+}
 
 const char* firstSceneKey(eng::App& app) {
   // The main menu, once it is part of the game; until then the engine's demo.

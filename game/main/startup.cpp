@@ -2,11 +2,13 @@
 
 #include "engine/core/app.hpp"
 #include "engine/native/alerts.hpp"
+#include "engine/native/url_opener.hpp"
 #include "engine/services/ad_network.hpp"
 #include "engine/services/services.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/system/device.hpp"
 #include "game/libraries/analytics/analytics.hpp"
+#include "game/libraries/helper/helper.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/perks/perks.hpp"
 #include "game/libraries/prefs/prefs.hpp"
@@ -108,6 +110,7 @@ void startApp(eng::App& app, const Edition& edition) {
   app.log().debugEnabled = s.debug;
   vr.showAlert = [&app](const NativeAlert& a) { app.alerts().show(a.title, a.message, a.buttons); };
   registerScenes(app);
+  app.module<Helper>().openUrl = [&app](const std::string& url) { app.module<eng::UrlOpener>().open(url); };
 
   nlohmann::json copy = vr.getGlobals();
   auto& social = app.module<Social>();
