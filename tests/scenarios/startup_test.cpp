@@ -106,16 +106,24 @@ TEST(Startup, SuspendClosesTheMatchConnectionAndResumeResetsOnlyTheAdFlags) {
   EXPECT_EQ(h.preInterstitialCount, 1);
 }
 
-TEST(Startup, TheBackKeyNavigatesOncePerPress) {
+TEST(Startup, TheBackKeyLeadsToTheMenuWhenItComesUp) {
   TempDir dir;
   Device d(dir);
-  d.app->log().clear();
+  auto plain = [](eng::App& a) { return std::make_unique<eng::Scene>(a); };
+  d.app->scenes().registerScene("elsewhere", plain);
+  if (!d.app->scenes().isRegistered("menu")) d.app->scenes().registerScene("menu", plain);
+  d.app->scenes().gotoScene("elsewhere");
+  d.app->advanceMs(500);
+  ASSERT_EQ(d.app->scenes().currentKey(), "elsewhere");
   d.app->device().platformName = "Android";
   EXPECT_TRUE(d.app->device().pressKey("back", eng::KeyPhase::Down));
+  d.app->advanceMs(500);
+  EXPECT_EQ(d.app->scenes().currentKey(), "elsewhere");
   EXPECT_TRUE(d.app->device().pressKey("back", eng::KeyPhase::Up));
-  int requests = 0;
-  for (auto& line : d.app->log().lines()) requests += line.find("\"menu\"") != std::string::npos;
-  EXPECT_EQ(requests, 1);  // the menu is asked for once (it logs that it is not there yet)
+  d.app->advanceMs(500);
+  EXPECT_EQ(d.app->scenes().currentKey(), "menu");
+  d.app->device().platformName = "Linux";
+  EXPECT_FALSE(d.app->device().pressKey("back", eng::KeyPhase::Up));
 }
 
 TEST(Startup, ALoginAnswerCountsOnlyForALoginThisAppStarted) {
