@@ -1,0 +1,28 @@
+#include "game/board/modes/expert.hpp"
+
+#include "game/board/piece_types.hpp"
+
+namespace lintrel {
+
+PlayMode expertPlayMode() {
+  const Kind x(PieceTypes::immovable);
+  PlayMode m = classicPlayMode();
+  m.sceneKey = "playexpert";
+  m.title = "Challenge Mode: Expert";
+  m.ruleLine = "X circles are immovable.";
+  m.dealKinds = {"1", "2", "3", x};
+  // A redrawn basic circle becomes another basic kind or an X circle, each a third likely.
+  m.redrawKinds = {"1", "2", "3", "1", "2", "3", x, x};
+  // A cell that still completes a line becomes an X circle, where Classic places a "4".
+  m.fixKinds = {x, x, x, x};
+  // refillKinds stays Classic's: the refill draws no X circle, though its redraw may give one.
+
+  m.immovableKinds = {x};
+  m.movePieceSoundAfterEveryPass = true;
+  m.scoreKey = "scoresexpert";
+  m.shareKey = "expert";
+  m.analyticsEvent = "Quick Play Expert";
+  return m;
+}
+
+}  // namespace lintrel
