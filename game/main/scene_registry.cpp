@@ -4,12 +4,18 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/helperoverlay.hpp"
 #include "game/main/demo.hpp"
+#include "game/modes.hpp"
+#include "game/modes2.hpp"
+#include "game/qplayinterstitial.hpp"
 
 namespace lintrel {
 
 void registerScenes(eng::App& app) {
   registerDemoScene(app);
   registerHelperOverlay(app);
+  registerModesScene(app);
+  registerModes2Scene(app);
+  registerQuickPlayInterstitial(app);
 }
 
 const char* firstSceneKey(eng::App& app) {

@@ -60,4 +60,11 @@ struct SoloPlayHooks {
   double qdwPossibleRefund = 0;
 };
 
+// The intermission that shows, quick-play or career: while one shows, another part can close it
+// exactly as its Continue does.
+struct IntermissionHooks {
+  bool qdwShowingInterstitial = false;
+  std::function<void()> qdwCloseInterstitial;
+};
+
 }  // namespace lintrel

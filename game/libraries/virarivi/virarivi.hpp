@@ -95,6 +95,7 @@ class Virarivi {
   SceneHandoffs sceneHandoffs;
   BoardHooks boardHooks;
   SoloPlayHooks soloPlay;
+  IntermissionHooks intermission;
   // Where this library's native alerts go; unset, they go to the device's alerts (one button, no
   // follow-up action). Tests collect them here.
   std::function<void(const NativeAlert&)> showAlert;
