@@ -7,6 +7,7 @@
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
 #include "game/qplayinterstitial.hpp"
+#include "game/scores.hpp"
 
 namespace lintrel {
 
@@ -16,6 +17,7 @@ void registerScenes(eng::App& app) {
   registerModesScene(app);
   registerModes2Scene(app);
   registerQuickPlayInterstitial(app);
+  registerScoresScene(app);
 }
 
 const char* firstSceneKey(eng::App& app) {
