@@ -153,7 +153,9 @@ bool Audio::isChannelActive(int channel) const {
 
 bool Audio::isChannelPaused(int channel) const {
   if (!inRange(channel)) return false;
-  if (device_) return Mix_Playing(mixerChannel(channel)) != 0 && Mix_Paused(mixerChannel(channel)) != 0;
+  // The mixer marks a pause with the clock's millisecond count, which reads 0 in the first
+  // millisecond after start-up, so it cannot be asked; the channel's own record can.
+  if (device_) return Mix_Playing(mixerChannel(channel)) != 0 && track(channel).paused();
   return track(channel).activeByClock(now()) && track(channel).paused();
 }
 
