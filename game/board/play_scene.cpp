@@ -1,0 +1,313 @@
+#include "game/board/play_scene.hpp"
+
+#include "engine/core/app.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/services/ad_network.hpp"
+#include "engine/services/services.hpp"
+#include "game/board/play_exit.hpp"
+#include "game/board/play_sounds.hpp"
+#include "game/board/play_top_ten.hpp"
+#include "game/libraries/analytics/analytics.hpp"
+#include "game/libraries/playhelper.hpp"
+#include "game/libraries/scores/scores.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virariviui/navigation.hpp"
+#include "game/libraries/virariviui/share_score.hpp"
+#include "game/libraries/virariviui/shell_sounds.hpp"
+#include "game/libraries/virariviui/side_drawer.hpp"
+
+namespace lintrel {
+
+namespace {
+constexpr const char* kRestartEffect = "crossFade";
+constexpr std::int64_t kRestartMs = 200;
+}  // namespace
+
+PlayScene::PlayScene(eng::App& app, PlayMode mode)
+    : eng::Scene(app),
+      mode_(std::move(mode)),
+      hud_(app, view(), owner()),
+      countdown_(app, view(), owner()),
+      pauseMenu_(app, view()),
+      stageTexts_(app, view(), owner()),
+      summary_(app, view(), owner()) {}
+
+PlayScene::~PlayScene() {
+  if (game_) game_->end();
+}
+
+void registerBoardScene(eng::App& app, PlayMode mode) {
+  std::string key = mode.sceneKey;
+  app.scenes().registerScene(key, [mode = std::move(mode)](eng::App& a) { return std::make_unique<PlayScene>(a, mode); });
+}
+
+void PlayScene::hideAds() { app().services().adNetwork().hideBanner(); }
+
+// --- Lifecycle
+
+void PlayScene::create(const eng::SceneParams&) {
+  hideAds();
+  hud_.build(mode_, {.beforeDrawer = [this] { pauseGame(); },
+                     .pause = [this] { pauseGame(); },
+                     .unlock = [this] { game_->pressUnlock(); }});
+  pieces_ = std::make_unique<PlayPieces>(app(), view(), hud_.pieceLayer(), owner());
+  game_ = std::make_unique<BoardGame>(app(), mode_, this);
+  pieces_->setGame(game_.get());
+
+  topTen_ = lowestFirst(app().module<Scores>().readList(mode_.scoreKey));
+  hud_.showTop(topPoints(topTen_));
+
+  startCountdown();
+  game_->populateGrid();
+}
+
+void PlayScene::didEnter(const eng::SceneParams&) {
+  hideAds();
+  app().module<Analytics>().logEvent(mode_.analyticsEvent);
+  app().module<SideDrawer>().createDrawer(view());
+  installSoloHooks();
+  game_->registerBoardHooks(app().module<Virarivi>().boardHooks);
+  startBoardMusic(app());
+  musicOn_ = true;
+}
+
+void PlayScene::installSoloHooks() {
+  visit_ = std::make_shared<int>(0);
+  std::weak_ptr<int> visit = visit_;
+  auto& solo = app().module<Virarivi>().soloPlay;
+  solo.qdwSoloPlayInProgress = true;
+  solo.qdwSoloPlayPause = [this, visit] {
+    if (!visit.expired()) pauseGame();
+  };
+  solo.qdwSoloPlayQuit = [this, visit] {
+    if (!visit.expired()) quitSoloGame();
+  };
+}
+
+void PlayScene::willExit() {
+  app().module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;
+  visit_.reset();
+  stopMusic();
+  app().module<SideDrawer>().closeDrawer(view());
+  endThisGame();
+  // However the board was left, its next visit deals a new game. (On a restart the key already
+  // names the new instance, which must stay.)
+  if (app().scenes().loaded(key()) == this) app().scenes().purgeScene(key());
+}
+
+void PlayScene::destroy() {
+  if (game_) game_->end();
+  stopMusic();
+}
+
+void PlayScene::stopMusic() {
+  if (!musicOn_) return;
+  musicOn_ = false;
+  stopBoardMusic(app());
+}
+
+// Ending a game: the clock, every pending board step, the countdown and the summary's countdown go,
+// and with the scene's own timers nothing of this game acts on a later game or screen.
+void PlayScene::endThisGame() {
+  if (gameEnded_ || !game_) return;
+  gameEnded_ = true;
+  pieces_->releaseFocus();
+  game_->end();
+  countdown_.cancel();
+  summary_.stopCountdown();
+  app().cancelOwner(owner());
+  hud_.setPauseEnabled(false);
+  hud_.setUnlockSwitch(UnlockSwitchState::over);
+}
+
+// --- The countdown
+
+void PlayScene::startCountdown() {
+  countdown_.start(mode_.ruleLine, [this] { startPlay(); });
+  hud_.showTempBar();
+}
+
+void PlayScene::startPlay() {
+  playStartGameSound(app());
+  game_->start();
+  hud_.removeTempBar();
+  hud_.pieceLayer().visible = true;
+  hud_.setDrawerEnabled(true);
+}
+
+// --- Pause
+
+PauseMenuActions PlayScene::pauseMenuActions() {
+  return {.onContinue = [this] { onPauseResume(); },
+          .onRestart = [this] { restartGame(); },
+          .onMainMenu = [this] { exitGame(); }};
+}
+
+void PlayScene::pauseGame() {
+  // Only Continue resumes: a second request (a match found while the menu is up) leaves the game
+  // paused. Once the summary shows there is nothing left to pause.
+  if (gamePaused_ || gameEnded_ || leaving_ || summary_.shown()) return;
+  playChangeSceneSound(app());
+  if (auto held = pieces_->heldImage()) game_->touchCancelled(*held);
+  pieces_->releaseFocus();
+  game_->pause();
+  // A pause before play holds the countdown, so neither it nor the clock runs under the menu.
+  countdown_.hold();
+  pauseBoardMusic(app());
+  stageTexts_.setTextsShown(false);
+  pieces_->clearFloatingNumbers();
+  pauseMenu_.show(pauseMenuActions());
+  hud_.pieceLayer().visible = false;
+  gamePaused_ = true;
+}
+
+void PlayScene::onPauseResume() {
+  if (!gamePaused_ || gameEnded_ || leaving_) return;
+  resumeBoardMusic(app());
+  hideAds();
+  playChangeSceneSound(app());
+  gamePaused_ = false;
+  pauseMenu_.hide();
+  stageTexts_.setTextsShown(true);
+  // Before play the board stays hidden until the countdown ends.
+  if (game_->started()) hud_.pieceLayer().visible = true;
+  game_->resume();
+  countdown_.release();
+}
+
+// --- Ways out
+
+void PlayScene::restartGame() {
+  if (leaving_) return;
+  leaving_ = true;
+  hideAds();
+  gamePaused_ = false;
+  endThisGame();
+  pauseMenu_.hide();
+  summary_.hide();
+  app().scenes().purgeScene(mode_.sceneKey);
+  app().scenes().gotoScene(mode_.sceneKey, {.effect = kRestartEffect, .time = kRestartMs});
+}
+
+void PlayScene::quitSoloGame() {
+  if (leaving_ || gameEnded_) return;
+  hideAds();
+  playChangeSceneSound(app());
+  gamePaused_ = false;
+  endThisGame();
+  pauseMenu_.hide();
+  summary_.hide();
+  app().module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;
+  app().scenes().purgeScene(mode_.sceneKey);
+}
+
+void PlayScene::exitGame() {
+  if (leaving_) return;
+  leaving_ = true;
+  hud_.pieceLayer().visible = false;
+  endThisGame();
+  hideAds();
+  gamePaused_ = false;
+  pauseMenu_.hide();
+  summary_.hide();
+  ExitRoute route = takeExitRoute(app().module<Virarivi>().sceneHandoffs, mode_.exitScene);
+  // navigate plays the click of the scene change.
+  auto& nav = app().module<Navigation>();
+  if (route.intermission)
+    nav.navigate(route.scene);
+  else
+    nav.navigate(route.scene, NavOptions{.effect = kRestartEffect, .time = kRestartMs});
+  app().scenes().purgeScene(mode_.sceneKey);
+}
+
+// --- The summary
+
+void PlayScene::gameOver(std::int64_t finalScore) {
+  stageTexts_.fadeOut();
+  showSummary(finalScore);
+}
+
+void PlayScene::showSummary(std::int64_t finalScore) {
+  auto& scores = app().module<Scores>();
+  if (checkHighScore(topTen_, finalScore, scores.scoreEntry(finalScore)))
+    scores.saveBoardList(mode_.scoreKey, topTen_);
+
+  // The game is over: a pause menu still up has nothing left to hold.
+  if (gamePaused_) {
+    gamePaused_ = false;
+    pauseMenu_.hide();
+    stageTexts_.setTextsShown(true);
+  }
+  hud_.pieceLayer().visible = false;
+  summary_.show({.onShareScore = [this] { shareScore(); },
+                 .onContinue = [this] { exitGame(); },
+                 .onCountdownOver = [this] { exitGame(); }});
+  app().module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;
+  countQuickPlayGame(app());
+}
+
+void PlayScene::shareScore() {
+  if (leaving_) return;
+  summary_.stopCountdown();
+  app().module<ScoreSharing>().shareScore(mode_.shareKey, hud_.scoreText(), view());
+}
+
+// --- What the game reports
+
+void PlayScene::boardDealt(const Grid& grid) { pieces_->dealt(grid); }
+void PlayScene::boardShown(const Grid& grid) { pieces_->shown(grid); }
+void PlayScene::allPiecesHidden() { pieces_->allHidden(); }
+void PlayScene::pieceLifted(const GridPiece& piece) { pieces_->lifted(piece); }
+void PlayScene::pieceDragged(const GridPiece& piece, BoardPoint at) { pieces_->dragged(piece, at); }
+void PlayScene::pieceReleased(const GridPiece& piece) { pieces_->released(piece); }
+void PlayScene::pieceReturnedHome(const GridPiece& piece) { pieces_->returnedHome(piece); }
+
+void PlayScene::piecesSwapped(const GridPiece& moved, const GridPiece& target, const Swap& swap) {
+  pieces_->swapped(moved, target, swap);
+}
+
+void PlayScene::pieceReimaged(const GridPiece& piece, const Reimage& r) {
+  pieces_->reimaged(piece, r);
+  const Grid& grid = game_->grid();
+  if (mode_.emptyCellTiles)
+    app().module<PlayHelper>().drawBackground(grid, &hud_.pieceLayer(), grid.xSize(), grid.ySize());
+  if (game_->stageState() != StageState::notstarted) {
+    stageTexts_.toFront();
+    pauseMenu_.toFront();
+  }
+}
+
+void PlayScene::floatingNumber(const FloatingNumber& f) { pieces_->floatingNumber(f); }
+void PlayScene::scoreChanged(std::int64_t score) { hud_.showScore(score); }
+void PlayScene::statusText(const std::string& text) { hud_.showStatus(text); }
+void PlayScene::soundPlayed(BoardSound sound, SoundChannel channel) { playBoardSound(app(), sound, channel); }
+void PlayScene::bombArmed(int x, int y) { pieces_->bombArmed(game_->imageAt(x, y)); }
+void PlayScene::bombSwelling(int x, int y) { pieces_->bombSwelling(game_->imageAt(x, y)); }
+void PlayScene::bombBurst(int x, int y) { pieces_->bombBurst(game_->imageAt(x, y)); }
+void PlayScene::dropStarted() { app().module<PlayHelper>().clearBackground(); }
+void PlayScene::unlockSwitchChanged(UnlockSwitchState state) { hud_.setUnlockSwitch(state); }
+void PlayScene::pauseButtonEnabled(bool enabled) { hud_.setPauseEnabled(enabled && !gameEnded_); }
+void PlayScene::clockStarted(const ClockState& clock) { hud_.clockStarted(clock); }
+void PlayScene::clockTicked(const ClockState& clock) { hud_.clockTicked(clock); }
+void PlayScene::clockStopped() { hud_.clockStopped(); }
+void PlayScene::boardMusicStopped() { stopMusic(); }
+
+void PlayScene::timeUp() {
+  pieces_->releaseFocus();
+  stageTexts_.timeUp();
+  pauseMenu_.toFront();
+}
+
+void PlayScene::bonusStageAnnounced(int drops) {
+  stageTexts_.bonusStageAnnounced(drops);
+  stageTexts_.setTextsShown(!gamePaused_);
+}
+
+void PlayScene::bonusDropCounter(const std::string& text) { stageTexts_.setCounter(text); }
+void PlayScene::bonusDropCounterToFront() {
+  stageTexts_.counterToFront();
+  pauseMenu_.toFront();
+}
+void PlayScene::bonusDropCounterHidden() { stageTexts_.hideCounter(); }
+
+}  // namespace lintrel

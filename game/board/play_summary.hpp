@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/owner.hpp"
+#include "engine/core/timers.hpp"
+#include "engine/display/display_object.hpp"
+
+namespace eng {
+class App;
+}
+
+namespace lintrel {
+
+struct SummaryActions {
+  std::function<void()> onShareScore, onContinue;
+  std::function<void()> onCountdownOver;  // the summary was left alone for 15 seconds
+};
+
+// The summary panel: "Game Complete", Share Score, Continue, and the line that counts down the
+// seconds to the return to the mode page.
+class PlaySummary {
+ public:
+  static constexpr int kFirstShown = 14;  // the first number the countdown line shows
+  static constexpr int kFirings = 15;
+  static constexpr std::int64_t kStepMs = 1000;
+
+  PlaySummary(eng::App& app, eng::Group& view, eng::Owner owner) : app_(app), view_(view), owner_(owner) {}
+
+  // Makes the panel in front of everything and starts its countdown.
+  void show(SummaryActions actions);
+  void stopCountdown();
+  void hide();
+
+  bool shown() const { return group_ != nullptr; }
+  bool counting() const { return timer_ != 0; }
+  int summaryCountdown() const { return summaryCountdown_; }
+  eng::Group* group() const { return group_.get(); }
+  eng::Text* countdownLine() const { return line_.get(); }
+
+ private:
+  void autoSummary();
+
+  eng::App& app_;
+  eng::Group& view_;
+  eng::Owner owner_;
+  eng::GroupPtr group_;
+  std::shared_ptr<eng::Text> line_;
+  eng::TimerId timer_ = 0;
+  int summaryCountdown_ = kFirstShown;
+  std::function<void()> onCountdownOver_;
+};
+
+}  // namespace lintrel
