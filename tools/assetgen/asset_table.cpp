@@ -50,6 +50,7 @@ AssetTable buildAssetTable() {
   addSounds(table);
   addMusic(table);
   addFonts(table);
+  addMenuArt(table);
   addQuickPlayTiles(table);
   return table;
 }

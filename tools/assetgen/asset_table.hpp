@@ -72,6 +72,7 @@ void addSprites(AssetTable& table);
 void addSounds(AssetTable& table);
 void addMusic(AssetTable& table);
 void addFonts(AssetTable& table);
+void addMenuArt(AssetTable& table);
 void addQuickPlayTiles(AssetTable& table);
 
 AssetTable buildAssetTable();
