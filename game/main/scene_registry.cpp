@@ -4,16 +4,20 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/helperoverlay.hpp"
 #include "game/main/demo.hpp"
+#include "game/menu.hpp"
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
 #include "game/qplayinterstitial.hpp"
 #include "game/scores.hpp"
+#include "game/virarivi/newsandtips.hpp"
 
 namespace lintrel {
 
 void registerScenes(eng::App& app) {
   registerDemoScene(app);
   registerHelperOverlay(app);
+  registerMenuScene(app);
+  registerNewsAndTipsScene(app);
   registerModesScene(app);
   registerModes2Scene(app);
   registerQuickPlayInterstitial(app);

@@ -5,6 +5,7 @@
 #include "engine/system/device.hpp"
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/promos/promos.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/main/app_links.hpp"
 #include "game/main/scene_registry.hpp"
@@ -30,6 +31,7 @@ void installSystemEvents(eng::App& app, const nlohmann::json& globalsAtStart) {
         resetAdFlags(handoffs);
         handoffs.preInterstitialCount = 0;
         startPushService(app, copy);
+        app.module<Promos>().initPromos();
         app.scenes().gotoScene(firstSceneKey(app));
         break;
       case eng::AppEvent::Suspend:
