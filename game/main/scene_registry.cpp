@@ -7,6 +7,7 @@
 #include "game/menu.hpp"
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
+#include "game/play.hpp"
 #include "game/qplayinterstitial.hpp"
 #include "game/scores.hpp"
 #include "game/virarivi/newsandtips.hpp"
@@ -20,6 +21,7 @@ void registerScenes(eng::App& app) {
   registerNewsAndTipsScene(app);
   registerModesScene(app);
   registerModes2Scene(app);
+  registerPlayScene(app);
   registerQuickPlayInterstitial(app);
   registerScoresScene(app);
 }
