@@ -8,6 +8,8 @@
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
 #include "game/play.hpp"
+#include "game/playblocks.hpp"
+#include "game/playexpert.hpp"
 #include "game/qplayinterstitial.hpp"
 #include "game/scores.hpp"
 #include "game/virarivi/newsandtips.hpp"
@@ -22,6 +24,8 @@ void registerScenes(eng::App& app) {
   registerModesScene(app);
   registerModes2Scene(app);
   registerPlayScene(app);
+  registerPlayExpertScene(app);
+  registerPlayBlocksScene(app);
   registerQuickPlayInterstitial(app);
   registerScoresScene(app);
 }

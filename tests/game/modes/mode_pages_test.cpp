@@ -66,8 +66,12 @@ TEST_F(ModePagesTest, OpeningABoardPurgesPageOneButKeepsPageTwo) {
 }
 
 TEST_F(ModePagesTest, EnteringAPagePurgesTheBoardsOfItsOwnTilesOnly) {
-  // Boards left loaded behind another screen.
-  for (const char* board : {"play", "playflux", "playblocks"}) device.show(board);
+  // Boards left loaded behind another screen. The game's own boards purge themselves as they are
+  // left, so plain stand-ins take their keys here.
+  for (const char* board : {"play", "playflux", "playblocks"}) {
+    device.scenes().registerScene(board, [](eng::App& a) { return std::make_unique<modestest::StandIn>(a); });
+    device.show(board);
+  }
   device.show("elsewhere");
   device.show("modes");
   EXPECT_FALSE(device.scenes().isLoaded("play"));
