@@ -3,7 +3,6 @@
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/helperoverlay.hpp"
-#include "game/main/demo.hpp"
 #include "game/menu.hpp"
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
@@ -17,7 +16,6 @@
 namespace lintrel {
 
 void registerScenes(eng::App& app) {
-  registerDemoScene(app);
   registerHelperOverlay(app);
   registerMenuScene(app);
   registerNewsAndTipsScene(app);
@@ -30,9 +28,8 @@ void registerScenes(eng::App& app) {
   registerScoresScene(app);
 }
 
-const char* firstSceneKey(eng::App& app) {
-  // The main menu, once it is part of the game; until then the engine's demo.
-  return app.scenes().isRegistered("menu") ? "menu" : "demo";
+const char* firstSceneKey(eng::App&) {
+  return "menu";
 }
 
 }  // namespace lintrel

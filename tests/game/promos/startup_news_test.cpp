@@ -70,7 +70,7 @@ TEST_F(StartupNewsTest, TheStartAndTheMenuFetchAndALateAnswerIsShownOnTheNextVis
   gate.open();
   ASSERT_TRUE(nettest::stepUntil(*app, [&] { return promos().answers() == 2; }));
   EXPECT_EQ(app->module<lintrel::Virarivi>().getGlobals()["newsCurrentId"], 41);
-  app->scenes().gotoScene("demo");
+  app->scenes().gotoScene("scores");
   app->step();
   app->scenes().gotoScene("menu");
   app->advanceMs(1600);
