@@ -123,8 +123,19 @@ void BoardGame::populateGrid() {
   for (int x = 0; x <= grid_.xSize(); ++x)
     for (int y = 0; y <= grid_.ySize(); ++y) grid_.set(x, y, getRandomPiece(x, y));
   cleanGrid(false);
-  cleanGrid(true);
+  if (mode_.fixPass) cleanGrid(true);
+  if (mode_.afterDealPass) mode_.afterDealPass(*this);
   hideNewGrid();
+}
+
+void BoardGame::redealAfterFade(int delayMs, int fadeMs) {
+  if (ended_ || finished_) return;
+  observer_->boardFading(delayMs, fadeMs);
+  after(delayMs + fadeMs, [this] {
+    observer_->boardFadeEnded();
+    populateGrid();
+    showGrid();
+  });
 }
 
 bool BoardGame::loadLayout(const std::vector<std::string>& rows) {
@@ -157,7 +168,7 @@ void BoardGame::showGrid() {
     for (int y = 0; y <= grid_.ySize(); ++y)
       if (const PieceRef& p = grid_.ref(x, y)) {
         p->drop(grid_.defs());
-        pieceByImage_[p->image] = {p, !p->isEmpty()};
+        pieceByImage_[p->image] = {p, mode_.takesTouches(p->pieceType)};
       }
   observer_->boardShown(grid_);
   if (!mode_.bombKind) return;
@@ -174,7 +185,7 @@ void BoardGame::start() {
   showGrid();
   if (mode_.hasUnlockSwitch()) setSwitch(UnlockSwitchState::ready);
   observer_->pauseButtonEnabled(!paused_);
-  startTimer();
+  if (mode_.hasClock()) startTimer();
   // A pause asked for during the countdown holds the game until Continue.
   if (paused_) {
     paused_ = false;
@@ -276,6 +287,7 @@ void BoardGame::movePieceTo(GridPiece& piece, int x, int y, bool force, bool ani
   std::swap(piece.xPosition, target->xPosition);
   std::swap(piece.yPosition, target->yPosition);
   observer_->piecesSwapped(piece, *target, Swap{animate, timings_.moveTime});
+  if (!force && mode_.afterSwap) mode_.afterSwap(*this, piece, *target);
 }
 
 void BoardGame::returnPieceToOriginalCoords(GridPiece& piece) { observer_->pieceReturnedHome(piece); }

@@ -37,6 +37,9 @@ class BoardGame {
 
   // --- What the scene calls
   void populateGrid();
+  // The board fades out after delayMs over fadeMs; then a new board is dealt and shown at once. The
+  // old board stays in play until then.
+  void redealAfterFade(int delayMs, int fadeMs);
   // A given board in place of the deal: rows of kind texts from row 0, "." for an emptied cell.
   // False (and nothing changes) when the rows do not fit the board.
   bool loadLayout(const std::vector<std::string>& rows);

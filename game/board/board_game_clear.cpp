@@ -43,6 +43,7 @@ int BoardGame::clearAfterMoves(bool byDrop) {
     if (tier.bonusTicks > 0) bonusTicksPending_ = tier.bonusTicks;
     addToScore(static_cast<std::int64_t>(mode_.pointsPerPiece) * n * tier.multiplier);
   }
+  if (!byDrop && mode_.afterPlayerClear) mode_.afterPlayerClear(*this, n);
   return n;
 }
 
@@ -61,8 +62,9 @@ void BoardGame::setNewImageForPiece(GridPiece* piece, const std::string& imagePa
   r.kind = kind;
   r.anim = anim;
   r.spin = spin;
-  r.emptied = isEmptyKind(kind);
-  r.takesTouches = !r.emptied;
+  // A pattern's blank makes way at once; every other emptied picture goes with the removal animation.
+  r.emptied = isEmptyKind(kind) && !sameKind(piece->pieceType, PieceTypes::blank);
+  r.takesTouches = mode_.takesTouches(kind);
   r.removeTime = timings_.removeTime;
   r.showTime = timings_.showTime;
 

@@ -43,6 +43,8 @@ void BoardGame::clockTick(int n) {
     if (!lowTimeWarned_) {
       sound(BoardSound::lowTimeSound, SoundChannel::defaultPriorityChannel);
       lowTimeWarned_ = true;
+    } else if (c < mode_.blinkTick.value_or(0) + bonusTicksTotal_) {
+      // the warning waits for its own tick
     } else if (c % 5 == 4) {
       clock_.backgroundRed = true;
       clock_.blink = ClockState::Blink::toRed;
@@ -90,7 +92,7 @@ void BoardGame::endGame() {
   setSwitch(UnlockSwitchState::over);
   observer_->pauseButtonEnabled(false);
   observer_->boardMusicStopped();
-  if (stage_ == StageState::notstarted) {
+  if (stage_ == StageState::notstarted && mode_.ending == GameEnding::timed) {
     executeBonusStage();
     return;
   }

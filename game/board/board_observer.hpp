@@ -68,6 +68,10 @@ class BoardObserver {
   // Every image to its home and shown; the pieces take touches from now on.
   virtual void boardShown(const Grid&) {}
   virtual void allPiecesHidden() {}
+  // The whole board fades to transparent after delayMs over fadeMs; then its pictures and the
+  // empty-cell tiles go and the board is back at full opacity for the next deal.
+  virtual void boardFading(int delayMs, int fadeMs) {}
+  virtual void boardFadeEnded() {}
 
   virtual void pieceLifted(const GridPiece&) {}               // to the front, alpha 0.7
   virtual void pieceDragged(const GridPiece&, BoardPoint) {}  // the image follows the finger

@@ -84,9 +84,13 @@ void PlayHud::build(const PlayMode& mode, PlayHudActions actions) {
   warningIcon_->alpha = kWarningIconDim;
   warningIcon_->name = "time warning";
 
-  pauseButton_ = roundButton(app_, view_, "pause button", "pause_button", "Pause", kWidth - 145, std::move(actions.pause));
+  pauseButton_ =
+      roundButton(app_, view_, "pause button", "pause_button", mode.pauseLabel, kWidth - 145, std::move(actions.pause));
   if (mode.hasUnlockSwitch())
     unlockSwitch_ = roundButton(app_, view_, "unlock switch", "drop_button", "Unlock", 135, std::move(actions.unlock));
+  else if (mode.boardButton)
+    boardButton_ = roundButton(app_, view_, mode.boardButton->id, mode.boardButton->imageKey, mode.boardButton->label,
+                               135, std::move(actions.boardButton));
 
   ptsLabel_ = scoreLine(app_, view_, "Pts:", 240, 955);
   ptsLabel_->name = "scoreNumberText";
@@ -196,6 +200,10 @@ void PlayHud::setUnlockSwitch(UnlockSwitchState state) {
 }
 
 void PlayHud::setPauseEnabled(bool enabled) { pauseButton_->setEnabled(enabled); }
+
+void PlayHud::setBoardButtonEnabled(bool enabled) {
+  if (boardButton_) boardButton_->setEnabled(enabled);
+}
 
 void PlayHud::setDrawerEnabled(bool enabled) { setDrawerButtonEnabled(*drawerButton_, enabled); }
 

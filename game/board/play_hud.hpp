@@ -23,6 +23,7 @@ struct PlayHudActions {
   std::function<void()> beforeDrawer;  // the drawer button, before the drawer slides
   std::function<void()> pause;
   std::function<void()> unlock;
+  std::function<void()> boardButton;  // the mode's own button where the Unlock Switch stands
 };
 
 // Everything around the board: the background, the piece layer, the drawer button, the title, the
@@ -44,6 +45,8 @@ class PlayHud {
   eng::Button& drawerButton() { return *drawerButton_; }
   eng::Button& pauseButton() { return *pauseButton_; }
   eng::Button* unlockSwitch() { return unlockSwitch_.get(); }
+  eng::Button* boardButton() { return boardButton_.get(); }
+  void setBoardButtonEnabled(bool enabled);
 
   // The score refresh: the new total with thousands commas, fading in over 500 ms.
   void showScore(std::int64_t score);
@@ -68,7 +71,7 @@ class PlayHud {
   eng::Group& view_;
   eng::Owner owner_;
   eng::GroupPtr pieceLayer_;
-  std::shared_ptr<eng::Button> drawerButton_, pauseButton_, unlockSwitch_;
+  std::shared_ptr<eng::Button> drawerButton_, pauseButton_, unlockSwitch_, boardButton_;
   std::shared_ptr<eng::Image> warningIcon_;
   std::shared_ptr<eng::Text> ptsLabel_, scoreText_, topLabel_, status_;
   std::shared_ptr<eng::Rect> tempBar_, barBackground_, frontBar_;

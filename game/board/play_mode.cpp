@@ -12,6 +12,11 @@ bool PlayMode::isImmovable(std::string_view kind) const {
   return std::find(immovableKinds.begin(), immovableKinds.end(), kind) != immovableKinds.end();
 }
 
+bool PlayMode::takesTouches(std::string_view kind) const {
+  return !isEmptyKind(kind) &&
+         std::find(untouchableKinds.begin(), untouchableKinds.end(), kind) == untouchableKinds.end();
+}
+
 PlayMode classicPlayMode() {
   PlayMode m;
   m.sceneKey = "play";

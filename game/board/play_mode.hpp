@@ -17,11 +17,22 @@ class BoardGame;
 // How the board drops and refills.
 enum class DropRule {
   unlockSwitch,  // the player presses the Unlock Switch
+  none,          // the board never drops or refills
 };
 
 // How a game ends.
 enum class GameEnding {
-  timed,  // the clock runs out, the Bonus Stage, the summary
+  timed,          // the clock runs out, the Bonus Stage, the summary
+  timedNoBonus,   // the clock runs out and the summary follows at once
+  finishButton,   // no clock: the pause menu's "Finish" ends the game and the summary follows
+};
+
+// A round button where the Unlock Switch stands, on boards without one.
+struct BoardButton {
+  std::string id;
+  std::string imageKey;  // the theme's picture; imageKey + "_over" when pressed
+  std::string label;
+  std::function<void(BoardGame& game)> action;
 };
 
 struct BonusStageSettings {
@@ -59,6 +70,7 @@ struct PlayMode {
   BonusTiers bonusTiers;
   int clockTicks = 493;
   int lowTimeTick = 459;
+  std::optional<int> blinkTick;            // none: the warning blinks from the tick after the low-time sound
   std::optional<int> switchOffTick = 483;  // none: nothing to switch off
   double barStep = 1.61;                   // px the clock bar shrinks a tick
   AnimTimings timings = kNormalTimings;
@@ -80,10 +92,25 @@ struct PlayMode {
   std::function<void(BoardGame& game, const std::vector<PieceRef>& refilled)> afterRefill;
   // Every clear pass that clears nothing plays the move sound, drops' passes included.
   bool movePieceSoundAfterEveryPass = false;
+  // Kinds whose pictures take no touches, besides "empty".
+  std::vector<Kind> untouchableKinds;
+  // The deal's second redraw pass with the fix list.
+  bool fixPass = true;
+  // Runs on the dealt kinds after the redraw passes, before the pictures are made.
+  std::function<void(BoardGame& game)> afterDealPass;
+  // Runs after every player's swap that took place, with the moved piece and the one it traded with.
+  std::function<void(BoardGame& game, GridPiece& moved, GridPiece& target)> afterSwap;
+  // Runs after every clear pass of a player's move, with the number of pieces it cleared.
+  std::function<void(BoardGame& game, int cleared)> afterPlayerClear;
+  // Where the Unlock Switch stands on boards without one; none: nothing.
+  std::optional<BoardButton> boardButton;
+  std::string pauseLabel = "Pause";
   // Empty cells show a faint tile behind them (the scene draws them through the board helpers).
   bool emptyCellTiles = true;
 
   bool isImmovable(std::string_view kind) const;
+  bool takesTouches(std::string_view kind) const;
+  bool hasClock() const { return ending != GameEnding::finishButton; }
   bool hasUnlockSwitch() const { return dropRule == DropRule::unlockSwitch; }
 };
 

@@ -17,6 +17,10 @@ void PlayPauseMenu::show(PauseMenuActions actions) {
   t.x = playlook::kCentreX, t.y = 250;
   display.newText(group_.get(), t);
   addThemeButton(app_, *group_, playlook::menuButton("Continue", 400, std::move(actions.onContinue)));
+  if (actions.onFinish) {
+    addThemeButton(app_, *group_, playlook::menuButton("Finish", 550, std::move(actions.onFinish)));
+    return;
+  }
   addThemeButton(app_, *group_, playlook::menuButton("Restart", 550, std::move(actions.onRestart)));
   addThemeButton(app_, *group_, playlook::menuButton("Main Menu", 700, std::move(actions.onMainMenu)));
 }

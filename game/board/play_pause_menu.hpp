@@ -11,6 +11,8 @@ namespace lintrel {
 
 struct PauseMenuActions {
   std::function<void()> onContinue, onRestart, onMainMenu;
+  // Set: the menu holds "Continue" over "Finish" in place of Restart and "Main Menu".
+  std::function<void()> onFinish;
 };
 
 // "Game Paused" with Continue, Restart and "Main Menu", made in front of everything on each pause.

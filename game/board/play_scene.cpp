@@ -49,7 +49,10 @@ void PlayScene::create(const eng::SceneParams&) {
   hideAds();
   hud_.build(mode_, {.beforeDrawer = [this] { pauseGame(); },
                      .pause = [this] { pauseGame(); },
-                     .unlock = [this] { game_->pressUnlock(); }});
+                     .unlock = [this] { game_->pressUnlock(); },
+                     .boardButton = [this] {
+                       if (mode_.boardButton && mode_.boardButton->action && !gameEnded_) mode_.boardButton->action(*game_);
+                     }});
   pieces_ = std::make_unique<PlayPieces>(app(), view(), hud_.pieceLayer(), owner());
   game_ = std::make_unique<BoardGame>(app(), mode_, this);
   pieces_->setGame(game_.get());
@@ -118,13 +121,14 @@ void PlayScene::endThisGame() {
   app().cancelOwner(owner());
   hud_.setPauseEnabled(false);
   hud_.setUnlockSwitch(UnlockSwitchState::over);
+  hud_.setBoardButtonEnabled(false);
 }
 
 // --- The countdown
 
 void PlayScene::startCountdown() {
   countdown_.start(mode_.ruleLine, [this] { startPlay(); });
-  hud_.showTempBar();
+  if (mode_.hasClock()) hud_.showTempBar();
 }
 
 void PlayScene::startPlay() {
@@ -133,11 +137,14 @@ void PlayScene::startPlay() {
   hud_.removeTempBar();
   hud_.pieceLayer().visible = true;
   hud_.setDrawerEnabled(true);
+  hud_.setBoardButtonEnabled(!gamePaused_);
 }
 
 // --- Pause
 
 PauseMenuActions PlayScene::pauseMenuActions() {
+  if (mode_.ending == GameEnding::finishButton)
+    return {.onContinue = [this] { onPauseResume(); }, .onFinish = [this] { finishGame(); }};
   return {.onContinue = [this] { onPauseResume(); },
           .onRestart = [this] { restartGame(); },
           .onMainMenu = [this] { exitGame(); }};
@@ -158,6 +165,7 @@ void PlayScene::pauseGame() {
   pieces_->clearFloatingNumbers();
   pauseMenu_.show(pauseMenuActions());
   hud_.pieceLayer().visible = false;
+  hud_.setBoardButtonEnabled(false);
   gamePaused_ = true;
 }
 
@@ -173,6 +181,15 @@ void PlayScene::onPauseResume() {
   if (game_->started()) hud_.pieceLayer().visible = true;
   game_->resume();
   countdown_.release();
+  hud_.setBoardButtonEnabled(game_->started());
+}
+
+void PlayScene::finishGame() {
+  if (!gamePaused_ || gameEnded_ || leaving_ || game_->finished()) return;
+  onPauseResume();
+  if (!game_->started()) return;  // nothing to finish before play
+  hud_.setBoardButtonEnabled(false);
+  game_->endGame();
 }
 
 // --- Ways out
@@ -228,6 +245,7 @@ void PlayScene::gameOver(std::int64_t finalScore) {
 }
 
 void PlayScene::showSummary(std::int64_t finalScore) {
+  hud_.setBoardButtonEnabled(false);
   auto& scores = app().module<Scores>();
   if (checkHighScore(topTen_, finalScore, scores.scoreEntry(finalScore)))
     scores.saveBoardList(mode_.scoreKey, topTen_);
@@ -257,6 +275,18 @@ void PlayScene::shareScore() {
 void PlayScene::boardDealt(const Grid& grid) { pieces_->dealt(grid); }
 void PlayScene::boardShown(const Grid& grid) { pieces_->shown(grid); }
 void PlayScene::allPiecesHidden() { pieces_->allHidden(); }
+
+void PlayScene::boardFading(int delayMs, int fadeMs) {
+  eng::Tween fade;
+  fade.alpha = 0, fade.delay = delayMs, fade.time = fadeMs;
+  boardFade_ = app().transitions().to(owner(), hud_.pieceLayer().shared_from_this(), fade);
+}
+
+void PlayScene::boardFadeEnded() {
+  app().transitions().cancel(boardFade_);
+  app().module<PlayHelper>().clearBackground();
+  hud_.pieceLayer().alpha = 1;
+}
 void PlayScene::pieceLifted(const GridPiece& piece) { pieces_->lifted(piece); }
 void PlayScene::pieceDragged(const GridPiece& piece, BoardPoint at) { pieces_->dragged(piece, at); }
 void PlayScene::pieceReleased(const GridPiece& piece) { pieces_->released(piece); }

@@ -42,6 +42,8 @@ class PlayScene : public eng::Scene, public BoardObserver {
   void quitSoloGame();
   // The way out: to the mode page, or every second time to the intermission.
   void exitGame();
+  // The pause menu's "Finish" of a board without a clock: resumes, then ends the game.
+  void finishGame();
 
   // --- State
   const PlayMode& mode() const { return mode_; }
@@ -60,6 +62,8 @@ class PlayScene : public eng::Scene, public BoardObserver {
   void boardDealt(const Grid& grid) override;
   void boardShown(const Grid& grid) override;
   void allPiecesHidden() override;
+  void boardFading(int delayMs, int fadeMs) override;
+  void boardFadeEnded() override;
   void pieceLifted(const GridPiece& piece) override;
   void pieceDragged(const GridPiece& piece, BoardPoint at) override;
   void pieceReleased(const GridPiece& piece) override;
@@ -108,6 +112,7 @@ class PlayScene : public eng::Scene, public BoardObserver {
   bool gameEnded_ = false;
   bool leaving_ = false;  // a scene change is asked for; the buttons do nothing more
   bool musicOn_ = false;
+  eng::TransitionId boardFade_ = 0;
   // The solo-play hooks of this visit act only while it lasts.
   std::shared_ptr<int> visit_;
   std::unique_ptr<PlayPieces> pieces_;

@@ -9,6 +9,8 @@
 #include "game/play.hpp"
 #include "game/playblocks.hpp"
 #include "game/playexpert.hpp"
+#include "game/playpatterns.hpp"
+#include "game/playpatternsendless.hpp"
 #include "game/qplayinterstitial.hpp"
 #include "game/scores.hpp"
 #include "game/virarivi/newsandtips.hpp"
@@ -24,6 +26,8 @@ void registerScenes(eng::App& app) {
   registerPlayScene(app);
   registerPlayExpertScene(app);
   registerPlayBlocksScene(app);
+  registerPlayPatternsScene(app);
+  registerPlayPatternsEndlessScene(app);
   registerQuickPlayInterstitial(app);
   registerScoresScene(app);
 }
