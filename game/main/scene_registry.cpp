@@ -2,6 +2,7 @@
 
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/help.hpp"
 #include "game/helperoverlay.hpp"
 #include "game/menu.hpp"
 #include "game/modes.hpp"
@@ -19,6 +20,7 @@ namespace lintrel {
 
 void registerScenes(eng::App& app) {
   registerHelperOverlay(app);
+  registerHelpScene(app);
   registerMenuScene(app);
   registerNewsAndTipsScene(app);
   registerModesScene(app);

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdlib>
+#include <string>
+
+#include "engine/scene/scene_manager.hpp"
+#include "engine/widget/button.hpp"
+#include "tests/game/gamenetwork/network_device.hpp"
+
+namespace oldscreens {
+
+using Kind = shelltest::HostScene::Kind;
+
+// A headless device for the older side screens: the game network underneath, stand-ins for the
+// screens they lead to, and a "menu" to come from.
+class OldScreensDevice : public nettest::NetworkDevice {
+ public:
+  explicit OldScreensDevice(const lintrel::Edition& edition = lintrel::basic::edition()) : NetworkDevice(edition) {
+    for (const char* key : {"menu", "kredits", "scores", "ourgames", "modes", "virarivi.rewardstore.rewardstorehome"})
+      addScene(key, Kind::Plain);
+  }
+
+  std::string current() { return app().scenes().currentKey(); }
+  template <class T>
+  T& screen(const std::string& key) {
+    return static_cast<T&>(*app().scenes().loaded(key));
+  }
+  bool loaded(const std::string& key) { return app().scenes().loaded(key) != nullptr; }
+  // From the menu to a screen, the way a news callout's link goes.
+  void openFromMenu(const std::string& key) {
+    show("menu");
+    nav().navigate(key);
+    wait(400);
+  }
+  eng::Button& paneButton(const std::string& id) { return *shelltest::findButton(*nav().navPaneGroup(), id); }
+  // A shot of what shows, in $LINTREL_SHOT_DIR when it is set (to look at them), else in the
+  // device's own folder.
+  void shoot(const std::string& name) {
+    const char* dir = std::getenv("LINTREL_SHOT_DIR");
+    eng::Driver shots(app(), dir ? dir : documentPath("shots"));
+    ASSERT_TRUE(shots.shot(name)) << shots.error();
+  }
+};
+
+}  // namespace oldscreens

@@ -1,0 +1,74 @@
+// The older side screens' pictures: the help page's two moving pictures, drawn as sheets of frames in
+// one row (the engine plays sheets, not animated pictures).
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "asset_table.hpp"
+#include "piece_art.hpp"
+#include "style.hpp"
+
+namespace assetgen {
+
+namespace {
+
+constexpr int kFrameW = 400, kFrameH = 140, kFrames = 8;
+constexpr float kCell = 110, kBall = 100;
+
+// A row of cells on a dark well, centred in a frame whose left edge is at `left`.
+void well(Canvas& c, float left, int cells) {
+  float w = kCell * float(cells) + 16;
+  float x = left + (kFrameW - w) / 2, y = (kFrameH - kCell - 16) / 2;
+  c.fill(roundRect(x, y, w, kCell + 16, 18), rgb(8, 14, 22, 0.7f));
+  c.fill(outline(roundRect(x, y, w, kCell + 16, 18), 1.2f), withAlpha(style::kTealLight, 0.6f));
+}
+
+float cellX(float left, int cells, float index) {
+  return left + kFrameW / 2.f - kCell * float(cells) / 2.f + kCell * (index + 0.5f);
+}
+
+void ball(Canvas& c, const std::string& kind, float cx, float cy, float scale = 1.f, float opacity = 1.f) {
+  int s = std::max(1, int(std::lround(kBall * scale)));
+  Canvas b(s, s);
+  pieces::circlePiece(b, pieces::kind(kind));
+  c.draw(b, int(std::lround(cx - s / 2.f)), int(std::lround(cy - s / 2.f)), opacity);
+}
+
+// How far a move has gone at a frame: two frames at rest, four on the way, two at rest.
+float moveAt(int frame) { return std::clamp((float(frame) - 1.5f) / 4.f, 0.f, 1.f); }
+
+// A west-east circle trades places with its east neighbour; both stay on their row.
+void dotDirection(Canvas& c) {
+  for (int f = 0; f < kFrames; ++f) {
+    float left = float(f * kFrameW), cy = kFrameH / 2.f;
+    well(c, left, 3);
+    float t = moveAt(f);
+    float ease = t * t * (3 - 2 * t);
+    ball(c, "4", cellX(left, 3, 0), cy);
+    ball(c, "3", cellX(left, 3, 1) + kCell * ease, cy);
+    ball(c, "1", cellX(left, 3, 2) - kCell * ease, cy);
+  }
+}
+
+// Three of a colour in a row shrink away and leave their cells empty.
+void dotsClear(Canvas& c) {
+  for (int f = 0; f < kFrames; ++f) {
+    float left = float(f * kFrameW), cy = kFrameH / 2.f;
+    well(c, left, 3);
+    float t = moveAt(f);
+    for (int i = 0; i < 3; ++i) {
+      if (t < 1.f) ball(c, "3", cellX(left, 3, float(i)), cy, 1.f - 0.6f * t, 1.f - t);
+      if (t > 0.f) c.fill(circle(cellX(left, 3, float(i)), cy, 30 + 20 * t), withAlpha(style::kGold, 0.5f * (1 - t)), 6);
+    }
+  }
+}
+
+}  // namespace
+
+void addOldScreens(AssetTable& table) {
+  table.image("assets/help_dot_direction_sheet.png", kFrameW * kFrames, kFrameH, dotDirection);
+  table.image("assets/help_dots_sheet.png", kFrameW * kFrames, kFrameH, dotsClear);
+}
+
+}  // namespace assetgen
