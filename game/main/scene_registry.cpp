@@ -4,6 +4,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/help.hpp"
 #include "game/helperoverlay.hpp"
+#include "game/leaderboards.hpp"
 #include "game/menu.hpp"
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
@@ -21,6 +22,7 @@ namespace lintrel {
 void registerScenes(eng::App& app) {
   registerHelperOverlay(app);
   registerHelpScene(app);
+  registerLeaderboardsScene(app);
   registerMenuScene(app);
   registerNewsAndTipsScene(app);
   registerModesScene(app);
