@@ -4,10 +4,12 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/help.hpp"
 #include "game/helperoverlay.hpp"
+#include "game/kredits.hpp"
 #include "game/leaderboards.hpp"
 #include "game/menu.hpp"
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
+#include "game/ourgames.hpp"
 #include "game/play.hpp"
 #include "game/playblocks.hpp"
 #include "game/playexpert.hpp"
@@ -22,11 +24,13 @@ namespace lintrel {
 void registerScenes(eng::App& app) {
   registerHelperOverlay(app);
   registerHelpScene(app);
+  registerKreditsScene(app);
   registerLeaderboardsScene(app);
   registerMenuScene(app);
   registerNewsAndTipsScene(app);
   registerModesScene(app);
   registerModes2Scene(app);
+  registerOurGamesScene(app);
   registerPlayScene(app);
   registerPlayExpertScene(app);
   registerPlayBlocksScene(app);

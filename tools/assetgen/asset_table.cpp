@@ -52,6 +52,7 @@ AssetTable buildAssetTable() {
   addFonts(table);
   addMenuArt(table);
   addQuickPlayTiles(table);
+  addSideScreens(table);
   addOldScreens(table);
   return table;
 }

@@ -74,6 +74,7 @@ void addMusic(AssetTable& table);
 void addFonts(AssetTable& table);
 void addMenuArt(AssetTable& table);
 void addQuickPlayTiles(AssetTable& table);
+void addSideScreens(AssetTable& table);
 void addOldScreens(AssetTable& table);
 
 AssetTable buildAssetTable();
