@@ -1,5 +1,7 @@
 #include "game/ourgames.hpp"
 
+#include <algorithm>
+
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
 #include "engine/input/touch_event.hpp"
@@ -142,8 +144,12 @@ void OurGamesScene::addTile(std::size_t index, eng::Group& page, int slot) {
                                             .width = kTextWidth});
   title->setAnchor(0, 0);
   title->x = kTextLeft, title->y = top;
+  // Under the title's own words, the longest of its rows.
+  float titleWidth = 0;
+  for (const std::string& row : title->lines())
+    titleWidth = std::max(titleWidth, d.measurer().measureLine(eng::FontFace::SystemBold, kTitleSize, row).x);
   auto underline = d.newRect(tile.group.get(), kTextLeft, title->y + title->height() + 2,
-                             std::min(title->width(), kTextWidth), 2);
+                             std::min(titleWidth, kTextWidth), 2);
   underline->setAnchor(0, 0);
   auto description = d.newText(tile.group.get(), {.text = tile.entry.description,
                                                   .fontSize = kDescriptionSize,
@@ -153,11 +159,7 @@ void OurGamesScene::addTile(std::size_t index, eng::Group& page, int slot) {
   description->setAnchor(0, 0);
   description->x = kTextLeft, description->y = underline->y + 14;
 
-  // One store page per tap: the lift of the finger opens it, the other phases are only taken.
-  auto onTouch = [this, index](eng::TouchEvent& ev) {
-    if (ev.phase == eng::TouchPhase::Ended) openStore(index);
-    return true;
-  };
+  auto onTouch = storeTouch(index);
   title->addTouchListener(onTouch);
   description->addTouchListener(onTouch);
   frame->addTouchListener(onTouch);
@@ -189,11 +191,16 @@ void OurGamesScene::drawIcon(std::size_t index, const std::string& path) {
   tile.icon = app().display().newImageRect(tile.group.get(), shown, kIconSize, kIconSize);
   tile.icon->setAnchor(0, 0);
   tile.icon->x = kIconLeft, tile.icon->y = kSlotTop + kSlotPitch * static_cast<float>(slot);
-  tile.icon->addTouchListener([this, index](eng::TouchEvent& ev) {
+  tile.icon->addTouchListener(storeTouch(index));
+  tile.iconPath = shown;
+}
+
+eng::DisplayObject::TouchHandler OurGamesScene::storeTouch(std::size_t index) {
+  // One store page per tap: the lift of the finger opens it, the other phases are only taken.
+  return [this, index](eng::TouchEvent& ev) {
     if (ev.phase == eng::TouchPhase::Ended) openStore(index);
     return true;
-  });
-  tile.iconPath = shown;
+  };
 }
 
 void OurGamesScene::openStore(std::size_t index) {

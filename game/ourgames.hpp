@@ -58,6 +58,7 @@ class OurGamesScene : public eng::Scene {
   void addTile(std::size_t index, eng::Group& page, int slot);
   void fetchIcon(std::size_t index);
   void drawIcon(std::size_t index, const std::string& path);
+  eng::DisplayObject::TouchHandler storeTouch(std::size_t index);
   void openStore(std::size_t index);
   void turnTo(int page);
   void refreshPaging();

@@ -52,7 +52,7 @@ void addSideScreens(AssetTable& t) {
   t.image("assets/other/ourgames_lintrel_pro.png", kIcon, kIcon, [](Canvas& c) {
     appIcon(c, rgb(60, 70, 96), rgb(16, 20, 32), [](Canvas& k) {
       circles(k, style::kTealLight, style::kGold);
-      k.fill(regularStar(112, 38, 18, 8, 5), style::kGold);
+      k.fill(regularStar(124, 26, 13, 6, 5), style::kGold);
     });
   });
   t.image("assets/other/ourgames_quarrow.png", kIcon, kIcon, [](Canvas& c) {
