@@ -6,6 +6,7 @@
 #include "game/helperoverlay.hpp"
 #include "game/kredits.hpp"
 #include "game/leaderboards.hpp"
+#include "game/settings.hpp"
 #include "game/menu.hpp"
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
@@ -26,6 +27,7 @@ void registerScenes(eng::App& app) {
   registerHelpScene(app);
   registerKreditsScene(app);
   registerLeaderboardsScene(app);
+  registerSettingsScene(app);
   registerMenuScene(app);
   registerNewsAndTipsScene(app);
   registerModesScene(app);

@@ -1,5 +1,6 @@
 // The older side screens' pictures: the help page's two moving pictures, drawn as sheets of frames in
-// one row (the engine plays sheets, not animated pictures).
+// one row (the engine plays sheets, not animated pictures), and the theme chooser's three other
+// looks: a backdrop for the side screens and a menu button pair each.
 
 #include <algorithm>
 #include <cmath>
@@ -64,9 +65,45 @@ void dotsClear(Canvas& c) {
   }
 }
 
+// A look of the theme chooser: its folder, the backdrop's colours and the buttons' rim.
+struct Look {
+  const char* folder;
+  Rgba top, bottom, glow;
+  style::Tone tone;
+};
+const Look kLooks[] = {
+    {"arcade", rgb(40, 12, 58), rgb(8, 4, 20), rgb(246, 196, 58, 0.22f), style::Tone::Gold},
+    {"crimson", rgb(58, 8, 14), rgb(14, 2, 6), rgb(220, 52, 58, 0.25f), style::Tone::Red},
+    {"coldspace", rgb(10, 30, 58), rgb(2, 6, 18), rgb(150, 210, 255, 0.22f), style::Tone::Blue},
+};
+
+// A deep gradient with a soft glow behind the head and a few faint stars.
+void backdrop(Canvas& c, const Look& look) {
+  const float w = float(c.width()), h = float(c.height());
+  c.fillAll(linear({0, 0}, {0, h}, look.top, look.bottom));
+  c.fill(ellipse(w / 2, 60, w * 0.7f, 260), look.glow, 220);
+  uint32_t seed = 0x9e3779b9u;
+  for (int i = 0; i < 60; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    float x = float(seed % 800u);
+    seed = seed * 1664525u + 1013904223u;
+    float y = float(seed % 1280u);
+    c.fillWithin({int(x) - 4, int(y) - 4, int(x) + 5, int(y) + 5}, circle(x, y, 1.3f),
+                 [](float, float) { return rgb(255, 255, 255, 0.35f); });
+  }
+}
+
 }  // namespace
 
 void addOldScreens(AssetTable& table) {
+  for (const Look& look : kLooks) {
+    const std::string folder = std::string("assets/themes/") + look.folder + "/";
+    table.image(folder + "help_background.png", 800, 1280, [look](Canvas& c) { backdrop(c, look); });
+    for (bool pressed : {false, true})
+      table.image(folder + (pressed ? "menu_button_over.png" : "menu_button.png"), 371, 98, [look, pressed](Canvas& c) {
+        style::buttonPlate(c, 2, 2, 367, 94, 22, look.tone, pressed);
+      });
+  }
   table.image("assets/help_dot_direction_sheet.png", kFrameW * kFrames, kFrameH, dotDirection);
   table.image("assets/help_dots_sheet.png", kFrameW * kFrames, kFrameH, dotsClear);
 }
