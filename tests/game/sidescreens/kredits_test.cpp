@@ -111,6 +111,8 @@ struct VersionCase {
   const char* tag;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
+
 class KreditsVersion : public ::testing::TestWithParam<VersionCase> {};
 
 TEST_P(KreditsVersion, TheVersionLineCarriesTheEditionsBuildTagAndThePageAddress) {

@@ -44,6 +44,8 @@ struct FieldCase {
   std::string kept;  // what the entry holds after the check
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.field << " = " << c.value.dump(); }
+
 class OurGamesField : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(OurGamesField, ABadFieldLosesOnlyItself) {
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"playPackageName", "com.kestrane.q&x=1", ""},
         FieldCase{"playPackageName", "nodots", ""},
         FieldCase{"playPackageName", "com..double", ""},
-        FieldCase{"playPackageName", "com.kestrane.Quarrow_2", "com.kestrane.Quarrow_2"}));
+        FieldCase{"playPackageName", "com.kestrane.Quarrow_2", "com.kestrane.Quarrow_2"}),
+    [](const auto& info) { return std::string(info.param.field) + "_" + std::to_string(info.index); });
 
 TEST(OurGamesEntry, TheRunningEditionIsDroppedWhereverItStandsAndTheRestKeepTheirOrder) {
   json list = json::array();

@@ -158,6 +158,8 @@ struct FallbackCase {
   std::string body;
 };
 
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
+
 class OurGamesFallback : public OurGamesTest, public ::testing::WithParamInterface<FallbackCase> {};
 
 TEST_P(OurGamesFallback, AnUnreadableCloudShowsTheBuiltInListWithItsShippedIcons) {
