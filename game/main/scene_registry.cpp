@@ -3,7 +3,9 @@
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/help.hpp"
+#include "game/classicintro.hpp"
 #include "game/helperoverlay.hpp"
+#include "game/introover.hpp"
 #include "game/kredits.hpp"
 #include "game/leaderboards.hpp"
 #include "game/settings.hpp"
@@ -23,7 +25,9 @@
 namespace lintrel {
 
 void registerScenes(eng::App& app) {
+  registerClassicIntroScene(app);
   registerHelperOverlay(app);
+  registerIntroOverScene(app);
   registerHelpScene(app);
   registerKreditsScene(app);
   registerLeaderboardsScene(app);

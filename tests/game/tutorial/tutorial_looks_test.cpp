@@ -1,0 +1,43 @@
+// Pictures of the tutorial at its main moments and of the tutorial-end screen. The shots go to
+// $LINTREL_SHOT_DIR when it is set (to look at them), else to the test's own folder.
+#include <filesystem>
+
+#include "tests/game/tutorial/tutorial_test_support.hpp"
+
+namespace {
+
+using tutorialtest::TutorialDevice;
+
+bool inside(const eng::Bounds& inner, const eng::Bounds& outer) {
+  return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin && inner.yMax <= outer.yMax;
+}
+
+TEST(TutorialLooks, TheScriptsMomentsOnScreen) {
+  TutorialDevice device;
+  eng::Driver shots(device.app(), device.shotDir());
+  device.startTutorial();
+  const std::pair<std::int64_t, const char*> moments[] = {
+      {1000, "intro_welcome"},   {13500, "intro_north_south"}, {27500, "intro_all_eight"},
+      {35000, "intro_pair"},     {39250, "intro_trade"},       {44000, "intro_diagonal_line"},
+      {46000, "intro_row_line"}, {48200, "intro_clear"},       {55000, "intro_switch_ring"},
+      {56600, "intro_pressed"},  {60000, "intro_refilled"},    {66000, "intro_countdown"},
+  };
+  const eng::Bounds screen{0, 0, 800, 1280};
+  for (auto [t, name] : moments) {
+    device.at(t);
+    for (const char* words : {lintrel::ClassicIntroScene::S_moveText, lintrel::ClassicIntroScene::S_switchText,
+                              lintrel::ClassicIntroScene::S_closingText})
+      EXPECT_TRUE(inside(device.intro().text(words)->contentBounds(), screen)) << name;
+    ASSERT_TRUE(shots.shot(name)) << shots.error();
+    EXPECT_TRUE(std::filesystem::exists(device.shotDir() + "/" + name + ".png"));
+  }
+}
+
+TEST(TutorialLooks, TheTutorialEndScreen) {
+  TutorialDevice device;
+  eng::Driver shots(device.app(), device.shotDir());
+  device.show("introover");
+  ASSERT_TRUE(shots.shot("introover")) << shots.error();
+}
+
+}  // namespace
