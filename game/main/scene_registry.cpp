@@ -13,6 +13,7 @@
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
 #include "game/ourgames.hpp"
+#include "game/ourgamesold.hpp"
 #include "game/play.hpp"
 #include "game/playblocks.hpp"
 #include "game/playexpert.hpp"
@@ -37,6 +38,7 @@ void registerScenes(eng::App& app) {
   registerModesScene(app);
   registerModes2Scene(app);
   registerOurGamesScene(app);
+  registerOurGamesOldScene(app);
   registerPlayScene(app);
   registerPlayExpertScene(app);
   registerPlayBlocksScene(app);

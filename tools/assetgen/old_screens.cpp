@@ -1,6 +1,6 @@
 // The older side screens' pictures: the help page's two moving pictures, drawn as sheets of frames in
 // one row (the engine plays sheets, not animated pictures), and the theme chooser's three other
-// looks: a backdrop for the side screens and a menu button pair each.
+// looks: a backdrop for the side screens and a menu button pair each; and the promoted game's icon.
 
 #include <algorithm>
 #include <cmath>
@@ -93,9 +93,32 @@ void backdrop(Canvas& c, const Look& look) {
   }
 }
 
+// The promoted game's icon: a charged grid of circles under a bolt on a deep violet plate.
+void voltraneIcon(Canvas& c) {
+  const float s = float(c.width());
+  Sdf plate = roundRect(6, 6, s - 12, s - 12, s * 0.2f);
+  c.fill(grow(plate, 3), rgb(0, 0, 0, 0.5f), 8);
+  c.fill(plate, linear({0, 0}, {s, s}, rgb(84, 40, 150), rgb(20, 10, 48)));
+  c.fill(outline(plate, 2.f), withAlpha(style::kTealLight, 0.8f));
+  const char* kinds[3][3] = {{"1", "3", "2"}, {"3", "3", "3"}, {"2", "1", "4"}};
+  const float cell = s * 0.24f, x0 = s / 2 - cell, y0 = s / 2 - cell;
+  for (int r = 0; r < 3; ++r)
+    for (int col = 0; col < 3; ++col) {
+      int b = int(cell * 0.92f);
+      Canvas piece(b, b);
+      pieces::circlePiece(piece, pieces::kind(kinds[r][col]));
+      c.draw(piece, int(x0 + cell * float(col) - b / 2.f), int(y0 + cell * float(r) - b / 2.f), r == 1 ? 1.f : 0.75f);
+    }
+  Sdf bolt = polygon({{s * 0.56f, s * 0.12f}, {s * 0.3f, s * 0.54f}, {s * 0.47f, s * 0.54f},
+                      {s * 0.4f, s * 0.88f}, {s * 0.7f, s * 0.42f}, {s * 0.53f, s * 0.42f}});
+  c.fill(grow(bolt, 5), rgb(0, 0, 0, 0.45f), 6);
+  c.fill(bolt, linear({0, s * 0.1f}, {0, s * 0.9f}, rgb(255, 240, 150), style::kGold));
+}
+
 }  // namespace
 
 void addOldScreens(AssetTable& table) {
+  table.image("assets/themes/material/our_games_qdw.png", 240, 240, voltraneIcon);
   for (const Look& look : kLooks) {
     const std::string folder = std::string("assets/themes/") + look.folder + "/";
     table.image(folder + "help_background.png", 800, 1280, [look](Canvas& c) { backdrop(c, look); });
