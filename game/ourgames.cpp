@@ -1,6 +1,8 @@
 #include "game/ourgames.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
@@ -32,8 +34,14 @@ constexpr float kTitleSize = 34, kDescriptionSize = 24;
 constexpr float kButtonsY = 1190, kNextX = 730, kPrevX = 630, kBackX = 75;
 }  // namespace
 
-std::string OurGamesScene::iconFileName(std::size_t index) {
-  return "ourgames_icon_" + std::to_string(index + 1) + ".png";
+std::string OurGamesScene::iconFileName(const std::string& iconUrl) {
+  // FNV-1a: the same name for an address on every run, another for another address. Pictures are
+  // kept by file name while the game runs, so a name must never come to stand for another game.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : iconUrl) hash = (hash ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return std::string("ourgames_icon_") + hex + ".png";
 }
 
 void OurGamesScene::create(const eng::SceneParams&) {
@@ -173,7 +181,7 @@ void OurGamesScene::fetchIcon(std::size_t index) {
   }
   std::weak_ptr<Visit> visit = visit_;
   downloads_.push_back(app().services().http().download(
-      entry.iconUrl, iconFileName(index), [this, visit, index](const eng::HttpResponse& response) {
+      entry.iconUrl, iconFileName(entry.iconUrl), [this, visit, index](const eng::HttpResponse& response) {
         if (visit.expired() || index >= tiles_.size()) return;
         if (!response.ok())
           app().log().debug("### ourgames: icon " + std::to_string(index + 1) + " not fetched (" + response.message + ")");

@@ -46,8 +46,9 @@ class OurGamesScene : public eng::Scene {
   eng::Button* nextButton() const { return next_.get(); }
   eng::Button* prevButton() const { return prev_.get(); }
   eng::Button* backButton() const { return back_.get(); }
-  // The icon file of the tile at this place in the list, in the temporary folder.
-  static std::string iconFileName(std::size_t index);
+  // The icon file of an icon address in the temporary folder: a plain name that no title or
+  // address can turn into a path, and that two games never share.
+  static std::string iconFileName(const std::string& iconUrl);
 
  private:
   struct Visit {};  // alive while the page shows; late answers find it gone

@@ -130,3 +130,26 @@ INSTANTIATE_TEST_SUITE_P(Editions, KreditsVersion,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST(SideScreensDrawer, TheDrawersEntriesLeadToCreditsAndToTheMakersGames) {
+  SideDevice device;
+  device.addScene("modes", shelltest::HostScene::Kind::Drawer, "Challenge Modes");
+  device.show("modes");
+  auto openDrawerAndTap = [&](const std::string& label) {
+    device.driver().tap(66, 61);  // the drawer button
+    device.wait(600);
+    ASSERT_TRUE(device.drawer().isDrawerOpen());
+    ASSERT_TRUE(device.driver().tapText(label)) << device.driver().error();
+    device.wait(1400);
+  };
+  openDrawerAndTap("Credits");
+  EXPECT_EQ(device.app().scenes().current()->key(), "kredits");
+  EXPECT_EQ(device.kredits().currentPage(), 1);
+  openDrawerAndTap("Our Games");
+  EXPECT_EQ(device.app().scenes().current()->key(), "ourgames");
+  EXPECT_TRUE(device.driver().hasText("Kestrane Games"));
+}
+
+}  // namespace

@@ -214,8 +214,9 @@ TEST_F(OurGamesTest, HostileEntriesAreDroppedOrDisarmedAndNothingLandsOutsideThe
   serve(json::array({documentOf(games)}));
   auto& page = open();
   ASSERT_EQ(titles(page), (std::vector<std::string>{"../../escape", "Sneaky", "Plain http"}));
-  // The title names no file: icons go by place in the list.
-  EXPECT_EQ(page.tiles()[0].iconPath, device.app().files().tempPath("ourgames_icon_1.png"));
+  // The title names no file: icons go by their address.
+  EXPECT_EQ(page.tiles()[0].iconPath,
+            device.app().files().tempPath(lintrel::OurGamesScene::iconFileName(icon("good1"))));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(device.app().files().tempDir()) / "../../escape.png"));
   EXPECT_EQ(page.tiles()[1].iconPath, lintrel::S_ourGamesPlaceholderIcon);
   EXPECT_EQ(page.tiles()[2].iconPath, "assets/other/ourgames_tessly.png");  // never fetched over plain http
@@ -244,12 +245,23 @@ TEST_F(OurGamesTest, IconsArriveInAnyOrderAndEachFillsOnlyItsOwnTile) {
     ASSERT_TRUE(nettest::stepUntil(device.app(), [&] { return page.tiles()[n].icon != nullptr; })) << n;
     for (std::size_t other = 0; other < n; ++other) EXPECT_FALSE(page.tiles()[other].icon) << other;
   }
-  const std::string temp = device.app().files().tempDir();
-  EXPECT_EQ(page.tiles()[0].iconPath, temp + "/ourgames_icon_1.png");
+  auto saved = [&](std::size_t n) {
+    return device.app().files().tempPath(lintrel::OurGamesScene::iconFileName(icon(names[n])));
+  };
+  EXPECT_EQ(page.tiles()[0].iconPath, saved(0));
   EXPECT_EQ(page.tiles()[1].iconPath, "assets/other/ourgames_tessly.png");  // 404
   EXPECT_EQ(page.tiles()[2].iconPath, "assets/other/ourgames_tessly.png");  // no picture in the answer
-  EXPECT_EQ(page.tiles()[3].iconPath, temp + "/ourgames_icon_4.png");
-  EXPECT_EQ(page.tiles()[4].iconPath, temp + "/ourgames_icon_5.png");
+  EXPECT_EQ(page.tiles()[3].iconPath, saved(3));
+  EXPECT_EQ(page.tiles()[4].iconPath, saved(4));
+}
+
+TEST(OurGamesIconFiles, EachAddressHasItsOwnPlainFileName) {
+  using lintrel::OurGamesScene;
+  const std::string a = OurGamesScene::iconFileName("https://cdn.kestrane.example/a.png");
+  EXPECT_EQ(a, OurGamesScene::iconFileName("https://cdn.kestrane.example/a.png"));
+  EXPECT_NE(a, OurGamesScene::iconFileName("https://cdn.kestrane.example/b.png"));
+  EXPECT_EQ(a.rfind("ourgames_icon_", 0), 0u);
+  EXPECT_EQ(a.find_first_of("/\\"), std::string::npos);
 }
 
 TEST_F(OurGamesTest, ATapOpensTheStorePageOnceAndLogsIt) {
