@@ -24,7 +24,7 @@ constexpr float kArrowSize = 90;
 constexpr float kDimmed = 0.3f;
 constexpr std::int64_t kDimTime = 600, kTextFade = 500, kBlinkStep = 1000, kRingStep = 500;
 constexpr float kSwitchX = 400, kSwitchY = 1000, kSwitchSize = 148, kRingSize = 215, kHandSize = 128;
-constexpr float kTextWidth = 680, kStepTextY = 270, kTextSize = 38;
+constexpr float kStepTextY = 270, kTextSize = 38;
 const eng::Color kWhite{255, 255, 255, 255}, kPink{255, 105, 180, 255};
 
 // An arrow's top-left, measured from its circle's top-left, by theme key.
@@ -145,9 +145,10 @@ void ClassicIntroScene::buildFramesAndSwitch() {
   tradeHand_ = frame(view(), "drag_gesture", tradeCell.x + 30, tradeCell.y + 30, kHandSize, kHandSize);
 }
 
-std::shared_ptr<eng::Text> ClassicIntroScene::addLine(const std::string& words, float y, float size, eng::Color color) {
+std::shared_ptr<eng::Text> ClassicIntroScene::addLine(const std::string& words, float y, float size, eng::Color color,
+                                                      float width) {
   auto line = app().display().newText(
-      &view(), {.text = words, .x = 400, .y = y, .fontSize = size, .color = color, .width = kTextWidth});
+      &view(), {.text = words, .x = 400, .y = y, .fontSize = size, .color = color, .width = width});
   line->alpha = 0;
   texts_.push_back(line);
   return line;
@@ -161,7 +162,7 @@ void ClassicIntroScene::buildTexts() {
   matchLine_ = addLine(S_matchText, kStepTextY, kTextSize, kWhite);
   switchLine_ = addLine(S_switchText, kStepTextY, kTextSize, kWhite);
   closing_ = addLine(S_closingText, 560, 44, kWhite);
-  countdown_ = addLine(countdownText(S_countdownStart + 1), 720, kTextSize, kPink);
+  countdown_ = addLine(countdownText(S_countdownStart + 1), 690, 34, kPink, 760);  // one line
 }
 
 // --- the visit ---

@@ -90,7 +90,8 @@ class ClassicIntroScene : public eng::Scene {
   void buildFramesAndSwitch();
   void buildTexts();
   std::shared_ptr<eng::Image> addCircle(eng::Group& group, tutorial::CellPos at, const std::string& kind);
-  std::shared_ptr<eng::Text> addLine(const std::string& words, float y, float size, eng::Color color);
+  std::shared_ptr<eng::Text> addLine(const std::string& words, float y, float size, eng::Color color,
+                                     float width = 680);  // the wrap width of the step texts
 
   void scheduleScript();
   void at(std::int64_t ms, Step step);
