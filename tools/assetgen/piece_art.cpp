@@ -66,8 +66,8 @@ void gloss(Canvas& c, float cx, float cy, float r) {
 const std::vector<Kind>& colourKinds() {
   static const std::vector<Kind> kinds{
       {"1", rgb(229, 57, 53), E | W},
-      {"2", rgb(67, 193, 90), kDiagonals},
-      {"3", rgb(47, 125, 225), N | S},
+      {"2", rgb(47, 125, 225), kDiagonals},
+      {"3", rgb(67, 193, 90), N | S},
       {"4", rgb(238, 240, 243), kAllDirections},
       {"5", rgb(244, 205, 40), NE | SW},
       {"6", rgb(155, 77, 219), NW | SE},
