@@ -12,7 +12,7 @@
 namespace lintrel {
 
 namespace {
-constexpr float kTextWidth = 700, kTextSize = 30;
+constexpr float kTextWidth = 700, kTextSize = 30, kSwitchSize = 120;
 
 struct HelpRow {
   const char* text;
@@ -27,7 +27,7 @@ constexpr HelpRow kRows[] = {
      460, 635},
     {"When you're out of moves, hit the Voltrane to drop the remaining dots and fill the empty slots with a new "
      "set. The fewer dots remaining before Dropping the board, the more gravity bonus points are awarded.",
-     745, 960},
+     745, 1010},
 };
 
 void addAnimation(eng::App& app, eng::Group& view, const HelpAnimation& a, float y) {
@@ -54,7 +54,8 @@ void HelpScene::create(const eng::SceneParams&) {
   }
   addAnimation(app(), view(), kHelpDotDirection, kRows[0].pictureY);
   addAnimation(app(), view(), kHelpDots, kRows[1].pictureY);
-  auto voltrane = d.newImage(&view(), theme["help_switch"]);
+  // The switch's picture is icon-sized; it shows at the size of a board's switch.
+  auto voltrane = d.newImageRect(&view(), theme["help_switch"], kSwitchSize, kSwitchSize);
   voltrane->x = eng::Display::kContentWidth / 2, voltrane->y = kRows[2].pictureY;
 
   credits_ = addThemeButton(app(), view(), {.id = "credits", .label = "Credits", .x = 580, .y = 1195, .width = 300,

@@ -78,6 +78,8 @@ TEST_F(SettingsSceneTest, AStoredChoiceIsMarkedAndNothingIsWritten) {
     device.app().scenes().purgeScene("settings");
     device.openFromMenu("settings");
     EXPECT_EQ(marked(), c.marked);
+    // Start-up always puts the Sky Scrapers look in force, whatever is stored.
+    EXPECT_EQ(theme().entries(), lintrel::skyscrapersTheme());
     EXPECT_FALSE(std::filesystem::exists(device.documentPath("prefs.json")));
   }
 }
