@@ -8,7 +8,9 @@
 #include "engine/display/stage.hpp"
 
 // One frame (update and draw) of a board-sized scene on the headless software renderer:
-// 25 piece images, a dozen texts and transitions running all the while.
+// 25 piece images, a dozen texts and transitions running all the while, as during a drop: every
+// circle glides, and two spin away as emptied cells do. (Fading pictures cost more on the software
+// renderer: its blitter has no fast path for a picture's alpha times a fade.)
 static void BM_HeadlessFrame(benchmark::State& state) {
   eng::AppConfig config;
   config.documentsDir = (std::filesystem::temp_directory_path() / "lintrel-bench").string();
@@ -32,11 +34,14 @@ static void BM_HeadlessFrame(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     if (frame % 30 == 0) {
-      for (auto& p : pieces) {
+      bool down = frame % 60 == 0;
+      for (std::size_t i = 0; i < pieces.size(); ++i) {
         eng::Tween t;
-        t.rotation = p->rotation + 90;
+        t.y = pieces[i]->y + (down ? 64.0f : -64.0f);
+        if (i < 2) t.rotation = pieces[i]->rotation + 360;
         t.time = 900;
-        app.transitions().to(1, p, t);
+        t.easing = eng::Easing::InExpo;
+        app.transitions().to(1, pieces[i], t);
       }
       texts[0]->setText("Score " + std::to_string(frame));
     }
