@@ -172,7 +172,9 @@ TEST(Startup, BothExecutablesStartOnAnEmptyFolderWithTheirEditionsValues) {
     ASSERT_EQ(r.status, 0) << r.output;
     for (const char* name : {"prefs.json", "scores.json", "profiles.json"})
       EXPECT_TRUE(std::filesystem::exists(docs + "/" + name)) << program << " " << name;
-    if (std::string(edition) == "premium") EXPECT_EQ(readJson(docs + "/globals.json")["edition"], edition);
+    if (std::string(edition) == "premium") {
+      EXPECT_EQ(readJson(docs + "/globals.json")["edition"], edition);
+    }
   }
 }
 

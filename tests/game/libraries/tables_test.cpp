@@ -38,8 +38,12 @@ TEST(Revisions, StepsStopAtTheCapsAndReadAsPlainDecimals) {
   int steps = 0;
   while (auto next = revisions::stepUp(r, v)) {
     v = *next;
-    if (++steps == 3) EXPECT_EQ(revisions::display(r, v), "0.3%");
-    if (steps == 30) EXPECT_EQ(revisions::display(r, v), "3%");
+    if (++steps == 3) {
+      EXPECT_EQ(revisions::display(r, v), "0.3%");
+    }
+    if (steps == 30) {
+      EXPECT_EQ(revisions::display(r, v), "3%");
+    }
   }
   EXPECT_EQ(steps, 50) << "0 to 5 in steps of 0.1";
   EXPECT_EQ(revisions::display(r, v), "5%");

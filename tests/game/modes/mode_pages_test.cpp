@@ -43,7 +43,9 @@ TEST_F(ModePagesTest, EveryTileCrossFadesInTwoHundredMillisecondsToAFreshlyBuilt
       EXPECT_NEAR(mid.outAlpha, 0.5f, 0.2f);
       EXPECT_FLOAT_EQ(mid.inScale, 1.f);
       auto board = viewOf(mode.sceneKey);
-      if (visit == 1) EXPECT_NE(board.lock(), earlier.lock());
+      if (visit == 1) {
+        EXPECT_NE(board.lock(), earlier.lock());
+      }
       earlier = board;
     }
   }

@@ -48,7 +48,9 @@ TEST_F(SettingsSceneTest, ShowsTheTitleTheLineAndFourButtonsInOrder) {
             nullptr);
   for (std::size_t r = 0; r < themeRows.size(); ++r) {
     EXPECT_EQ(button(r).label(), themeRows[r].label);
-    if (r > 0) EXPECT_LT(button(r - 1).y, button(r).y);
+    if (r > 0) {
+      EXPECT_LT(button(r - 1).y, button(r).y);
+    }
   }
   device.shoot("settings");
   press(3);
