@@ -171,6 +171,7 @@ void BoardGame::showGrid() {
         pieceByImage_[p->image] = {p, mode_.takesTouches(p->pieceType)};
       }
   observer_->boardShown(grid_);
+  if (mode_.afterShowGrid) mode_.afterShowGrid(*this);
   if (!mode_.bombKind) return;
   for (int x = 0; x <= grid_.xSize(); ++x)
     for (int y = 0; y <= grid_.ySize(); ++y)

@@ -67,6 +67,7 @@ void BoardGame::pause() {
   if (ended_ || finished_ || paused_) return;
   paused_ = true;
   if (gameTimer_) app_.timers().pause(gameTimer_);
+  if (started_ && mode_.onPauseChange) mode_.onPauseChange(*this, true);
   if (mode_.hasUnlockSwitch() && switch_ != UnlockSwitchState::over) {
     switchBeforePause_ = switch_;
     setSwitch(UnlockSwitchState::paused);
@@ -82,6 +83,7 @@ void BoardGame::resume() {
     return;
   }
   if (gameTimer_) app_.timers().resume(gameTimer_);
+  if (mode_.onPauseChange) mode_.onPauseChange(*this, false);
   if (switch_ == UnlockSwitchState::paused)
     setSwitch(switchMayComeBack() ? UnlockSwitchState::ready : switchBeforePause_);
   observer_->pauseButtonEnabled(stage_ == StageState::notstarted);

@@ -90,6 +90,10 @@ struct PlayMode {
   std::function<void(BoardGame& game, GridPiece& piece)> afterReimage;
   // Runs at the end of every refill with the pieces it re-imaged (power-up boards place theirs).
   std::function<void(BoardGame& game, const std::vector<PieceRef>& refilled)> afterRefill;
+  // Runs after every showing of a board (the glue boards start their seed delay here).
+  std::function<void(BoardGame& game)> afterShowGrid;
+  // Runs when a started game pauses (true) or resumes (false), so the mode's own timers stand still too.
+  std::function<void(BoardGame& game, bool paused)> onPauseChange;
   // Every clear pass that clears nothing plays the move sound, drops' passes included.
   bool movePieceSoundAfterEveryPass = false;
   // Kinds whose pictures take no touches, besides "empty".

@@ -17,6 +17,7 @@
 #include "game/play.hpp"
 #include "game/playblocks.hpp"
 #include "game/playexpert.hpp"
+#include "game/playglue.hpp"
 #include "game/playpatterns.hpp"
 #include "game/playpatternsendless.hpp"
 #include "game/qplayinterstitial.hpp"
@@ -41,6 +42,7 @@ void registerScenes(eng::App& app) {
   registerOurGamesOldScene(app);
   registerPlayScene(app);
   registerPlayExpertScene(app);
+  registerPlayGlueScene(app);
   registerPlayBlocksScene(app);
   registerPlayPatternsScene(app);
   registerPlayPatternsEndlessScene(app);

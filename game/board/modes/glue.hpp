@@ -1,0 +1,17 @@
+#pragma once
+#include "game/board/play_mode.hpp"
+
+namespace lintrel {
+
+// Classic's 5 x 5 board that is never refilled while glue creeps over it: a corner turns to glue
+// 5 s after a board shows, then one more cell next to growing glue every second; cleared cells turn
+// to glue half a second later. Glue takes no touch and makes no line, but circles may trade with it.
+// A board all of glue fades and a new one is dealt; time-up goes straight to the summary.
+PlayMode gluePlayMode();
+
+inline constexpr int kGlueSeedDelayMs = 5000;
+inline constexpr int kGlueSpreadMs = 1000;
+inline constexpr int kGlueFadeDelayMs = 300;
+inline constexpr int kGlueFadeMs = 500;
+
+}  // namespace lintrel
