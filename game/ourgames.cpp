@@ -14,7 +14,7 @@
 #include "engine/system/files.hpp"
 #include "engine/widget/button.hpp"
 #include "game/libraries/analytics/analytics.hpp"
-#include "game/libraries/ourgames/image_button.hpp"
+#include "game/libraries/virariviui/theme_image_button.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviui/furniture.hpp"

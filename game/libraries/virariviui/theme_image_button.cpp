@@ -1,4 +1,4 @@
-#include "game/libraries/ourgames/image_button.hpp"
+#include "game/libraries/virariviui/theme_image_button.hpp"
 
 #include "engine/core/app.hpp"
 #include "engine/widget/button.hpp"
