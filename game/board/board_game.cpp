@@ -33,9 +33,11 @@ BoardGame::BoardGame(eng::App& app, PlayMode mode, BoardObserver* observer, std:
       random_(seed ? *seed : app.seedFor(static_cast<double>(app.device().now()))),
       owner_(app.newOwner()),
       grid_(mode_.geometry),
-      timings_(mode_.timings),
-      dropRest_(mode_.dropRest) {
+      timings_(mode_.drops.timings),
+      dropRest_(mode_.drops.rest) {
   clock_.frontBarWidth = 802;  // the content width and 2
+  for (const ExtraMaker& make : mode_.extras.makers)
+    if (auto extra = make ? make() : nullptr) extras_.push_back(std::move(extra));
 }
 
 BoardGame::~BoardGame() { end(); }
@@ -79,6 +81,7 @@ void BoardGame::registerBoardHooks(BoardHooks& hooks) {
     if (live()) clearAfterMoves(byDrop);
   };
   hooks.powerupScore = nullptr;  // no power-ups on this board
+  hooks.borderGlue.clear();      // the glue of an earlier board is not this one's
 }
 
 void BoardGame::setStage(StageState s) {
@@ -97,18 +100,18 @@ ImageId BoardGame::imageAt(int x, int y) const {
 }
 
 std::string BoardGame::imageFor(const Kind& kind, const GridPiece& piece) const {
-  return mode_.imageFor ? mode_.imageFor(kind, piece.powerupType) : pieceImageFor(kind);
+  return mode_.pictures.imageFor ? mode_.pictures.imageFor(kind, piece.powerupType) : pieceImageFor(kind);
 }
 
 std::string BoardGame::printGrid() const { return gridDebugText(grid_); }
 
 // --- The deal
 
-PieceRef BoardGame::getRandomPiece(int x, int y) { return makeRandomPiece(x, y, mode_.dealKinds, random_); }
+PieceRef BoardGame::getRandomPiece(int x, int y) { return makeRandomPiece(x, y, mode_.deal.kinds, random_); }
 
 Kind BoardGame::checkPieceType(const Kind& kind, int x, int y, bool useFixList) {
-  const std::vector<Kind>& working = useFixList ? mode_.fixKinds : mode_.redrawKinds;
-  return mode_.redrawRule ? mode_.redrawRule(grid_, kind, x, y, working, random_)
+  const std::vector<Kind>& working = useFixList ? mode_.deal.fixKinds : mode_.deal.redrawKinds;
+  return mode_.deal.redrawRule ? mode_.deal.redrawRule(grid_, kind, x, y, working, random_)
                           : redrawAgainstLines(grid_, kind, x, y, working, random_);
 }
 
@@ -123,8 +126,8 @@ void BoardGame::populateGrid() {
   for (int x = 0; x <= grid_.xSize(); ++x)
     for (int y = 0; y <= grid_.ySize(); ++y) grid_.set(x, y, getRandomPiece(x, y));
   cleanGrid(false);
-  if (mode_.fixPass) cleanGrid(true);
-  if (mode_.afterDealPass) mode_.afterDealPass(*this);
+  if (mode_.deal.fixPass) cleanGrid(true);
+  if (mode_.deal.afterPasses) mode_.deal.afterPasses(*this);
   hideNewGrid();
 }
 
@@ -171,11 +174,11 @@ void BoardGame::showGrid() {
         pieceByImage_[p->image] = {p, mode_.takesTouches(p->pieceType)};
       }
   observer_->boardShown(grid_);
-  if (mode_.afterShowGrid) mode_.afterShowGrid(*this);
-  if (!mode_.bombKind) return;
+  for (auto& extra : extras_) extra->boardShown(*this);
+  if (!mode_.drops.bombKind) return;
   for (int x = 0; x <= grid_.xSize(); ++x)
     for (int y = 0; y <= grid_.ySize(); ++y)
-      if (grid_.kindAt(x, y) == *mode_.bombKind) newBombPiece(x, y);
+      if (grid_.kindAt(x, y) == *mode_.drops.bombKind) newBombPiece(x, y);
 }
 
 void BoardGame::hideCurrentGrid() { observer_->allPiecesHidden(); }
@@ -252,7 +255,7 @@ void BoardGame::dropHeldPiece() {
 void BoardGame::checkSwipeDirection(GridPiece& piece) {
   MoveInput in{piece.pieceType, release_.x - piece.xCoords, release_.y - piece.yCoords, release_.x - touchStart_.x,
                release_.y - touchStart_.y};
-  MoveDecision d = mode_.moveRule ? mode_.moveRule(in) : MoveDecision{};
+  MoveDecision d = mode_.moves.rule ? mode_.moves.rule(in) : MoveDecision{};
   switch (d.result) {
     case MoveResult::invalid:
       updateStatusText(kInvalidMoveText);
@@ -288,7 +291,7 @@ void BoardGame::movePieceTo(GridPiece& piece, int x, int y, bool force, bool ani
   std::swap(piece.xPosition, target->xPosition);
   std::swap(piece.yPosition, target->yPosition);
   observer_->piecesSwapped(piece, *target, Swap{animate, timings_.moveTime});
-  if (!force && mode_.afterSwap) mode_.afterSwap(*this, piece, *target);
+  if (!force && mode_.moves.afterSwap) mode_.moves.afterSwap(*this, piece, *target);
 }
 
 void BoardGame::returnPieceToOriginalCoords(GridPiece& piece) { observer_->pieceReturnedHome(piece); }

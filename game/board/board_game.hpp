@@ -150,6 +150,7 @@ class BoardGame {
   Grid grid_;
   std::unordered_map<ImageId, ImageEntry> pieceByImage_;
   ImageId nextImage_ = 1;
+  std::vector<std::unique_ptr<BoardExtra>> extras_;  // this game's own, made from the mode's makers
 
   StageState stage_ = StageState::notstarted;
   AnimTimings timings_;

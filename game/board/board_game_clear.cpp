@@ -15,13 +15,13 @@ constexpr int kBombSwellMs = 200;
 int BoardGame::clearAfterMoves(bool byDrop) {
   std::vector<BoardCell> found;
   found.reserve(static_cast<std::size_t>(grid_.defs().columns() * grid_.defs().rows()));
-  mode_.clearRule(grid_, found);
-  if (found.empty() && (!byDrop || mode_.movePieceSoundAfterEveryPass))
+  mode_.clears.rule(grid_, found);
+  if (found.empty() && (!byDrop || mode_.clears.moveSoundAfterEveryPass))
     sound(BoardSound::movePieceSound, SoundChannel::defaultUserChannel);
 
-  int floatPoints = !byDrop                            ? mode_.pointsPerPiece
-                    : stage_ == StageState::notstarted ? mode_.dropPointsPerPiece
-                                                       : mode_.bonusStagePointsPerPiece;
+  int floatPoints = !byDrop                            ? mode_.clears.pointsPerPiece
+                    : stage_ == StageState::notstarted ? mode_.drops.pointsPerPiece
+                                                       : mode_.clock.bonusStage.pointsPerPiece;
   int n = 0;
   for (const BoardCell& cell : found) {
     GridPiece* piece = grid_.at(cell.x, cell.y);
@@ -34,16 +34,16 @@ int BoardGame::clearAfterMoves(bool byDrop) {
   }
 
   if (byDrop) {
-    curentDropScore_ += static_cast<std::int64_t>(mode_.dropPointsPerPiece) * n;
+    curentDropScore_ += static_cast<std::int64_t>(mode_.drops.pointsPerPiece) * n;
   } else if (n > 0) {
-    const BonusTier& tier = mode_.bonusTiers.forCount(n);
+    const BonusTier& tier = mode_.clears.tiers.forCount(n);
     if (!tier.statusText.empty()) updateStatusText(tier.statusText);
     sound(tier.sound, SoundChannel::defaultUserChannel);
     // The last scoring move's bonus replaces any the clock has not yet booked.
     if (tier.bonusTicks > 0) bonusTicksPending_ = tier.bonusTicks;
-    addToScore(static_cast<std::int64_t>(mode_.pointsPerPiece) * n * tier.multiplier);
+    addToScore(static_cast<std::int64_t>(mode_.clears.pointsPerPiece) * n * tier.multiplier);
   }
-  if (!byDrop && mode_.afterPlayerClear) mode_.afterPlayerClear(*this, n);
+  if (!byDrop && mode_.clears.afterPlayerClear) mode_.clears.afterPlayerClear(*this, n);
   return n;
 }
 
@@ -75,7 +75,7 @@ void BoardGame::setNewImageForPiece(GridPiece* piece, const std::string& imagePa
   if (grid_.at(piece->xPosition, piece->yPosition) == piece)
     pieceByImage_[r.newImage] = {grid_.ref(piece->xPosition, piece->yPosition), r.takesTouches};
   observer_->pieceReimaged(*piece, r);
-  if (mode_.afterReimage) mode_.afterReimage(*this, *piece);
+  for (auto& extra : extras_) extra->pieceReimaged(*this, *piece);
 }
 
 void BoardGame::updateStatusText(const std::string& text) { observer_->statusText(text); }
@@ -104,7 +104,7 @@ void BoardGame::burstBomb(int x, int y) {
     GridPiece* p = grid_.at(x + dx, y + dy);
     if (!p || p->isEmpty()) continue;
     removePieceAt(x + dx, y + dy, false, false);
-    points += mode_.pointsPerPiece;
+    points += mode_.clears.pointsPerPiece;
   }
   addToScore(points);
   updateStatusText(kBombBonusText);

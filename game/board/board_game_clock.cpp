@@ -23,13 +23,13 @@ void BoardGame::clockTick(int n) {
   int c = n;
   clock_.tick = n;
   clock_.blink = ClockState::Blink::none;
-  clock_.frontBarWidth -= mode_.barStep;
+  clock_.frontBarWidth -= mode_.clock.barStep;
   // Booked ticks raise the count and every threshold alike, so they move the thresholds from the
   // next tick on.
   if (bonusTicksPending_ > 0) {
     clock_.frontBarGreen = true;
     bonusTicksTotal_ += bonusTicksPending_;
-    clock_.frontBarWidth += bonusTicksPending_ * mode_.barStep;
+    clock_.frontBarWidth += bonusTicksPending_ * mode_.clock.barStep;
     c = n + bonusTicksPending_;
     bonusTicksPending_ = 0;
   } else if (bonusTicksTotal_ > 0) {
@@ -38,12 +38,12 @@ void BoardGame::clockTick(int n) {
   clock_.count = c;
   clock_.bonusTicksTotal = bonusTicksTotal_;
 
-  if (mode_.switchOffTick && c >= *mode_.switchOffTick + bonusTicksTotal_) removeDropButton();
-  if (c >= mode_.lowTimeTick + bonusTicksTotal_) {
+  if (mode_.clock.switchOffTick && c >= *mode_.clock.switchOffTick + bonusTicksTotal_) removeDropButton();
+  if (c >= mode_.clock.lowTimeTick + bonusTicksTotal_) {
     if (!lowTimeWarned_) {
       sound(BoardSound::lowTimeSound, SoundChannel::defaultPriorityChannel);
       lowTimeWarned_ = true;
-    } else if (c < mode_.blinkTick.value_or(0) + bonusTicksTotal_) {
+    } else if (c < mode_.clock.blinkTick.value_or(0) + bonusTicksTotal_) {
       // the warning waits for its own tick
     } else if (c % 5 == 4) {
       clock_.backgroundRed = true;
@@ -55,7 +55,7 @@ void BoardGame::clockTick(int n) {
   }
   observer_->clockTicked(clock_);
 
-  if (c > mode_.clockTicks + bonusTicksTotal_) {
+  if (c > mode_.clock.ticks + bonusTicksTotal_) {
     app_.timers().cancel(gameTimer_);
     gameTimer_ = 0;
     observer_->clockStopped();
@@ -67,7 +67,8 @@ void BoardGame::pause() {
   if (ended_ || finished_ || paused_) return;
   paused_ = true;
   if (gameTimer_) app_.timers().pause(gameTimer_);
-  if (started_ && mode_.onPauseChange) mode_.onPauseChange(*this, true);
+  if (started_)
+    for (auto& extra : extras_) extra->pauseChanged(*this, true);
   if (mode_.hasUnlockSwitch() && switch_ != UnlockSwitchState::over) {
     switchBeforePause_ = switch_;
     setSwitch(UnlockSwitchState::paused);
@@ -83,7 +84,7 @@ void BoardGame::resume() {
     return;
   }
   if (gameTimer_) app_.timers().resume(gameTimer_);
-  if (mode_.onPauseChange) mode_.onPauseChange(*this, false);
+  for (auto& extra : extras_) extra->pauseChanged(*this, false);
   if (switch_ == UnlockSwitchState::paused)
     setSwitch(switchMayComeBack() ? UnlockSwitchState::ready : switchBeforePause_);
   observer_->pauseButtonEnabled(stage_ == StageState::notstarted);
@@ -94,7 +95,7 @@ void BoardGame::endGame() {
   setSwitch(UnlockSwitchState::over);
   observer_->pauseButtonEnabled(false);
   observer_->boardMusicStopped();
-  if (stage_ == StageState::notstarted && mode_.ending == GameEnding::timed) {
+  if (stage_ == StageState::notstarted && mode_.clock.ending == GameEnding::timed) {
     executeBonusStage();
     return;
   }
@@ -105,8 +106,8 @@ void BoardGame::executeBonusStage() {
   setStage(StageState::started);
   sound(BoardSound::gameOverSound, SoundChannel::defaultPriorityChannel);
   observer_->timeUp();
-  timings_ = mode_.bonusTimings;
-  if (mode_.bonusStage.enabled) {
+  timings_ = mode_.clock.bonusStage.timings;
+  if (mode_.clock.bonusStage.enabled) {
     after(kTimeUpHoldMs, [this] { executeGravityBonus(); });
   } else {
     after(kTimeUpHoldMs, [this] {
@@ -118,7 +119,7 @@ void BoardGame::executeBonusStage() {
 
 void BoardGame::executeGravityBonus() {
   setStage(StageState::gravitystarted);
-  observer_->bonusStageAnnounced(mode_.bonusStage.drops);
+  observer_->bonusStageAnnounced(mode_.clock.bonusStage.drops);
   after(kAnnouncementMs, [this] { dropGrid(); });
 }
 
@@ -134,7 +135,7 @@ void BoardGame::countBonusDrop(int n) {
   }
   setStage(StageState::gravitydropended);
   if (bonusDropsLeft_ > 0) observer_->bonusDropCounter(kNoMoreDropsText);
-  std::int64_t points = static_cast<std::int64_t>(bonusDropPieces_) * mode_.bonusStagePointsPerPiece;
+  std::int64_t points = static_cast<std::int64_t>(bonusDropPieces_) * mode_.clock.bonusStage.pointsPerPiece;
   addToScore(points);
   updateStatusText(gravityBonusText(points));
   observer_->bonusDropCounterHidden();
@@ -144,7 +145,7 @@ void BoardGame::countBonusDrop(int n) {
 // The score is final from here: nothing the game scheduled may change it under the summary.
 void BoardGame::finishGame() {
   sound(BoardSound::highScoreSound, SoundChannel::defaultPriorityChannel);
-  timings_ = mode_.timings;
+  timings_ = mode_.drops.timings;
   finished_ = true;
   app_.cancelOwner(owner_);
   gameTimer_ = restTimer_ = 0;

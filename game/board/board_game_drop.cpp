@@ -14,7 +14,7 @@ void BoardGame::setSwitch(UnlockSwitchState s) {
 // The switch may be on again only in play and before the clock's switch-off point as it now stands.
 bool BoardGame::switchMayComeBack() const {
   if (stage_ != StageState::notstarted || finished_) return false;
-  return !mode_.switchOffTick || clock_.count < *mode_.switchOffTick + bonusTicksTotal_;
+  return !mode_.clock.switchOffTick || clock_.count < *mode_.clock.switchOffTick + bonusTicksTotal_;
 }
 
 void BoardGame::pressUnlock() {
@@ -38,7 +38,7 @@ void BoardGame::dropGrid() {
   observer_->dropStarted();
   if (stage_ == StageState::gravitystarted) {
     setStage(StageState::gravitydropstarted);
-    bonusDropsLeft_ = mode_.bonusStage.drops;
+    bonusDropsLeft_ = mode_.clock.bonusStage.drops;
     bonusDropPieces_ = 0;
     observer_->bonusDropCounterToFront();
   } else if (stage_ == StageState::notstarted && mode_.hasUnlockSwitch()) {
@@ -61,13 +61,13 @@ void BoardGame::populateAfterClear(bool) {
   for (int x = 0; x <= grid_.xSize(); ++x)
     for (int y = 0; y <= grid_.ySize(); ++y) {
       GridPiece* p = grid_.at(x, y);
-      if (!p || !p->isEmpty() || mode_.refillKinds.empty()) continue;
-      Kind kind = random_.pick(mode_.refillKinds);
-      if (mode_.bombKind && kind == *mode_.bombKind) {
-        if (stage_ == StageState::notstarted && bombs < mode_.maxBombsPerRefill)
+      if (!p || !p->isEmpty() || mode_.drops.refillKinds.empty()) continue;
+      Kind kind = random_.pick(mode_.drops.refillKinds);
+      if (mode_.drops.bombKind && kind == *mode_.drops.bombKind) {
+        if (stage_ == StageState::notstarted && bombs < mode_.drops.maxBombsPerRefill)
           ++bombs;
         else
-          kind = mode_.bombFallbackKind;
+          kind = mode_.drops.bombFallbackKind;
       }
       p->pieceType = kind;
       p->toRemove = "drop";
@@ -80,10 +80,10 @@ void BoardGame::populateAfterClear(bool) {
       Kind kind = checkPieceType(p->pieceType, x, y, false);
       setNewImageForPiece(p.get(), imageFor(kind, *p), kind, "alphaShow", false);
       p->toRemove.reset();
-      if (mode_.bombKind && kind == *mode_.bombKind) newBombPiece(x, y);
+      if (mode_.drops.bombKind && kind == *mode_.drops.bombKind) newBombPiece(x, y);
       refilled.push_back(std::move(p));
     }
-  if (mode_.afterRefill) mode_.afterRefill(*this, refilled);
+  for (auto& extra : extras_) extra->boardRefilled(*this, refilled);
 }
 
 void BoardGame::clearAfterDelay() {

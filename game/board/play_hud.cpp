@@ -88,9 +88,9 @@ void PlayHud::build(const PlayMode& mode, PlayHudActions actions) {
       roundButton(app_, view_, "pause button", "pause_button", mode.pauseLabel, kWidth - 145, std::move(actions.pause));
   if (mode.hasUnlockSwitch())
     unlockSwitch_ = roundButton(app_, view_, "unlock switch", "drop_button", "Unlock", 135, std::move(actions.unlock));
-  else if (mode.boardButton)
-    boardButton_ = roundButton(app_, view_, mode.boardButton->id, mode.boardButton->imageKey, mode.boardButton->label,
-                               135, std::move(actions.boardButton));
+  else if (const auto& button = mode.drops.boardButton)
+    boardButton_ =
+        roundButton(app_, view_, button->id, button->imageKey, button->label, 135, std::move(actions.boardButton));
 
   ptsLabel_ = scoreLine(app_, view_, "Pts:", 240, 955);
   ptsLabel_->name = "scoreNumberText";

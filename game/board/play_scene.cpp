@@ -51,7 +51,8 @@ void PlayScene::create(const eng::SceneParams&) {
                      .pause = [this] { pauseGame(); },
                      .unlock = [this] { game_->pressUnlock(); },
                      .boardButton = [this] {
-                       if (mode_.boardButton && mode_.boardButton->action && !gameEnded_) mode_.boardButton->action(*game_);
+                       const auto& button = mode_.drops.boardButton;
+                       if (button && button->action && !gameEnded_) button->action(*game_);
                      }});
   pieces_ = std::make_unique<PlayPieces>(app(), view(), hud_.pieceLayer(), owner());
   game_ = std::make_unique<BoardGame>(app(), mode_, this);
@@ -143,7 +144,7 @@ void PlayScene::startPlay() {
 // --- Pause
 
 PauseMenuActions PlayScene::pauseMenuActions() {
-  if (mode_.ending == GameEnding::finishButton)
+  if (mode_.clock.ending == GameEnding::finishButton)
     return {.onContinue = [this] { onPauseResume(); }, .onFinish = [this] { finishGame(); }};
   return {.onContinue = [this] { onPauseResume(); },
           .onRestart = [this] { restartGame(); },
@@ -299,7 +300,7 @@ void PlayScene::piecesSwapped(const GridPiece& moved, const GridPiece& target, c
 void PlayScene::pieceReimaged(const GridPiece& piece, const Reimage& r) {
   pieces_->reimaged(piece, r);
   const Grid& grid = game_->grid();
-  if (mode_.emptyCellTiles)
+  if (mode_.pictures.emptyCellTiles)
     app().module<PlayHelper>().drawBackground(grid, &hud_.pieceLayer(), grid.xSize(), grid.ySize());
   if (game_->stageState() != StageState::notstarted) {
     stageTexts_.toFront();

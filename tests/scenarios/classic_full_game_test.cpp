@@ -129,7 +129,7 @@ Choice chooseMove(lintrel::BoardGame& game) {
       GridPiece& a = *trial.at(x, y);
       if (a.isEmpty() || mode.isImmovable(a.pieceType)) continue;
       for (auto [dx, dy] : kReleases) {
-        lintrel::MoveDecision d = mode.moveRule({a.pieceType, dx, dy, dx, dy});
+        lintrel::MoveDecision d = mode.moves.rule({a.pieceType, dx, dy, dx, dy});
         if (d.result != lintrel::MoveResult::step) continue;
         GridPiece* b = trial.at(x + d.dx, y + d.dy);
         if (!b || b->isEmpty() || mode.isImmovable(b->pieceType)) continue;
@@ -137,7 +137,7 @@ Choice chooseMove(lintrel::BoardGame& game) {
         if (!choice.any) choice.any = move;
         std::swap(a.pieceType, b->pieceType);
         found.clear();
-        mode.clearRule(trial, found);
+        mode.clears.rule(trial, found);
         std::swap(a.pieceType, b->pieceType);
         if (!found.empty()) {
           choice.clearing = move;
@@ -160,7 +160,7 @@ TEST(ClassicFullGameTest, TheShownScoreTheSavedScoreAndThePointsOfEveryClearAgre
   std::int64_t t0 = device.openBoard();
   playtest::PlayScene& board = device.scene();
   lintrel::BoardGame& game = board.game();
-  ClearTally tally(board, game.mode().bonusTiers);
+  ClearTally tally(board, game.mode().clears.tiers);
   game.setObserver(&tally);
   device.runUntil(t0 + 7200);
   ASSERT_TRUE(game.started());

@@ -5,18 +5,18 @@
 namespace lintrel {
 
 PlayMode blocksPlayMode() {
-  PlayMode m = classicPlayMode();
+  PlayMode m;
   m.sceneKey = "playblocks";
   m.title = "Challenge Mode: Blocks";
   m.ruleLine = "Clear circles in 2 by 2 blocks.";
-  m.refillKinds = {"1", "2", "3"};
-  m.bombKind.reset();
-  m.maxBombsPerRefill = 0;
-  m.clearRule = findSquares;
-  m.redrawRule = redrawAgainstSquares;
   m.scoreKey = "scoresblocks";
   m.shareKey = "blocks";
   m.analyticsEvent = "Quick Play Blocks";
+  m.deal.redrawRule = redrawAgainstSquares;
+  m.clears.rule = findSquares;
+  m.drops.refillKinds = {"1", "2", "3"};
+  m.drops.bombKind.reset();
+  m.drops.maxBombsPerRefill = 0;
   return m;
 }
 

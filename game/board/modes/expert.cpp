@@ -6,22 +6,21 @@ namespace lintrel {
 
 PlayMode expertPlayMode() {
   const Kind x(PieceTypes::immovable);
-  PlayMode m = classicPlayMode();
+  PlayMode m;
   m.sceneKey = "playexpert";
   m.title = "Challenge Mode: Expert";
   m.ruleLine = "X circles are immovable.";
-  m.dealKinds = {"1", "2", "3", x};
-  // A redrawn basic circle becomes another basic kind or an X circle, each a third likely.
-  m.redrawKinds = {"1", "2", "3", "1", "2", "3", x, x};
-  // A cell that still completes a line becomes an X circle, where Classic places a "4".
-  m.fixKinds = {x, x, x, x};
-  // refillKinds stays Classic's: the refill draws no X circle, though its redraw may give one.
-
-  m.immovableKinds = {x};
-  m.movePieceSoundAfterEveryPass = true;
   m.scoreKey = "scoresexpert";
   m.shareKey = "expert";
   m.analyticsEvent = "Quick Play Expert";
+  m.deal.kinds = {"1", "2", "3", x};
+  // A redrawn basic circle becomes another basic kind or an X circle, each a third likely.
+  m.deal.redrawKinds = {"1", "2", "3", "1", "2", "3", x, x};
+  // A cell that still completes a line becomes an X circle, where Classic places a "4".
+  m.deal.fixKinds = {x, x, x, x};
+  // The refill stays Classic's: it draws no X circle, though its redraw may give one.
+  m.moves.immovableKinds = {x};
+  m.clears.moveSoundAfterEveryPass = true;
   return m;
 }
 

@@ -18,14 +18,6 @@ const std::string kGlueImage = "assets/game/piece_glue.png";
 
 bool isGlue(std::string_view kind) { return sameKind(kind, PieceTypes::glue); }
 
-// What the glue of the running game keeps: the cells it may still grow from and its two timers.
-// The timers belong to the game's owner, so they go with the game.
-struct GlueState {
-  std::vector<PieceRef> spread;
-  eng::TimerId seedDelay = 0;
-  eng::TimerId glueTimer = 0;
-};
-
 void cancel(eng::App& app, eng::TimerId& id) {
   if (id && app.timers().exists(id)) app.timers().cancel(id);
   id = 0;
@@ -52,10 +44,37 @@ bool allGlue(const Grid& grid) {
   return true;
 }
 
-void spreadGlue(BoardGame& game, GlueState& state);
+// The glue creeping over one game's board: the cells it may still grow from and its two timers, on
+// the game's owner, so they go with the game.
+class GlueCreep : public BoardExtra {
+ public:
+  void boardShown(BoardGame& game) override;
+  void pauseChanged(BoardGame& game, bool paused) override;
 
-void seedGlue(BoardGame& game, GlueState& state) {
-  state.seedDelay = 0;
+ private:
+  void seed(BoardGame& game);
+  void spread(BoardGame& game);
+
+  std::vector<PieceRef> spread_;
+  eng::TimerId seedDelay_ = 0;
+  eng::TimerId glueTimer_ = 0;
+};
+
+void GlueCreep::boardShown(BoardGame& game) {
+  spread_.clear();
+  cancel(game.app(), glueTimer_);
+  cancel(game.app(), seedDelay_);
+  seedDelay_ = game.app().timers().performWithDelay(game.owner(), kGlueSeedDelayMs, [this, &game] { seed(game); });
+  if (game.paused()) setPaused(game.app(), seedDelay_, true);
+}
+
+void GlueCreep::pauseChanged(BoardGame& game, bool paused) {
+  setPaused(game.app(), seedDelay_, paused);
+  setPaused(game.app(), glueTimer_, paused);
+}
+
+void GlueCreep::seed(BoardGame& game) {
+  seedDelay_ = 0;
   if (game.finished() || game.ended()) return;
   Grid& grid = game.grid();
   const std::array<BoardCell, 4> corners{{{0, 0}, {0, grid.ySize()}, {grid.xSize(), 0}, {grid.xSize(), grid.ySize()}}};
@@ -63,41 +82,50 @@ void seedGlue(BoardGame& game, GlueState& state) {
   const PieceRef& piece = grid.ref(c.x, c.y);
   if (!piece) return;
   turnToGlue(game, *piece);
-  state.spread.push_back(piece);
-  state.glueTimer = game.app().timers().performWithDelay(
-      game.owner(), kGlueSpreadMs, [&game, &state] { spreadGlue(game, state); }, eng::Timers::kForever);
+  spread_.push_back(piece);
+  glueTimer_ = game.app().timers().performWithDelay(
+      game.owner(), kGlueSpreadMs, [this, &game] { spread(game); }, eng::Timers::kForever);
 }
 
-void spreadGlue(BoardGame& game, GlueState& state) {
-  if (game.finished() || game.ended()) return cancel(game.app(), state.glueTimer);
+void GlueCreep::spread(BoardGame& game) {
+  if (game.finished() || game.ended()) return cancel(game.app(), glueTimer_);
   Grid& grid = game.grid();
   while (true) {
     if (allGlue(grid)) {
-      cancel(game.app(), state.glueTimer);
-      state.spread.clear();
+      cancel(game.app(), glueTimer_);
+      spread_.clear();
       game.redealAfterFade(kGlueFadeDelayMs, kGlueFadeMs);
       return;
     }
     // Glue walled off by cleared cells can leave no entry: the step then does nothing.
-    if (state.spread.empty()) return;
-    std::size_t i = static_cast<std::size_t>(game.random().range(0, static_cast<int>(state.spread.size()) - 1));
-    const GridPiece& from = *state.spread[i];
+    if (spread_.empty()) return;
+    std::size_t i = static_cast<std::size_t>(game.random().range(0, static_cast<int>(spread_.size()) - 1));
+    const GridPiece& from = *spread_[i];
     std::vector<BoardCell> candidates;
     for (BoardCell d : {BoardCell{1, 0}, BoardCell{-1, 0}, BoardCell{0, 1}, BoardCell{0, -1}}) {
       int x = from.xPosition + d.x, y = from.yPosition + d.y;
       if (grid.onBoard(x, y) && !isGlue(grid.kindAt(x, y))) candidates.push_back({x, y});
     }
     if (candidates.empty()) {
-      state.spread.erase(state.spread.begin() + static_cast<std::ptrdiff_t>(i));
+      spread_.erase(spread_.begin() + static_cast<std::ptrdiff_t>(i));
       continue;  // an exhausted entry costs no tick
     }
     const BoardCell& c = candidates[static_cast<std::size_t>(game.random().range(0, static_cast<int>(candidates.size()) - 1))];
     const PieceRef& piece = grid.ref(c.x, c.y);
     turnToGlue(game, *piece);
-    state.spread.push_back(piece);
+    spread_.push_back(piece);
     return;
   }
 }
+
+// The glue boards' refill: every re-imaging hands the board to the board helpers, which turn the
+// cells emptied now to glue half a second later.
+class GlueRefill : public BoardExtra {
+ public:
+  void pieceReimaged(BoardGame& game, GridPiece&) override {
+    game.app().module<PlayHelper>().resetPieces(game.grid(), game.grid().xSize(), game.grid().ySize(), game.owner());
+  }
+};
 
 // Classic's lines, without the glue: a line of one kind that is glue is no line.
 void findLinesWithoutGlue(const Grid& grid, std::vector<BoardCell>& found) {
@@ -109,38 +137,22 @@ void findLinesWithoutGlue(const Grid& grid, std::vector<BoardCell>& found) {
 
 }  // namespace
 
-PlayMode gluePlayMode() {
-  PlayMode m = classicPlayMode();
-  m.sceneKey = "playglue";
-  m.dealKinds = {"1", "2", "3"};
-  m.dropRule = DropRule::none;
-  m.bombKind.reset();
-  m.switchOffTick.reset();
-  m.bonusStage.enabled = false;
-  m.ending = GameEnding::timedNoBonus;
-  m.clearRule = findLinesWithoutGlue;
-  m.untouchableKinds = {Kind(PieceTypes::glue)};
-  m.emptyCellTiles = false;
-  m.scoreKey = "scores";
-  m.shareKey = "classic";
-  m.analyticsEvent = "Quick Play Classic";
+ExtraMaker glueRefillExtra() {
+  return [] { return std::make_unique<GlueRefill>(); };
+}
 
-  auto state = std::make_shared<GlueState>();
-  m.afterReimage = [](BoardGame& game, GridPiece&) {
-    game.app().module<PlayHelper>().resetPieces(game.grid(), game.grid().xSize(), game.grid().ySize(), game.owner());
-  };
-  m.afterShowGrid = [state](BoardGame& game) {
-    state->spread.clear();
-    cancel(game.app(), state->glueTimer);
-    cancel(game.app(), state->seedDelay);
-    state->seedDelay = game.app().timers().performWithDelay(game.owner(), kGlueSeedDelayMs,
-                                                            [&game, s = state.get()] { seedGlue(game, *s); });
-    if (game.paused()) setPaused(game.app(), state->seedDelay, true);
-  };
-  m.onPauseChange = [state](BoardGame& game, bool paused) {
-    setPaused(game.app(), state->seedDelay, paused);
-    setPaused(game.app(), state->glueTimer, paused);
-  };
+PlayMode gluePlayMode() {
+  PlayMode m;
+  m.sceneKey = "playglue";
+  m.moves.untouchableKinds = {Kind(PieceTypes::glue)};
+  m.clears.rule = findLinesWithoutGlue;
+  m.drops.rule = DropRule::none;
+  m.drops.bombKind.reset();
+  m.clock.ending = GameEnding::timedNoBonus;
+  m.clock.switchOffTick.reset();
+  m.clock.bonusStage.enabled = false;
+  m.pictures.emptyCellTiles = false;
+  m.extras.makers = {glueRefillExtra(), [] { return std::make_unique<GlueCreep>(); }};
   return m;
 }
 

@@ -9,6 +9,9 @@ namespace lintrel {
 // A board all of glue fades and a new one is dealt; time-up goes straight to the summary.
 PlayMode gluePlayMode();
 
+// The glue boards' refill alone: every re-imaging turns the cells emptied then to glue 500 ms later.
+ExtraMaker glueRefillExtra();
+
 inline constexpr int kGlueSeedDelayMs = 5000;
 inline constexpr int kGlueSpreadMs = 1000;
 inline constexpr int kGlueFadeDelayMs = 300;

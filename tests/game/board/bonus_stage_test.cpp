@@ -29,8 +29,8 @@ TEST_F(BonusStageTest, ABonusStageThatClearsNothingEndsAtOnce) {
 
 TEST_F(BonusStageTest, FiveDropsThatClearPayFiftyACircleOnce) {
   lintrel::PlayMode mode = lintrel::classicPlayMode();
-  mode.refillKinds = {"1"};
-  mode.redrawKinds = {"1"};  // a refilled "1" that completes a line stays a "1"
+  mode.drops.refillKinds = {"1"};
+  mode.deal.redrawKinds = {"1"};  // a refilled "1" that completes a line stays a "1"
   auto rows = kQuietBoard;
   rows[4] = "1 1 1 5 6";
   play(rows, mode);
@@ -49,7 +49,7 @@ TEST_F(BonusStageTest, FiveDropsThatClearPayFiftyACircleOnce) {
 
 TEST_F(BonusStageTest, ABonusStageRefillPlacesNoBomb) {
   lintrel::PlayMode mode = lintrel::classicPlayMode();
-  mode.refillKinds = {"16"};
+  mode.drops.refillKinds = {"16"};
   auto rows = kQuietBoard;
   rows[0] = ". . 7 8 9";
   play(rows, mode);
@@ -62,8 +62,8 @@ TEST_F(BonusStageTest, ABonusStageRefillPlacesNoBomb) {
 
 TEST_F(BonusStageTest, ABombLitBeforeTimeUpBurstsUnderTimesUpAndPays) {
   lintrel::PlayMode mode = lintrel::classicPlayMode();
-  mode.refillKinds = {"16"};
-  mode.switchOffTick.reset();
+  mode.drops.refillKinds = {"16"};
+  mode.clock.switchOffTick.reset();
   auto rows = kQuietBoard;
   rows[0] = ". 6 7 8 9";
   play(rows, mode);

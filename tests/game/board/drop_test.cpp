@@ -56,8 +56,8 @@ TEST_F(DropTest, TheSwitchRestsFiveSecondsAndCannotBePressedMeanwhile) {
 TEST_F(DropTest, ADropsPassPaysFiftyACircleAsGravityBonus) {
   lintrel::PlayMode mode = lintrel::classicPlayMode();
   // Every refilled circle is a "3" that the redraw cannot change: column 0 becomes a line of five.
-  mode.refillKinds = {"3"};
-  mode.redrawKinds = {"3"};
+  mode.drops.refillKinds = {"3"};
+  mode.deal.redrawKinds = {"3"};
   play({". 6 7 8 9", ". 11 12 13 14", ". 7 8 9 5", "3 12 13 14 10", "3 8 9 5 6"}, mode);
   game->pressUnlock();
   app.advanceMs(1200);
@@ -70,8 +70,8 @@ TEST_F(DropTest, ADropsPassPaysFiftyACircleAsGravityBonus) {
 
 TEST_F(DropTest, ARefillPlacesOneBombAtMostAndArmsIt) {
   lintrel::PlayMode mode = lintrel::classicPlayMode();
-  mode.refillKinds = {"16"};
-  mode.redrawKinds = {"5"};
+  mode.drops.refillKinds = {"16"};
+  mode.deal.redrawKinds = {"5"};
   play({". 6 7 8 9", "10 11 12 13 14", "6 7 8 9 5", "11 12 13 14 10", "7 8 9 5 ."}, mode);
   game->pressUnlock();
   runUntil(650);
@@ -87,7 +87,7 @@ TEST_F(DropTest, ARefillPlacesOneBombAtMostAndArmsIt) {
 
 TEST_F(DropTest, TheRefillsRedrawAvoidsALineWithItsTwoLeftNeighbours) {
   lintrel::PlayMode mode = lintrel::classicPlayMode();
-  mode.refillKinds = {"2"};
+  mode.drops.refillKinds = {"2"};
   play({"2 2 . 8 9", "10 11 12 13 14", "6 7 8 9 5", "11 12 13 14 10", "7 8 9 5 6"}, mode, 5);
   game->pressUnlock();
   runUntil(650);

@@ -98,7 +98,7 @@ TEST_F(MoveTest, ABombHasNoMoveButACircleMayTradeWithIt) {
 
 TEST_F(MoveTest, ImmovableKindsRefuseASwapOnEitherSide) {
   lintrel::PlayMode mode = lintrel::classicPlayMode();
-  mode.immovableKinds = {"15"};
+  mode.moves.immovableKinds = {"15"};
   auto rows = kQuietBoard;
   rows[2] = "6 1 15 9 5";
   play(rows, mode);

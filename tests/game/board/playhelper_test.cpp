@@ -1,5 +1,6 @@
 #include "board_test_support.hpp"
 #include "engine/display/display.hpp"
+#include "game/board/modes/glue.hpp"
 #include "game/libraries/playhelper.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
@@ -158,8 +159,8 @@ class GlueTest : public PlayHelperTest {
 
   void playGlue(const std::vector<std::string>& rows) {
     lintrel::PlayMode mode = lintrel::classicPlayMode();
-    mode.emptyCellTiles = false;
-    mode.afterReimage = [this](BoardGame& g, GridPiece&) { helper.resetPieces(g.grid(), 4, 4, g.owner()); };
+    mode.pictures.emptyCellTiles = false;
+    mode.extras.makers = {lintrel::glueRefillExtra()};
     play(rows, mode);
     game->registerBoardHooks(hooks);
   }

@@ -29,9 +29,9 @@ TEST(BlocksMode, HasItsOwnTextsKindsAndListAndNoBomb) {
   EXPECT_EQ(m.sceneKey, "playblocks");
   EXPECT_EQ(m.title, "Challenge Mode: Blocks");
   EXPECT_EQ(m.ruleLine, "Clear circles in 2 by 2 blocks.");
-  EXPECT_EQ(m.refillKinds, (std::vector<Kind>{"1", "2", "3"}));
-  EXPECT_FALSE(m.bombKind.has_value());
-  EXPECT_EQ(m.maxBombsPerRefill, 0);
+  EXPECT_EQ(m.drops.refillKinds, (std::vector<Kind>{"1", "2", "3"}));
+  EXPECT_FALSE(m.drops.bombKind.has_value());
+  EXPECT_EQ(m.drops.maxBombsPerRefill, 0);
   EXPECT_EQ(m.scoreKey, "scoresblocks");
   EXPECT_EQ(m.shareKey, "blocks");
   EXPECT_EQ(m.analyticsEvent, "Quick Play Blocks");
@@ -164,7 +164,7 @@ TEST_F(BlocksTest, TheRedrawBreaksOnlyTheSquareACellCompletesAsItsLowerRight) {
 
 TEST_F(BlocksTest, ARefilledCellCompletingASquareIsRedrawnButNeverInColumnOrRowZero) {
   lintrel::PlayMode mode = blocksPlayMode();
-  mode.refillKinds = {"2"};
+  mode.drops.refillKinds = {"2"};
   // Column 1's two top cells refill with "2" beside two "2" of column 0; column 0 and row 0 refill too.
   play({". . 7 8 9", "2 . 12 13 14", "2 7 . 9 5", "2 12 13 . 10", "2 8 9 5 6"}, mode, 3);
   game->pressUnlock();

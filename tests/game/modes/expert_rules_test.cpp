@@ -22,9 +22,9 @@ TEST(ExpertMode, HasItsOwnTextsKindsAndList) {
   EXPECT_EQ(m.sceneKey, "playexpert");
   EXPECT_EQ(m.title, "Challenge Mode: Expert");
   EXPECT_EQ(m.ruleLine, "X circles are immovable.");
-  EXPECT_EQ(m.immovableKinds, std::vector<Kind>{"15"});
-  EXPECT_EQ(m.refillKinds,
-            lintrel::classicPlayMode().refillKinds);  // the refill draws no X circle
+  EXPECT_EQ(m.moves.immovableKinds, std::vector<Kind>{"15"});
+  EXPECT_EQ(m.drops.refillKinds,
+            lintrel::classicPlayMode().drops.refillKinds);  // the refill draws no X circle
   EXPECT_EQ(m.scoreKey, "scoresexpert");
   EXPECT_EQ(m.shareKey, "expert");
   EXPECT_EQ(m.analyticsEvent, "Quick Play Expert");
@@ -95,7 +95,7 @@ TEST_F(ExpertTest, ALineOfXCirclesGoesWithTheNextMoveAndPaysLikeAnyLine) {
 
 TEST_F(ExpertTest, ADropMovesXCirclesAndALineOfThemPaysTheGravityBonus) {
   lintrel::PlayMode mode = expertPlayMode();
-  mode.refillKinds = {"9"};  // a refill that lines up nothing
+  mode.drops.refillKinds = {"9"};  // a refill that lines up nothing
   auto rows = kQuietBoard;
   rows[3] = "11 12 15 14 10";
   rows[4] = "15 15 . 5 6";

@@ -26,7 +26,7 @@ inline std::optional<PlannedMove> pickMove(const lintrel::BoardGame& game, eng::
       const lintrel::Kind& kind = grid.kindAt(x, y);
       if (lintrel::isEmptyKind(kind) || mode.isImmovable(kind)) continue;
       for (const auto& [dx, dy] : kReleases) {
-        lintrel::MoveDecision d = mode.moveRule({kind, dx, dy, dx, dy});
+        lintrel::MoveDecision d = mode.moves.rule({kind, dx, dy, dx, dy});
         int tx = x + d.dx, ty = y + d.dy;
         if (d.result != lintrel::MoveResult::step || !grid.onBoard(tx, ty)) continue;
         const lintrel::Kind& target = grid.kindAt(tx, ty);
@@ -35,7 +35,7 @@ inline std::optional<PlannedMove> pickMove(const lintrel::BoardGame& game, eng::
         lintrel::Grid after = grid;
         after.swapCells(x, y, tx, ty);
         std::vector<lintrel::BoardCell> found;
-        mode.clearRule(after, found);
+        mode.clears.rule(after, found);
         (found.empty() ? legal : clearing).push_back({x, y, dx, dy});
       }
     }

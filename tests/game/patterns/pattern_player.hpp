@@ -39,7 +39,7 @@ inline std::optional<PatternMove> pickPatternMove(const lintrel::BoardGame& game
       const lintrel::Kind& kind = grid.kindAt(x, y);
       if (!mode.takesTouches(kind)) continue;
       for (const auto& [dx, dy] : kReleases) {
-        lintrel::MoveDecision d = mode.moveRule({kind, dx, dy, dx, dy});
+        lintrel::MoveDecision d = mode.moves.rule({kind, dx, dy, dx, dy});
         int tx = x + d.dx, ty = y + d.dy;
         if (d.result != lintrel::MoveResult::step || !grid.onBoard(tx, ty)) continue;
         const lintrel::Kind& target = grid.kindAt(tx, ty);

@@ -44,19 +44,19 @@ TEST(PatternsMode, BothGamesShareTheBoardTextsAndList) {
     EXPECT_EQ(m.geometry.centreOf(5, 5), (lintrel::BoardPoint{85 + 625, 190 + 625}));
     EXPECT_EQ(m.geometry.pieceSize, 105);
     EXPECT_FALSE(m.hasUnlockSwitch());
-    EXPECT_FALSE(m.bombKind.has_value());
+    EXPECT_FALSE(m.drops.bombKind.has_value());
     EXPECT_EQ(m.scoreKey, "scorespatterns");
     EXPECT_EQ(m.shareKey, "patterns");
     EXPECT_EQ(m.analyticsEvent, "Quick Play Patterns");
-    ASSERT_TRUE(m.boardButton.has_value());
-    EXPECT_EQ(m.boardButton->label, "Reset");
+    ASSERT_TRUE(m.drops.boardButton.has_value());
+    EXPECT_EQ(m.drops.boardButton->label, "Reset");
     EXPECT_EQ(m.pauseLabel, "Finish");
   }
   EXPECT_EQ(lintrel::patternsEndlessPlayMode().sceneKey, "playpatternsendless");
-  EXPECT_EQ(lintrel::patternsEndlessPlayMode().ending, lintrel::GameEnding::finishButton);
+  EXPECT_EQ(lintrel::patternsEndlessPlayMode().clock.ending, lintrel::GameEnding::finishButton);
   lintrel::PlayMode timed = lintrel::patternsTimedPlayMode();
   EXPECT_EQ(timed.sceneKey, "playpatterns");
-  EXPECT_EQ(timed.ending, lintrel::GameEnding::timedNoBonus);
+  EXPECT_EQ(timed.clock.ending, lintrel::GameEnding::timedNoBonus);
 }
 
 TEST_F(PatternsTest, AMoveTradesFillsDisplacesOrIsRefused) {
@@ -206,7 +206,7 @@ TEST_F(PatternsTest, TheNextPatternStands800MsAfterTheClearingMove) {
 TEST_F(PatternsTest, ResetTwiceDealsTwiceAndNeitherCostsNorStopsTheGame) {
   playPatterns(kOpenBoard);
   std::int64_t t0 = app.clock().nowMs();
-  auto reset = *patternsEndlessPlayMode().boardButton;
+  auto reset = *patternsEndlessPlayMode().drops.boardButton;
   reset.action(*game);
   runUntil(t0 + 400);
   reset.action(*game);
