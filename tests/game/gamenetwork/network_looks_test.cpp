@@ -17,8 +17,7 @@ bool inside(const eng::Bounds& inner, const eng::Bounds& outer) {
 class NetworkLooksTest : public ::testing::Test {
  protected:
   NetworkLooksTest() {
-    const char* dir = std::getenv("LINTREL_SHOT_DIR");
-    shotDir = dir ? dir : device.documentPath("shots");
+    shotDir = device.shotDir();
     shots = std::make_unique<eng::Driver>(device.app(), shotDir);
     lintrel::registerScoresScene(device.app());
   }

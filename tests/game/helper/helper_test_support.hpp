@@ -25,7 +25,7 @@
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/main/basic/edition.hpp"
 #include "game/main/edition.hpp"
-#include "support/test_app.hpp"
+#include "support/headless_device.hpp"
 
 namespace helpertest {
 
@@ -63,33 +63,22 @@ class HostScene : public eng::Scene {
 
 // One headless device of the free edition with the theme of start-up, "helperoverlay" registered
 // and debug lines on.
-class HelperDevice {
+class HelperDevice : public testing_support::HeadlessDevice {
  public:
-  explicit HelperDevice(const std::string& platform = "iPhone OS") {
-    auto config = testing_support::testConfig(dir_, eng::BackendKind::Headless);
-    config.audio = false;
-    app_ = std::make_unique<eng::App>(config);
-    app_->log().debugEnabled = true;
-    app_->device().platformName = platform;
-    lintrel::applyEdition(*app_, lintrel::basic::edition());
-    app_->module<lintrel::Theme>().fill("material");
-    lintrel::registerHelperOverlay(*app_);
+  explicit HelperDevice(const std::string& platform = "iPhone OS")
+      : HeadlessDevice(lintrel::basic::edition(), {.platform = platform, .sounds = false}) {
+    lintrel::registerHelperOverlay(app());
     helper().openUrl = [this](const std::string& url) { openedUrls.push_back(url); };
-    driver_ = std::make_unique<eng::Driver>(*app_, dir_.file("shots"));
   }
 
-  eng::App& app() { return *app_; }
-  eng::Driver& driver() { return *driver_; }
-  lintrel::Helper& helper() { return app_->module<lintrel::Helper>(); }
-  lintrel::HelperPointer& pointer() { return app_->module<lintrel::HelperPointer>(); }
+  lintrel::Helper& helper() { return app().module<lintrel::Helper>(); }
+  lintrel::HelperPointer& pointer() { return app().module<lintrel::HelperPointer>(); }
   std::string shotPath(const std::string& name) const { return dir_.file("shots") + "/" + name + ".png"; }
-  // The device settings file; it is read on first use, so a test writes it before that.
-  std::string settingsPath() const { return dir_.file("settings.json"); }
 
   void addHost(const std::string& key, std::vector<HostScene::Target> targets = {}) {
-    app_->scenes().registerScene(key, [targets](eng::App& a) { return std::make_unique<HostScene>(a, targets); });
+    app().scenes().registerScene(key, [targets](eng::App& a) { return std::make_unique<HostScene>(a, targets); });
   }
-  HostScene& host() { return static_cast<HostScene&>(*app_->scenes().current()); }
+  HostScene& host() { return static_cast<HostScene&>(*app().scenes().current()); }
   lintrel::Tooltip& record(const std::string& key, int number) {
     lintrel::Tooltip* r = helper().record(key, number);
     EXPECT_NE(r, nullptr) << key << " " << number;
@@ -98,14 +87,12 @@ class HelperDevice {
 
   // Goes straight to a screen, the way start-up does, and lets it settle.
   void show(const std::string& key) {
-    app_->scenes().gotoScene(key);
-    app_->step();
+    app().scenes().gotoScene(key);
+    app().step();
   }
-  void step() { app_->step(); }
-  void wait(std::int64_t ms) { app_->advanceMs(ms); }
 
-  bool calloutShows() { return app_->scenes().overlayKey() == lintrel::kHelperOverlayKey; }
-  eng::Group* calloutView() { return calloutShows() ? &app_->scenes().overlay()->view() : nullptr; }
+  bool calloutShows() { return app().scenes().overlayKey() == lintrel::kHelperOverlayKey; }
+  eng::Group* calloutView() { return calloutShows() ? &app().scenes().overlay()->view() : nullptr; }
   eng::Button* closeButton() {
     eng::Group* v = calloutView();
     return v ? findButton(*v, "helper close") : nullptr;
@@ -115,35 +102,14 @@ class HelperDevice {
     eng::Group* v = calloutView();
     return v ? findNamed(*v, name) : nullptr;
   }
-  void tapCentre(const eng::DisplayObject& o) {
-    auto b = o.contentBounds();
-    driver_->tap(b.centerX(), b.centerY());
-  }
-  bool logHas(const std::string& fragment) const { return app_->log().contains(fragment); }
-
   static eng::Button* findButton(eng::Group& group, const std::string& id) {
-    for (auto& child : group.children()) {
-      if (auto* b = dynamic_cast<eng::Button*>(child.get()); b && b->id() == id) return b;
-      if (child->kind() == eng::ObjectKind::Group)
-        if (auto* found = findButton(static_cast<eng::Group&>(*child), id)) return found;
-    }
-    return nullptr;
+    return testing_support::findButton(group, id);
   }
   static eng::DisplayObject* findNamed(eng::Group& group, const std::string& name) {
-    for (auto& child : group.children()) {
-      if (child->name == name) return child.get();
-      if (child->kind() == eng::ObjectKind::Group)
-        if (auto* found = findNamed(static_cast<eng::Group&>(*child), name)) return found;
-    }
-    return nullptr;
+    return testing_support::findNamed(group, name);
   }
 
   std::vector<std::string> openedUrls;
-
- private:
-  testing_support::TempDir dir_;
-  std::unique_ptr<eng::App> app_;
-  std::unique_ptr<eng::Driver> driver_;
 };
 
 }  // namespace helpertest

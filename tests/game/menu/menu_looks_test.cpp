@@ -13,8 +13,7 @@ using menutest::MenuDevice;
 class MenuLooksTest : public ::testing::Test {
  protected:
   void shoot(MenuDevice& device, const std::string& name) {
-    const char* dir = std::getenv("LINTREL_SHOT_DIR");
-    std::string shotDir = dir ? dir : device.documentPath("shots");
+    std::string shotDir = device.shotDir();
     eng::Driver shots(device.app(), shotDir);
     ASSERT_TRUE(shots.shot(name)) << shots.error();
     EXPECT_TRUE(std::filesystem::exists(shotDir + "/" + name + ".png"));

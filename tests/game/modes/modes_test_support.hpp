@@ -32,7 +32,7 @@
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
 #include "game/qplayinterstitial.hpp"
-#include "support/test_app.hpp"
+#include "support/headless_device.hpp"
 
 namespace modestest {
 
@@ -67,42 +67,30 @@ struct ChangeSeen {
 
 // One headless device of either edition with the game's scenes, stand-ins for the screens that are
 // not built yet, the theme and sounds of start-up, and the ad network set up as start-up does.
-class ModesDevice {
+class ModesDevice : public testing_support::HeadlessDevice {
  public:
   // `missingBoards`: a game built without these boards; the device then has only the mode pages,
   // the intermission and the callout overlay of the game's own scenes.
   explicit ModesDevice(const lintrel::Edition& edition = lintrel::basic::edition(),
-                       const std::vector<std::string>& missingBoards = {}) {
-    auto config = testing_support::testConfig(dir_, eng::BackendKind::Headless);
-    config.appName = edition.appName;
-    config.audio = false;
-    app_ = std::make_unique<eng::App>(config);
-    app_->log().debugEnabled = true;
-    lintrel::applyEdition(*app_, edition);
-    app_->module<lintrel::Theme>().fill("material");
-    app_->module<lintrel::Sounds>().setUp();
-    if (edition.settings.interstitialEnabled) app_->services().adNetwork().init("test publisher key");
+                       const std::vector<std::string>& missingBoards = {})
+      : HeadlessDevice(edition) {
+    if (edition.settings.interstitialEnabled) app().services().adNetwork().init("test publisher key");
     if (missingBoards.empty()) {
-      lintrel::registerScenes(*app_);
+      lintrel::registerScenes(app());
     } else {
-      lintrel::registerHelperOverlay(*app_);
-      lintrel::registerModesScene(*app_);
-      lintrel::registerModes2Scene(*app_);
-      lintrel::registerQuickPlayInterstitial(*app_);
+      lintrel::registerHelperOverlay(app());
+      lintrel::registerModesScene(app());
+      lintrel::registerModes2Scene(app());
+      lintrel::registerQuickPlayInterstitial(app());
     }
     for (const lintrel::ChallengeMode& m : lintrel::challengeModes())
       if (std::find(missingBoards.begin(), missingBoards.end(), m.sceneKey) == missingBoards.end()) standIn(m.sceneKey);
     standIn("menu");
     standIn("virarivi.rewardstore.rewardstorehome");
     standIn("elsewhere");
-    driver_ = std::make_unique<eng::Driver>(*app_, dir_.file("shots"));
   }
 
-  eng::App& app() { return *app_; }
-  eng::Driver& driver() { return *driver_; }
-  eng::SceneManager& scenes() { return app_->scenes(); }
-  lintrel::Virarivi& lib() { return app_->module<lintrel::Virarivi>(); }
-  eng::LocalAdNetwork& ads() { return app_->services().localAdNetwork(); }
+  eng::LocalAdNetwork& ads() { return app().services().localAdNetwork(); }
 
   // Registers a stand-in under the key unless the game has its own scene there.
   void standIn(const std::string& key) {
@@ -116,24 +104,22 @@ class ModesDevice {
     settle();
   }
   void settle() {
-    app_->step();
-    while (scenes().busy()) app_->step();
+    step();
+    while (scenes().busy()) step();
   }
-  void wait(std::int64_t ms) { app_->advanceMs(ms); }
-  std::int64_t now() const { return app_->clock().nowMs(); }
 
   // A finger down on the object and up again; the release's work lands at the next step, which
   // `watchChange` or `settle` takes.
   void touch(const eng::DisplayObject* o) {
     ASSERT_NE(o, nullptr);
     auto b = o->contentBounds();
-    app_->touch().began(b.centerX(), b.centerY());
-    app_->step();
-    app_->touch().ended(b.centerX(), b.centerY());
+    app().touch().began(b.centerX(), b.centerY());
+    app().step();
+    app().touch().ended(b.centerX(), b.centerY());
   }
   void press(const eng::DisplayObject* o) {
     touch(o);
-    app_->step();
+    app().step();
   }
 
   // Steps until the change that the last action asked for has landed and finished.
@@ -143,7 +129,7 @@ class ModesDevice {
     std::int64_t start = -1;
     for (int i = 0; i < frames; ++i) {
       std::int64_t before = now();
-      app_->step();
+      app().step();
       if (start < 0 && scenes().currentKey() == toKey) start = before, seen.arrived = true;
       if (start < 0) continue;
       auto& in = scenes().current()->view();
@@ -157,47 +143,20 @@ class ModesDevice {
   }
 
   void writeGlobals(const nlohmann::json& doc) { ASSERT_TRUE(lib().saveGlobals(doc)); }
-  std::string documentPath(const std::string& name) const { return app_->files().documentPath(name); }
   std::string fileText(const std::string& name) const {
     std::ifstream in(documentPath(name));
     if (!in) return "<absent>";
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  std::vector<std::string> analyticsEvents() const {
-    std::vector<std::string> events;
-    std::ifstream in(documentPath("analytics-events.jsonl"));
-    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line).value("event", ""));
-    return events;
-  }
   int countEvents(const std::string& name) const {
     auto e = analyticsEvents();
     return static_cast<int>(std::count(e.begin(), e.end(), name));
   }
-  int countLog(const std::string& fragment) const {
-    auto& lines = app_->log().lines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != l.npos; }));
-  }
-  int clicks() const { return countLog("### sound changeSceneSound"); }
-
-  std::string shotDir() const {
-    const char* dir = std::getenv("LINTREL_SHOT_DIR");
-    return dir ? dir : dir_.file("shots");
-  }
-
- private:
-  testing_support::TempDir dir_;
-  std::unique_ptr<eng::App> app_;
-  std::unique_ptr<eng::Driver> driver_;
 };
 
-// Every button under a group whose id starts with the prefix, depth first.
-inline void findButtons(eng::Group& group, const std::string& prefix, std::vector<eng::Button*>& out) {
-  for (auto& child : group.children()) {
-    if (auto* b = dynamic_cast<eng::Button*>(child.get()); b && b->id().rfind(prefix, 0) == 0) out.push_back(b);
-    if (child->kind() == eng::ObjectKind::Group) findButtons(static_cast<eng::Group&>(*child), prefix, out);
-  }
-}
+using testing_support::findButtons;
+using testing_support::findNamed;
+
 inline std::vector<eng::Button*> buttonsOf(eng::Scene& scene, const std::string& prefix) {
   std::vector<eng::Button*> out;
   findButtons(scene.view(), prefix, out);
@@ -206,15 +165,6 @@ inline std::vector<eng::Button*> buttonsOf(eng::Scene& scene, const std::string&
 inline eng::Button* buttonOf(eng::Scene& scene, const std::string& id) {
   for (eng::Button* b : buttonsOf(scene, id))
     if (b->id() == id) return b;
-  return nullptr;
-}
-
-inline eng::DisplayObject* findNamed(eng::Group& group, const std::string& name) {
-  for (auto& child : group.children()) {
-    if (child->name == name) return child.get();
-    if (child->kind() == eng::ObjectKind::Group)
-      if (auto* found = findNamed(static_cast<eng::Group&>(*child), name)) return found;
-  }
   return nullptr;
 }
 

@@ -35,8 +35,7 @@ class OldScreensDevice : public nettest::NetworkDevice {
   // A shot of what shows, in $LINTREL_SHOT_DIR when it is set (to look at them), else in the
   // device's own folder.
   void shoot(const std::string& name) {
-    const char* dir = std::getenv("LINTREL_SHOT_DIR");
-    eng::Driver shots(app(), dir ? dir : documentPath("shots"));
+    eng::Driver shots(app(), shotDir());
     ASSERT_TRUE(shots.shot(name)) << shots.error();
   }
 };

@@ -20,8 +20,7 @@ const std::vector<std::string> kLookBoard = {
 class PlayLooksTest : public ::testing::Test {
  protected:
   PlayLooksTest() {
-    const char* dir = std::getenv("LINTREL_SHOT_DIR");
-    shotDir = dir ? dir : device.documentPath("shots");
+    shotDir = device.shotDir();
     shots = std::make_unique<eng::Driver>(device.app(), shotDir);
   }
   void shoot(const std::string& name) { ASSERT_TRUE(shots->shot(name)) << shots->error(); }

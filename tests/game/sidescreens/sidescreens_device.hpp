@@ -51,9 +51,6 @@ class SideDevice : public shelltest::ShellDevice {
 };
 
 // Where the looks tests put their pictures: $LINTREL_SHOT_DIR when set, to look at them.
-inline std::string shotDir(SideDevice& device) {
-  const char* dir = std::getenv("LINTREL_SHOT_DIR");
-  return dir ? dir : device.documentPath("shots");
-}
+inline std::string shotDir(SideDevice& device) { return device.shotDir(); }
 
 }  // namespace sidetest

@@ -52,8 +52,7 @@ void expectNoOverlappingTextsIn(eng::App& app) {
 class ShellLooksTest : public ::testing::Test {
  protected:
   ShellLooksTest() {
-    const char* dir = std::getenv("LINTREL_SHOT_DIR");
-    shotDir = dir ? dir : device.documentPath("shots");
+    shotDir = device.shotDir();
     shots = std::make_unique<eng::Driver>(device.app(), shotDir);
   }
   void shoot(const std::string& name) {

@@ -26,7 +26,7 @@
 #include "game/main/basic/edition.hpp"
 #include "game/main/edition.hpp"
 #include "game/main/premium/edition.hpp"
-#include "support/test_app.hpp"
+#include "support/headless_device.hpp"
 
 namespace shelltest {
 
@@ -75,26 +75,14 @@ class HostScene : public eng::Scene {
   lintrel::NavButtonOptions nav_;
 };
 
-// One device of either edition, headless, with the theme and sounds of start-up and debug lines on.
-class ShellDevice {
+// One device of either edition, headless, with the theme and sounds of start-up and debug lines on,
+// and screens of either furniture kind.
+class ShellDevice : public testing_support::HeadlessDevice {
  public:
-  explicit ShellDevice(const lintrel::Edition& edition = lintrel::basic::edition()) {
-    auto config = testing_support::testConfig(dir_, eng::BackendKind::Headless);
-    config.appName = edition.appName;
-    config.audio = false;
-    app_ = std::make_unique<eng::App>(config);
-    app_->log().debugEnabled = true;
-    lintrel::applyEdition(*app_, edition);
-    app_->module<lintrel::Theme>().fill("material");
-    app_->module<lintrel::Sounds>().setUp();
-    driver_ = std::make_unique<eng::Driver>(*app_, dir_.file("shots"));
-  }
+  explicit ShellDevice(const lintrel::Edition& edition = lintrel::basic::edition()) : HeadlessDevice(edition) {}
 
-  eng::App& app() { return *app_; }
-  eng::Driver& driver() { return *driver_; }
-  lintrel::Navigation& nav() { return app_->module<lintrel::Navigation>(); }
-  lintrel::SideDrawer& drawer() { return app_->module<lintrel::SideDrawer>(); }
-  lintrel::Virarivi& lib() { return app_->module<lintrel::Virarivi>(); }
+  lintrel::Navigation& nav() { return app().module<lintrel::Navigation>(); }
+  lintrel::SideDrawer& drawer() { return app().module<lintrel::SideDrawer>(); }
 
   Visits& visits(const std::string& key) { return visits_[key]; }
 
@@ -102,48 +90,19 @@ class ShellDevice {
   void addScene(const std::string& key, HostScene::Kind kind, const std::string& title = "",
                 lintrel::NavButtonOptions nav = {}) {
     Visits& v = visits_[key];
-    app_->scenes().registerScene(key, [kind, title, &v, nav](eng::App& a) {
+    app().scenes().registerScene(key, [kind, title, &v, nav](eng::App& a) {
       return std::make_unique<HostScene>(a, kind, title, v, nav);
     });
   }
-  HostScene& scene(const std::string& key) { return static_cast<HostScene&>(*app_->scenes().loaded(key)); }
+  HostScene& scene(const std::string& key) { return static_cast<HostScene&>(*app().scenes().loaded(key)); }
 
   // Goes straight to a scene, the way start-up does, and lets it settle.
   void show(const std::string& key) {
-    app_->scenes().gotoScene(key);
-    app_->step();
-    app_->advanceMs(50);
+    app().scenes().gotoScene(key);
+    step();
+    wait(50);
   }
-  void wait(std::int64_t ms) { app_->advanceMs(ms); }
-  void tapCentre(const eng::DisplayObject& o) {
-    auto b = o.contentBounds();
-    driver_->tap(b.centerX(), b.centerY());
-  }
-
-  int countLog(const std::string& fragment) const {
-    auto& lines = app_->log().lines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != l.npos; }));
-  }
-  int clicks() const { return countLog("### sound changeSceneSound"); }
   int drawerSounds() const { return countLog("### sound closeDrawerSound"); }
-  void clearLog() { app_->log().clear(); }
-
-  std::string documentPath(const std::string& name) const { return app_->files().documentPath(name); }
-  nlohmann::json onDisk(const std::string& name) const {
-    std::ifstream in(documentPath(name));
-    if (!in) return nullptr;
-    auto v = nlohmann::json::parse(in, nullptr, false);
-    return v.is_discarded() ? nlohmann::json() : v;
-  }
-  // The analytics events logged so far, in order.
-  std::vector<std::string> analyticsEvents() const {
-    std::vector<std::string> events;
-    std::ifstream in(documentPath("analytics-events.jsonl"));
-    std::string line;
-    while (std::getline(in, line)) events.push_back(nlohmann::json::parse(line).value("event", ""));
-    return events;
-  }
 
   void makeCurrentProfile(const std::string& name = "Ada") {
     lib().newProfile(name, "bonusTime", {"assets/badges/baseball_badge.png", "", "", ""});
@@ -151,30 +110,10 @@ class ShellDevice {
   }
 
  private:
-  testing_support::TempDir dir_;
-  std::unique_ptr<eng::App> app_;
-  std::unique_ptr<eng::Driver> driver_;
   std::map<std::string, Visits> visits_;
 };
 
-// The button with this id in a group, searched depth first.
-inline eng::Button* findButton(eng::Group& group, const std::string& id) {
-  for (auto& child : group.children()) {
-    if (auto* b = dynamic_cast<eng::Button*>(child.get()); b && b->id() == id) return b;
-    if (child->kind() == eng::ObjectKind::Group)
-      if (auto* found = findButton(static_cast<eng::Group&>(*child), id)) return found;
-  }
-  return nullptr;
-}
-
-inline eng::Text* findText(eng::Group& group, const std::string& text) {
-  for (auto& child : group.children()) {
-    if (child->kind() == eng::ObjectKind::Text && static_cast<eng::Text&>(*child).text() == text)
-      return static_cast<eng::Text*>(child.get());
-    if (child->kind() == eng::ObjectKind::Group)
-      if (auto* found = findText(static_cast<eng::Group&>(*child), text)) return found;
-  }
-  return nullptr;
-}
+using testing_support::findButton;
+using testing_support::findText;
 
 }  // namespace shelltest
