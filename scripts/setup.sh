@@ -9,16 +9,25 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libasio-dev libcurl4-openssl-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-rufscript
   xvfb xauth
+  libboost-dev redis-server
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+command -v npm >/dev/null || missing+=(nodejs npm)
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The match server's packages (its own Node among them), exactly as the lockfile pins them.
+server_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/server"
+if [ ! -x "$server_dir/node_modules/.bin/node" ] || [ "$server_dir/package-lock.json" -nt "$server_dir/node_modules/.package-lock.json" ]; then
+  (cd "$server_dir" && npm ci --no-audit --no-fund)
+fi

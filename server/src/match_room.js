@@ -1,0 +1,165 @@
+// One match room: two players (twenty in Battle Royale) of one pool. The room relays peer commands
+// and chat to every member, tagged with the sender taken from the connection, and answers the
+// members' questions about the room. Only the owner (the creator) may start the match and its
+// turns, reopen the room or delete it.
+import { Room, ServerError, ErrorCode } from '@colyseus/core';
+import { GAME_TYPES, maySend, validChat, validJoinOptions, validPeerPayload } from './rules.js';
+import { dropCode, issueCode, normaliseCode } from './invite_codes.js';
+
+export const OPEN_PUBLIC = 1;
+export const OPEN_PRIVATE = 3;
+export const CLOSED = 0;
+
+export class MatchRoom extends Room {
+  // Set by the server before the room is defined.
+  static identity = null;
+  static reconnectSeconds = 20;
+
+  // Runs before a seat is given: the token must be the one issued for that player name, and the
+  // options must be complete and well formed.
+  static async onAuth(token, options, context) {
+    const clean = validJoinOptions(options);
+    if (!clean) throw new ServerError(ErrorCode.APPLICATION_ERROR, 'bad join options');
+    const userId = await MatchRoom.identity.verify(token, clean.userName);
+    if (!userId) throw new ServerError(ErrorCode.AUTH_FAILED, 'not signed in');
+    return { userId, card: clean.card };
+  }
+
+  async onCreate(options) {
+    const clean = validJoinOptions(options);
+    if (!clean) throw new ServerError(ErrorCode.APPLICATION_ERROR, 'bad room options');
+    this.maxClients = GAME_TYPES[clean.gameType];
+    this.autoDispose = true;
+    this.ownerId = clean.userName;
+    this.properties = {
+      playerGroup: clean.playerGroup,
+      open: clean.privateGame ? OPEN_PRIVATE : OPEN_PUBLIC,
+      gameType: clean.gameType,
+      matchType: clean.matchType,
+    };
+    this.members = new Map();  // player name -> card, in joining order
+    this.inviteCode = null;
+    if (clean.privateGame) {
+      await this.setPrivate(true);
+      this.inviteCode = await issueCode(this.presence, this.roomId);
+    }
+    await this.publishMetadata();
+
+    this.onMessage('peer', (client, message) => this.relayPeer(client, message));
+    this.onMessage('chat', (client, message) => this.relayChat(client, message));
+    // Answers wait for a property change under way, so a member that changed them reads them back.
+    this.settled = Promise.resolve();
+    this.onMessage('info', async (client) => {
+      await this.settled;
+      client.send('room', this.information());
+    });
+    this.onMessage('props', (client, message) => {
+      this.settled = this.settled.then(() => this.changeProperties(client, message));
+    });
+    this.onMessage('delete', (client) => this.deleteByOwner(client));
+    this.onMessage('*', () => {});  // unknown message types are dropped
+  }
+
+  onJoin(client, options) {
+    const { userId, card } = client.auth;
+    if (this.members.has(userId)) throw new ServerError(ErrorCode.APPLICATION_ERROR, 'already in the room');
+    if (options.gameType !== this.properties.gameType || options.matchType !== this.properties.matchType) {
+      throw new ServerError(ErrorCode.APPLICATION_ERROR, 'another kind of match');
+    }
+    // A private room takes its creator and then only players who know its code.
+    if (this.inviteCode && userId !== this.ownerId && normaliseCode(options.inviteCode) !== this.inviteCode) {
+      throw new ServerError(ErrorCode.AUTH_FAILED, 'invite code needed');
+    }
+    this.members.set(userId, card);
+    MatchRoom.identity.markOnline(userId);
+    this.broadcast('joined', { userId }, { except: client });
+    return this.publishMetadata();
+  }
+
+  async onDrop(client) {
+    try {
+      await this.allowReconnection(client, MatchRoom.reconnectSeconds);
+    } catch {
+      this.memberGone(client);
+    }
+  }
+
+  onLeave(client) {
+    this.memberGone(client);
+  }
+
+  async onDispose() {
+    await dropCode(this.presence, this.inviteCode);
+  }
+
+  memberGone(client) {
+    const userId = client.auth?.userId;
+    if (!userId || !this.members.delete(userId)) return;
+    this.broadcast('left', { userId });
+    this.publishMetadata();
+  }
+
+  isOwner(client) {
+    return client.auth.userId === this.ownerId;
+  }
+
+  relayPeer(client, message) {
+    const payload = validPeerPayload(message?.payload);
+    if (!payload || !maySend(payload.command, this.isOwner(client))) return;
+    const sender = client.auth.userId;
+    if (payload.command === 'updatescore') payload.body.userId = sender;
+    this.broadcast('peer', { sender, payload });
+  }
+
+  relayChat(client, message) {
+    const text = validChat(message);
+    if (text === null) return;
+    this.broadcast('chat', { sender: client.auth.userId, text });
+  }
+
+  // Any member may close the room (the joiner closes it once it knows its opponent); only the owner
+  // may open it again, publicly or privately.
+  async changeProperties(client, message) {
+    const open = message?.open;
+    if (![CLOSED, OPEN_PUBLIC, OPEN_PRIVATE].includes(open)) return;
+    if (open !== CLOSED && !this.isOwner(client)) return;
+    if (open === this.properties.open) return;
+    this.properties = { ...this.properties, open };
+    if (open === CLOSED) {
+      await this.lock();
+    } else {
+      await this.setPrivate(open === OPEN_PRIVATE);
+      if (open === OPEN_PRIVATE && !this.inviteCode) this.inviteCode = await issueCode(this.presence, this.roomId);
+      await this.unlock();
+    }
+    await this.publishMetadata();
+  }
+
+  deleteByOwner(client) {
+    if (!this.isOwner(client)) return;
+    this.broadcast('deleted', { roomId: this.roomId });
+    this.lock();
+    this.disconnect();
+  }
+
+  information() {
+    return {
+      roomId: this.roomId,
+      ownerId: this.ownerId,
+      inviteCode: this.inviteCode,
+      maxClients: this.maxClients,
+      properties: this.properties,
+      members: [...this.members].map(([userId, card]) => ({ userId, card })),
+    };
+  }
+
+  // The whole record each time: the listing's metadata is replaced, never merged.
+  publishMetadata() {
+    return this.setMetadata({
+      ...this.properties,
+      ownerId: this.ownerId,
+      inviteCode: this.inviteCode,
+      members: [...this.members.keys()],
+    });
+  }
+}

@@ -1,0 +1,102 @@
+// Starts match-server nodes (and Redis, for several nodes) on free loopback ports, as child
+// processes stopped by their process ids, and signs players in through the server's own routes.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { Client } from '@colyseus/sdk';
+
+const serverDir = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
+export const LOOPBACK = '127.0.0.1';
+
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = net.createServer();
+    probe.once('error', reject);
+    probe.listen(0, LOOPBACK, () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+function waitForLine(child, pattern, what) {
+  return new Promise((resolve, reject) => {
+    let seen = '';
+    const onData = (chunk) => {
+      seen += chunk;
+      if (pattern.test(seen)) { child.stdout.off('data', onData); resolve(); }
+    };
+    child.stdout.on('data', onData);
+    child.once('exit', (code) => reject(new Error(`${what} exited (${code}): ${seen}`)));
+  });
+}
+
+function stopper(child) {
+  return () => new Promise((resolve) => {
+    if (child.exitCode !== null) return resolve();
+    child.once('exit', () => resolve());
+    process.kill(child.pid, 'SIGTERM');
+  });
+}
+
+export async function startNode({ redisUrl = null, reconnectSeconds = 20 } = {}) {
+  const port = await freePort();
+  const args = ['src/main.js', '--host', LOOPBACK, '--port', String(port), '--reconnect-seconds', String(reconnectSeconds)];
+  if (redisUrl) args.push('--redis', redisUrl);
+  const child = spawn(process.execPath, args, { cwd: serverDir, stdio: ['ignore', 'pipe', 'inherit'] });
+  child.stdout.setEncoding('utf8');
+  await waitForLine(child, /listening /, 'match server');
+  return { port, url: `http://${LOOPBACK}:${port}`, stop: stopper(child) };
+}
+
+export async function startRedis() {
+  const port = await freePort();
+  const dir = mkdtempSync(path.join(os.tmpdir(), 'lintrel-redis-'));
+  const child = spawn('redis-server', ['--port', String(port), '--bind', LOOPBACK, '--dir', dir,
+    '--save', '', '--appendonly', 'no'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  child.stdout.setEncoding('utf8');
+  await waitForLine(child, /Ready to accept connections/, 'redis-server');
+  const stop = stopper(child);
+  return { url: `redis://${LOOPBACK}:${port}`, stop: async () => { await stop(); rmSync(dir, { recursive: true, force: true }); } };
+}
+
+export async function post(url, route, body, token = null) {
+  const headers = { 'content-type': 'application/json' };
+  if (token) headers.authorization = `Bearer ${token}`;
+  const response = await fetch(`${url}${route}`, { method: 'POST', headers, body: JSON.stringify(body) });
+  return { status: response.status, body: await response.json() };
+}
+
+export function card(name, level = 5) {
+  return { badge: 'assets/badges/star_badge.png', badgeSmall: 'assets/badges/star_badge_small.png', name, level, eloRating: 1200 };
+}
+
+// A signed-in player: its token, and an SDK client that sends it.
+export async function player(url, userName) {
+  const { status, body } = await post(url, '/lintrel/login', { userName });
+  if (status !== 200) throw new Error(`login refused: ${JSON.stringify(body)}`);
+  const client = new Client(url);
+  client.http.authToken = body.token;
+  return { userName, token: body.token, client };
+}
+
+export function options(p, extra = {}) {
+  return { userName: p.userName, playerGroup: 24, gameType: 'multibestfive', matchType: 'casual', card: card(p.userName.slice(0, 10)), ...extra };
+}
+
+// Collects the messages of a type as they come, and waits for the next one.
+export function inbox(room, type) {
+  const queue = [];
+  const waiters = [];
+  room.onMessage(type, (message) => {
+    const waiter = waiters.shift();
+    if (waiter) waiter(message); else queue.push(message);
+  });
+  return {
+    next: () => (queue.length ? Promise.resolve(queue.shift()) : new Promise((resolve) => waiters.push(resolve))),
+    pending: () => queue.length,
+  };
+}
