@@ -3,6 +3,7 @@
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/libraries/virariviui/shell_sounds.hpp"
+#include "game/libraries/virariviui/side_drawer.hpp"
 
 namespace lintrel {
 
@@ -19,6 +20,8 @@ void Navigation::navigate(const std::optional<std::string>& key, const std::opti
 
   playChangeSceneSound(app_);
   std::string target = key && !key->empty() ? *key : defaultLanding;
+  // The screen shown already stays (and builds no new drawer): the way there only shuts its drawer.
+  if (target == app_.scenes().currentKey()) app_.module<SideDrawer>().slideShut();
   app_.log().debug("### navigate to \"" + target + "\" (" + change.effect + ", " + std::to_string(change.time) +
                    " ms)");
   app_.scenes().gotoScene(target, std::move(change));

@@ -100,9 +100,13 @@ void SideDrawer::placeSwitch(Drawer& drawer, SwitchKind kind, bool on) {
 }
 
 void SideDrawer::pressEntry(const std::weak_ptr<Drawer>& weak, const std::string& dest) {
-  if (!app_.scenes().isRegistered(dest)) {
-    // A door to a screen this build does not have: say so and leave the drawer as it is, open.
-    app_.scenes().gotoScene(dest);
+  bool shownAlready = dest == app_.scenes().currentKey();
+  if (shownAlready || !app_.scenes().isRegistered(dest)) {
+    // Nowhere to go: the screen shown already (its will-enter would not run again to build a new
+    // drawer), or a screen this build does not have (the scene manager says so). The drawer slides
+    // shut and stays for the drawer button.
+    if (!shownAlready) app_.scenes().gotoScene(dest);
+    slideShut();
     return;
   }
   if (auto d = weak.lock()) {
@@ -139,6 +143,11 @@ void SideDrawer::openDrawer(eng::Group& slidingView) {
   d->open = true;
   d->group->visible = true;
   slide(*d, d->homeX + S_drawerSlide);
+}
+
+void SideDrawer::slideShut() {
+  if (!drawer_ || !drawer_->open) return;
+  if (auto view = drawer_->view.lock()) openDrawer(*view);
 }
 
 void SideDrawer::slide(Drawer& drawer, float toX, std::function<void()> done) {

@@ -35,6 +35,8 @@ class SideDrawer {
   // Slides the view back when the drawer is open (or `force`), then removes the drawer; at once and
   // silently when it is closed. A view whose drawer has already gone is left alone.
   void closeDrawer(eng::Group& view, bool force = false);
+  // Slides an open drawer shut as its button would, keeping it for the button; nothing otherwise.
+  void slideShut();
   // The switches' release handlers: flip the stored switch, the channel volumes and the picture.
   void toggleSound();
   void toggleMusic();

@@ -97,7 +97,7 @@ TEST_F(SideDrawerTest, EveryFreeEntryLeadsToItsScreen700msAfterThePressWithoutTr
   }
 }
 
-TEST_F(SideDrawerTest, AnEntryToAScreenNotYetBuiltLogsItsKeyAndLeavesTheDrawerOpen) {
+TEST_F(SideDrawerTest, AnEntryToAScreenNotYetBuiltLogsItsKeyAndSlidesTheDrawerShut) {
   pressDrawerButton();
   device.wait(480);
   device.clearLog();
@@ -105,9 +105,49 @@ TEST_F(SideDrawerTest, AnEntryToAScreenNotYetBuiltLogsItsKeyAndLeavesTheDrawerOp
   device.wait(800);
   EXPECT_EQ(device.countLog("no scene is registered under \"kredits\""), 1);
   EXPECT_EQ(current(), "host");
+  EXPECT_FALSE(device.drawer().isDrawerOpen());
+  EXPECT_FLOAT_EQ(view().x, 0);
+  EXPECT_EQ(device.clicks(), 0);
+  EXPECT_EQ(device.drawerSounds(), 1);
+  pressDrawerButton();  // the drawer stayed for the button
   EXPECT_TRUE(device.drawer().isDrawerOpen());
-  EXPECT_FLOAT_EQ(view().x, 350);
-  EXPECT_EQ(device.clicks() + device.drawerSounds(), 0);
+}
+
+// The screen shown would not enter again and build a new drawer: the entry only slides it shut.
+TEST_F(SideDrawerTest, AnEntryNamingTheShownScreenSlidesTheDrawerShutAndKeepsIt) {
+  device.addScene("menu", Kind::Drawer, "Menu");
+  device.show("menu");
+  pressDrawerButton();
+  device.wait(480);
+  device.clearLog();
+  device.tapCentre(*entryTo("menu"));
+  device.wait(800);
+  EXPECT_EQ(current(), "menu");
+  EXPECT_EQ(device.visits("menu").enters, 1);
+  EXPECT_FALSE(device.drawer().isDrawerOpen());
+  EXPECT_FLOAT_EQ(device.scene("menu").view().x, 0);
+  ASSERT_NE(device.drawer().drawerGroup(), nullptr);
+  EXPECT_FALSE(device.drawer().drawerGroup()->visible);
+  EXPECT_EQ(device.clicks(), 0);
+  pressDrawerButton();
+  device.wait(480);
+  EXPECT_TRUE(device.drawer().isDrawerOpen());
+  EXPECT_FLOAT_EQ(device.scene("menu").view().x, 350);
+}
+
+// The back key leads to the menu; on the menu itself it shuts the open drawer.
+TEST_F(SideDrawerTest, TheBackKeyOnTheMenuWithTheDrawerOpenShutsTheDrawer) {
+  device.addScene("menu", Kind::Drawer, "Menu");
+  device.show("menu");
+  pressDrawerButton();
+  device.wait(480);
+  device.nav().navigate("menu");  // what the back key does
+  device.wait(480);
+  EXPECT_EQ(current(), "menu");
+  EXPECT_FALSE(device.drawer().isDrawerOpen());
+  EXPECT_FLOAT_EQ(device.scene("menu").view().x, 0);
+  pressDrawerButton();
+  EXPECT_TRUE(device.drawer().isDrawerOpen());
 }
 
 TEST_F(SideDrawerTest, AnEntryToABuiltScreenEntersItAtOnceWithTheNextScreensDrawerClosed) {
