@@ -88,9 +88,11 @@ class HelperOverlay : public eng::Scene {
   void followLink() {
     if (linkUsed_ || closed_ || gone_) return;
     linkUsed_ = true;
-    if (auto* action = std::get_if<TooltipAction>(&record_.specialTarget)) {
-      if (*action) (*action)();
+    if (auto* action = std::get_if<LinkAction>(&record_.specialTarget)) {
+      bool followed = *action && (*action)();
       close();
+      // A page that did not open leaves the link unused: the callout comes again.
+      if (!followed) return;
     } else {
       auto* key = std::get_if<std::string>(&record_.specialTarget);
       std::optional<std::string> scene = key ? std::optional<std::string>(*key) : std::nullopt;

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/widget/button.hpp"
 #include "game/libraries/analytics/analytics.hpp"
+#include "game/libraries/helper/link_actions.hpp"
 #include "game/libraries/virariviui/theme_image_button.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
@@ -55,7 +56,7 @@ constexpr float kButtonsY = 1190, kNextX = 730, kPrevX = 630;
 
 // The social network's page of the game, from the page id setting.
 std::string socialPageAddress(const std::string& pageId) {
-  return pageId.empty() ? "our Facebook page" : "https://www.facebook.com/" + pageId;
+  return pageId.empty() ? "our Facebook page" : socialPageUrl(pageId);
 }
 
 std::shared_ptr<eng::Text> addWrapped(eng::App& app, eng::Group& view, const std::string& text, float top, float size,

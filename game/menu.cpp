@@ -86,10 +86,11 @@ void fillNewsRecord(eng::App& app, Tooltip& record, const nlohmann::json& item) 
   }
   app.module<Virarivi>().sceneHandoffs.newTipsLink = target;
   // The news page shows the item's title over the address it opens.
-  record.specialTarget = TooltipAction([&app, title = record.title] {
+  record.specialTarget = LinkAction([&app, title = record.title] {
     NavOptions options;
     options.params = {{S_newsTitleParam, title}};
     app.module<Navigation>().navigate(S_newsAndTipsKey, options);
+    return true;
   });
 }
 

@@ -110,7 +110,7 @@ void startApp(eng::App& app, const Edition& edition) {
   app.log().debugEnabled = s.debug;
   vr.showAlert = [&app](const NativeAlert& a) { app.alerts().show(a.title, a.message, a.buttons); };
   registerScenes(app);
-  app.module<Helper>().openUrl = [&app](const std::string& url) { app.module<eng::UrlOpener>().open(url); };
+  app.module<Helper>().openUrl = [&app](const std::string& url) { return app.module<eng::UrlOpener>().open(url); };
 
   nlohmann::json copy = vr.getGlobals();
   auto& social = app.module<Social>();

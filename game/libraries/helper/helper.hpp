@@ -77,8 +77,9 @@ class Helper {
   // Goes to the linked screen through `navigate` when a scene of that key exists; anything else is
   // ignored with a log line. No key: the choose-profile screen. Returns whether it went.
   bool followSceneLink(const std::optional<std::string>& key);
-  // Opens a store or social-network page; unset, the address is only logged.
-  std::function<void(const std::string& url)> openUrl;
+  // Opens a store or social-network page in the browser and says whether it did; unset, the
+  // address is only logged and counts as not opened.
+  std::function<bool(const std::string& url)> openUrl;
 
  private:
   eng::App& app_;

@@ -13,9 +13,11 @@
 
 namespace lintrel {
 
-// What a callout's link does: nothing set (the default landing screen), go to a scene, or run an action.
+// What a callout's link does: nothing set (the default landing screen), go to a scene, or run an
+// action, which says whether it led anywhere (a page that could not be opened did not).
 using TooltipAction = std::function<void()>;
-using LinkTarget = std::variant<std::monostate, std::string, TooltipAction>;
+using LinkAction = std::function<bool()>;
+using LinkTarget = std::variant<std::monostate, std::string, LinkAction>;
 
 // One callout of The Helper: what it says about one element of a screen, and that element.
 struct Tooltip {
@@ -23,7 +25,7 @@ struct Tooltip {
   std::string text;
   std::optional<std::string> specialLabel;  // the link's label; no label, no link
   LinkTarget specialTarget;
-  TooltipAction specialTargetOnTouch;  // runs after the link; marks the link as used
+  TooltipAction specialTargetOnTouch;  // runs after a link that led somewhere; marks it as used
   bool hideBorder = false;
   std::optional<std::int64_t> autoClose;  // ms; such a callout closes itself and has no close button
   std::optional<std::string> promo;       // the news item's id

@@ -5,9 +5,9 @@ namespace lintrel {
 
 // The two link actions some records carry, and the companions that mark each link as used.
 struct TooltipActions {
-  TooltipAction rateTheApp;
+  LinkAction rateTheApp;
   TooltipAction markRated;  // globals clickedRating = true
-  TooltipAction openSocialPage;
+  LinkAction openSocialPage;
   TooltipAction markShared;  // globals clickedShare = true
 };
 

@@ -157,19 +157,27 @@ TEST_F(HelperOverlayTest, ALinkWithoutATargetLeadsToTheChooseProfileScreen) {
 }
 
 TEST_F(HelperOverlayTest, AnActionLinkRunsOnceThenItsCompanionAndTheCalloutCloses) {
+  std::ofstream(device.settingsPath()) << R"({"appStoreId": "123456789"})";
   device.addHost("modes", {{1, {690, 10, 50, 50}}});
   device.show("modes");
   open("modes", 1);
   ASSERT_TRUE(device.driver().tapText("Lintrel at the App Store"));
   EXPECT_FALSE(device.calloutShows());
   EXPECT_EQ(device.app().module<lintrel::Virarivi>().getGlobals().value("clickedRating", false), true);
-  EXPECT_TRUE(device.logHas("no store page is configured"));  // no store id in this build's settings
+  EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://apps.apple.com/app/id123456789"});
   device.wait(100);
   device.driver().tapText("Lintrel at the App Store");  // fading out: nothing more
-  auto& lines = device.app().log().lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("no store page") != l.npos; }),
-            1);
+  EXPECT_EQ(device.openedUrls.size(), 1u);
+}
+
+TEST_F(HelperOverlayTest, AnActionLinkThatOpensNothingClosesTheCalloutAndLeavesTheLinkUnused) {
+  device.addHost("modes", {{1, {690, 10, 50, 50}}});
+  device.show("modes");
+  open("modes", 1);
+  ASSERT_TRUE(device.driver().tapText("Lintrel at the App Store"));
+  EXPECT_FALSE(device.calloutShows());
+  EXPECT_TRUE(device.logHas("no store page is configured"));  // no store id in this build's settings
+  EXPECT_FALSE(device.app().module<lintrel::Virarivi>().getGlobals().contains("clickedRating"));
 }
 
 TEST_F(HelperOverlayTest, ANewsCalloutCountsItsOpening) {

@@ -68,7 +68,10 @@ class HelperDevice : public testing_support::HeadlessDevice {
   explicit HelperDevice(const std::string& platform = "iPhone OS")
       : HeadlessDevice(lintrel::basic::edition(), {.platform = platform, .sounds = false}) {
     lintrel::registerHelperOverlay(app());
-    helper().openUrl = [this](const std::string& url) { openedUrls.push_back(url); };
+    helper().openUrl = [this](const std::string& url) {
+      openedUrls.push_back(url);
+      return true;
+    };
   }
 
   lintrel::Helper& helper() { return app().module<lintrel::Helper>(); }

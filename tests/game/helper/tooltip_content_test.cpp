@@ -1,6 +1,7 @@
 #include <fstream>
 #include <variant>
 
+#include "engine/native/url_opener.hpp"
 #include "game/libraries/helper/link_actions.hpp"
 #include "tests/game/helper/helper_test_support.hpp"
 
@@ -14,7 +15,7 @@ std::string sceneLink(const Tooltip& t) {
   return key ? *key : "";
 }
 bool actionLink(const Tooltip& t) {
-  auto* action = std::get_if<lintrel::TooltipAction>(&t.specialTarget);
+  auto* action = std::get_if<lintrel::LinkAction>(&t.specialTarget);
   return action && *action;
 }
 
@@ -136,24 +137,26 @@ TEST(TooltipContent, LinksBordersAndSelfClosingRecords) {
   EXPECT_FALSE(device.record("virarivi.gamesummary", 1).autoClose);
 }
 
-TEST(TooltipContent, TheRatingLinkOpensTheStorePageAndMarksTheGlobals) {
+// Web pages that the system browser opens; the stores' own schemes would be refused.
+TEST(TooltipContent, TheRatingLinkOpensTheStoresWebPageAndMarksTheGlobals) {
   struct Case {
     const char* platform;
     const char* model;
     const char* expected;
   } cases[] = {
-      {"Android", "Pixel", "market://details?id=com.lintrel.game"},
-      {"Android", "KFTHWI", "amzn://apps/android?p=com.lintrel.game"},
-      {"iPhone OS", "iPhone", "itms-apps://itunes.apple.com/app/id123456789"},
+      {"Android", "Pixel", "https://play.google.com/store/apps/details?id=com.lintrel.game"},
+      {"Android", "KFTHWI", "https://www.amazon.com/gp/mas/dl/android?p=com.lintrel.game"},
+      {"iPhone OS", "iPhone", "https://apps.apple.com/app/id123456789"},
   };
   for (const Case& c : cases) {
     HelperDevice device(c.platform);
     device.app().device().model = c.model;
     std::ofstream(device.settingsPath()) << R"({"appStoreId": "123456789"})";
     Tooltip& t = device.record("virarivi.gamesummary", 1);
-    std::get<lintrel::TooltipAction>(t.specialTarget)();
+    EXPECT_TRUE(std::get<lintrel::LinkAction>(t.specialTarget)());
     t.specialTargetOnTouch();
     EXPECT_EQ(device.openedUrls, std::vector<std::string>{c.expected}) << c.model;
+    EXPECT_TRUE(eng::UrlOpener::isWebAddress(c.expected)) << c.model;
     EXPECT_EQ(device.app().module<lintrel::Virarivi>().getGlobals().value("clickedRating", false), true);
   }
 }
@@ -161,13 +164,15 @@ TEST(TooltipContent, TheRatingLinkOpensTheStorePageAndMarksTheGlobals) {
 TEST(TooltipContent, TheShareLinkOpensTheSocialPageAndAnUnsetIdOpensNothing) {
   HelperDevice device;
   Tooltip& share = device.record("virarivi.multiplayer.multiplaytype", 1);
-  std::get<lintrel::TooltipAction>(share.specialTarget)();
+  EXPECT_FALSE(std::get<lintrel::LinkAction>(share.specialTarget)());
   EXPECT_TRUE(device.openedUrls.empty());
   EXPECT_TRUE(device.logHas("no social-network page is configured"));
   share.specialTargetOnTouch();
   EXPECT_EQ(device.app().module<lintrel::Virarivi>().getGlobals().value("clickedShare", false), true);
 
-  EXPECT_EQ(lintrel::socialPageUrl("4242"), "fb://page/4242");
+  EXPECT_EQ(lintrel::socialPageUrl("4242"), "https://www.facebook.com/4242");
+  EXPECT_TRUE(eng::UrlOpener::isWebAddress(lintrel::socialPageUrl("4242")));
+  EXPECT_EQ(lintrel::socialPageUrl("a b/c"), "https://www.facebook.com/a%20b%2Fc");
   EXPECT_EQ(lintrel::storeRatingUrl(false, false, "com.lintrel.game", ""), "");
 }
 

@@ -1,4 +1,5 @@
 // Page 1's rate-the-app callout: the count rule, the 300 ms wait, and when it stays away.
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "game/libraries/challenge_modes/rate_callout.hpp"
@@ -116,18 +117,41 @@ TEST_F(RateCalloutTest, LeavingWithinThreeHundredMillisecondsDropsTheCallout) {
 }
 
 TEST_F(RateCalloutTest, FollowingTheLinkMarksTheRatingForGood) {
+  std::ofstream(device.settingsPath()) << R"({"appStoreId": "123456789"})";
   device.writeGlobals({{"quickPlayGames", 3}});
   std::vector<std::string> opened;
-  device.app().module<lintrel::Helper>().openUrl = [&](const std::string& url) { opened.push_back(url); };
+  device.app().module<lintrel::Helper>().openUrl = [&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  };
   enter("modes");
   ASSERT_GE(waitForCallout(), 0);
-  ASSERT_TRUE(device.driver().tapText("Lintrel at the App Store") ||
-              device.driver().tapText("Lintrel at the Play Store"));
+  ASSERT_TRUE(device.driver().tapText("Lintrel at the App Store"));
   device.settle();
+  EXPECT_EQ(opened, std::vector<std::string>{"https://apps.apple.com/app/id123456789"});
   EXPECT_EQ(device.lib().getGlobals().value("clickedRating", false), true);
   device.show("elsewhere");
   enter("modes");
   EXPECT_EQ(waitForCallout(), -1);
+}
+
+// No store page to open (no store id in the settings, or no browser): the callout closes, and the
+// prompt comes again on its next occasion.
+TEST_F(RateCalloutTest, ALinkThatOpensNothingLeavesThePromptUnused) {
+  for (bool withStoreId : {false, true}) {
+    SCOPED_TRACE(withStoreId ? "no browser" : "no store id");
+    modestest::ModesDevice fresh;
+    if (withStoreId) std::ofstream(fresh.settingsPath()) << R"({"appStoreId": "123456789"})";
+    fresh.app().module<lintrel::Helper>().openUrl = [](const std::string&) { return false; };
+    fresh.writeGlobals({{"quickPlayGames", 3}});
+    fresh.show("modes");
+    fresh.wait(400);
+    ASSERT_EQ(fresh.scenes().overlayKey(), lintrel::kHelperOverlayKey);
+    ASSERT_TRUE(fresh.driver().tapText("Lintrel at the App Store")) << fresh.driver().error();
+    fresh.wait(500);
+    EXPECT_EQ(fresh.scenes().overlayKey(), "");
+    EXPECT_FALSE(fresh.lib().getGlobals().contains("clickedRating"));
+  }
 }
 
 }  // namespace
