@@ -65,6 +65,8 @@ class QuickPlayInterstitial : public eng::Scene {
 
   void willExit() override {
     stopListening();
+    // Left by the back key while the ad is up: the ad goes with the screen, not over the next one.
+    app().services().adNetwork().hide(eng::AdKind::Interstitial);
     auto& lib = app().module<Virarivi>();
     lib.intermission.qdwShowingInterstitial = false;
     lib.intermission.qdwCloseInterstitial = nullptr;

@@ -47,6 +47,9 @@ class AdNetwork {
   // Shows an ad at once, over everything.
   virtual void show(AdKind kind = AdKind::Interstitial) = 0;
   virtual bool isShowing() const = 0;
+  // Closes the showing ad of this kind as the player's close would (Hidden follows); nothing
+  // otherwise. For a screen that leaves while its ad is still up.
+  virtual void hide(AdKind kind) = 0;
   virtual int addListener(Listener listener) = 0;
   virtual void removeListener(int id) = 0;
 

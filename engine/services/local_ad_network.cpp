@@ -75,6 +75,10 @@ void LocalAdNetwork::closeAd() {
   emit(event(AdEvent::Phase::Hidden, showing_));
 }
 
+void LocalAdNetwork::hide(AdKind kind) {
+  if (view_ && showing_ == kind) closeAd();
+}
+
 bool LocalAdNetwork::pressAd() {
   if (!view_) return false;
   followAd();

@@ -30,6 +30,7 @@ class LocalAdNetwork : public AdNetwork {
   bool isCached(AdKind kind = AdKind::Interstitial) const override;
   void show(AdKind kind = AdKind::Interstitial) override;
   bool isShowing() const override { return view_ != nullptr; }
+  void hide(AdKind kind) override;
   int addListener(Listener listener) override;
   void removeListener(int id) override;
 

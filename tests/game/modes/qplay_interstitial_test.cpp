@@ -1,5 +1,6 @@
 // The quick-play intermission: one ad 3000 ms in, Continue 1500 ms later whatever the ad did,
 // Continue and its hook back to page 1, and the Pro edition passing straight through.
+#include "engine/display/stage.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/qplayinterstitial.hpp"
 #include "tests/game/modes/modes_test_support.hpp"
@@ -145,6 +146,21 @@ TEST_F(IntermissionTest, LeavingWithinThreeSecondsAsksForNoAdAndRevealsNothing) 
   EXPECT_FALSE(hooks().qdwShowingInterstitial);
   EXPECT_FALSE(continueReady());
   EXPECT_EQ(device.ads().listenerCount(), 0u);
+}
+
+// The back key leads to the menu (through `navigate`); the ad showing then goes with the screen.
+TEST_F(IntermissionTest, LeavingByTheBackKeyWhileTheAdShowsClosesTheAd) {
+  arrive();
+  device.wait(lintrel::kIntermissionAdDelayMs + 100);
+  ASSERT_TRUE(device.ads().isShowing());
+  device.app().module<lintrel::Navigation>().navigate(std::string("menu"));
+  device.settle();
+  EXPECT_EQ(device.scenes().currentKey(), "menu");
+  EXPECT_FALSE(device.ads().isShowing());
+  EXPECT_EQ(device.ads().adView(), nullptr);
+  EXPECT_FALSE(device.ads().pressClose());  // no close control left over the menu
+  EXPECT_EQ(device.app().stage().system().numChildren(), 0u);
+  EXPECT_FALSE(hooks().qdwShowingInterstitial);
 }
 
 TEST_F(IntermissionTest, TheCloseHookLeadsToPageOneAsContinueDoes) {
