@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds both editions, the tests and the benchmarks into build/.
+# Configures and builds into build/: the targets named (for example lintrel lintrel-pro), or
+# everything (both editions, the tests and the benchmarks) when none is named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p build
@@ -7,4 +8,6 @@ mkdir -p build
 exec 9>build/.build-lock
 flock 9
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build build --parallel "$(nproc)"
+targets=()
+[ $# -eq 0 ] || targets=(--target "$@")
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

@@ -50,7 +50,9 @@ App::App(AppConfig config) : config_(std::move(config)), modules_(*this) {
   scenes_ = std::make_unique<SceneManager>(*this);
   services_ = std::make_unique<Services>(*this);
   if (config_.backend == BackendKind::Headless) backend_ = makeHeadlessBackend(*this);
-  if (config_.backend == BackendKind::Window) backend_ = makeWindowBackend(*this, config_.appName);
+  if (config_.backend == BackendKind::Window)
+    backend_ = makeWindowBackend(*this, {config_.windowTitle.empty() ? config_.appName : config_.windowTitle,
+                                         config_.windowIcon});
 }
 
 App::~App() {

@@ -44,6 +44,9 @@ struct AppConfig {
   // Makes the device clock start here and follow the frame clock.
   std::optional<std::int64_t> clockStart;
   BackendKind backend = BackendKind::None;
+  // The window's title and icon (a game-relative picture); the title defaults to appName.
+  std::string windowTitle;
+  std::string windowIcon;
   bool audio = true;
   bool echoLog = true;
 };

@@ -1,7 +1,5 @@
 #include "game/main/launcher.hpp"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -9,6 +7,9 @@
 
 #include "engine/backend/backend.hpp"
 #include "engine/core/app.hpp"
+#include "engine/core/run_loop.hpp"
+#include "engine/display/stage.hpp"
+#include "engine/display/stage_signature.hpp"
 #include "engine/driver/driver.hpp"
 #include "engine/system/device.hpp"
 #include "game/main/edition.hpp"
@@ -20,15 +21,27 @@ namespace {
 
 struct Options {
   bool headless = false;
+  bool help = false;
   std::string documents, script, out = ".", link;
   std::optional<double> seed;
   std::optional<std::int64_t> clock;
 };
 
-void usage(const char* program) {
-  std::fprintf(stderr,
-               "usage: %s [--documents DIR] [--seed N] [--clock EPOCH] [LINK]\n"
-               "       %s --headless --script FILE [--out DIR] [--documents DIR] [--seed N] [--clock EPOCH] [LINK]\n",
+void usage(std::FILE* to, const char* program) {
+  std::fprintf(to,
+               "usage: %s [--documents DIR] [--seed N] [--clock EPOCH] [--script FILE [--out DIR]] [LINK]\n"
+               "       %s --headless --script FILE [--out DIR] [--documents DIR] [--seed N] [--clock EPOCH] [LINK]\n"
+               "\n"
+               "  --documents DIR  the player's files (default ~/.local/share/<edition>)\n"
+               "  --seed N         seeds every random draw\n"
+               "  --clock EPOCH    the device clock starts here and follows the game's frames\n"
+               "  --headless       plays --script without a window, as fast as the machine allows\n"
+               "  --script FILE    plays a driver script (in the window unless --headless)\n"
+               "  --out DIR        where the script's shots and dumps go (default .)\n"
+               "  --help           prints this and exits\n"
+               "  LINK             an app link, as the game was opened by it\n"
+               "\n"
+               "In the window the mouse is the finger, Escape or Backspace the back key, F11 full screen.\n",
                program, program);
 }
 
@@ -41,7 +54,9 @@ std::optional<Options> parse(int argc, char** argv) {
       return std::string(argv[++i]);
     };
     std::optional<std::string> v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--documents" || a == "--script" || a == "--out" || a == "--seed" || a == "--clock") {
       if (!(v = value())) return std::nullopt;
@@ -69,18 +84,18 @@ std::optional<Options> parse(int argc, char** argv) {
   return o;
 }
 
-void runWindow(eng::App& app) {
-  const Uint64 frameTicks = SDL_GetPerformanceFrequency() / eng::FrameClock::kFramesPerSecond;
-  Uint64 next = SDL_GetPerformanceCounter();
-  while (!app.quitRequested) {
-    app.backend()->pumpEvents(app);
-    app.step();
-    app.draw();
-    next += frameTicks;
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
-    else next = now;  // a slow frame: do not try to catch up
-  }
+// A script played in the window: the driver steps the clock as in a headless run, so both end alike;
+// the window shows each step that changed the stage and takes no player input meanwhile.
+int runScriptInWindow(eng::App& app, const Options& o) {
+  eng::Driver driver(app, o.out);
+  std::uint64_t shown = 0;
+  app.addFrameListener(eng::kAppOwner, [&app, &shown] {
+    app.backend()->pumpEvents(app, false);
+    std::uint64_t now = eng::stageSignature(app.stage().root(), app.stage().clearColor);
+    if (now != shown || app.backend()->takeRedrawRequest()) shown = now, app.draw();
+  });
+  app.step();
+  return driver.runScript(o.script);
 }
 
 }  // namespace
@@ -88,18 +103,26 @@ void runWindow(eng::App& app) {
 int runLintrel(int argc, char** argv, const Edition& edition) {
   auto options = parse(argc, argv);
   if (!options) {
-    usage(argv[0]);
+    usage(stderr, argv[0]);
     return 2;
   }
-  // A headless run plays no sound: the dummy output keeps it from probing for sound cards.
-  if (options->headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (options->help) {
+    usage(stdout, argv[0]);
+    return 0;
+  }
+  // A script run plays no sound: the dummy output keeps it from probing for sound cards, and a
+  // window run of a script ends as its headless run does.
+  bool scripted = options->headless || !options->script.empty();
+  if (scripted) setenv("SDL_AUDIODRIVER", "dummy", 0);
   eng::AppConfig config;
   config.appName = edition.appName;
   config.documentsDir = options->documents;
   config.seed = options->seed;
   config.clockStart = options->clock;
-  if (options->headless && !options->clock) config.clockStart = static_cast<std::int64_t>(std::time(nullptr));
+  if (scripted && !options->clock) config.clockStart = static_cast<std::int64_t>(std::time(nullptr));
   config.backend = options->headless ? eng::BackendKind::Headless : eng::BackendKind::Window;
+  config.windowTitle = edition.pro ? "Lintrel Pro" : "Lintrel";
+  config.windowIcon = edition.pro ? "assets/other/ourgames_lintrel_pro.png" : "assets/other/ourgames_lintrel.png";
   eng::App app(config);
   if (!app.backend()) {
     std::fprintf(stderr, "%s: could not open a %s\n", edition.programName.c_str(),
@@ -117,8 +140,10 @@ int runLintrel(int argc, char** argv, const Edition& edition) {
     eng::Driver driver(app, options->out);
     app.step();
     status = driver.runScript(options->script);
+  } else if (!options->script.empty()) {
+    status = runScriptInWindow(app, *options);
   } else {
-    runWindow(app);
+    eng::RunLoop(app).run();
   }
   app.device().raise(eng::AppEvent::Exit);
   return status;
