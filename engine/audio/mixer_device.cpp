@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
+#include <cstdlib>
 #include <mutex>
 
 namespace eng::mixer {
@@ -18,15 +20,35 @@ DeviceLease& lease() {
   return instance;
 }
 
-constexpr int kRate = 44100;
-constexpr int kOutputChannels = 2;
-constexpr int kChunkSize = 1024;
+// The game's sounds are 16-bit mono at 22.05 kHz; the mixer opens at their format so that a load is a
+// copy, not a resampling (SDL converts once, on the way out, to what the sound card takes).
+constexpr int kRate = 22050;
+constexpr int kOutputChannels = 1;
+constexpr int kChunkSize = 512;
+
+void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card the ALSA library prints its own lines for every device SDL tries;
+// the game says in one line that it runs silent. The library is loaded by SDL at run time, so its
+// error handler is set through the same shared copy.
+void silenceAlsaLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&silentAlsaError);
+    // Kept loaded: the handler must outlive every use of the library.
+  });
+}
 }  // namespace
 
 Lease acquire(const void* holder, int channels, std::string& why) {
   auto& l = lease();
   std::lock_guard<std::mutex> lock(l.mutex);
   if (l.holder) return l.holder == holder ? Lease::Granted : Lease::InUse;
+  silenceAlsaLibrary();
   // SDL counts subsystem users itself, so a window or another library using SDL is not disturbed.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
