@@ -6,6 +6,7 @@
 
 #include "engine/core/app.hpp"
 #include "engine/display/font_book.hpp"
+#include "engine/display/picture_header.hpp"
 
 namespace eng {
 
@@ -91,7 +92,10 @@ Point Display::imageSize(const std::string& path) {
   if (it != sizes_.end()) return it->second;
   Point size{0, 0};
   std::string full = app_.assetPath(path);
-  if (SDL_Surface* s = IMG_Load(full.c_str())) {
+  // The header tells the size; the picture itself is decoded once, when it is first drawn.
+  if (auto header = pictureSizeFromHeader(full)) {
+    size = *header;
+  } else if (SDL_Surface* s = IMG_Load(full.c_str())) {
     size = {static_cast<float>(s->w), static_cast<float>(s->h)};
     SDL_FreeSurface(s);
   } else {

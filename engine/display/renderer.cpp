@@ -49,9 +49,9 @@ Renderer::Renderer(SDL_Renderer* renderer, FontBook& fonts, Log& log, PathResolv
     : renderer_(renderer), fonts_(fonts), log_(log), resolve_(std::move(resolve)) {}
 
 Renderer::~Renderer() {
-  for (auto& [p, t] : pictures_)
-    if (t) SDL_DestroyTexture(t);
-  for (auto& [o, t] : objectTextures_)
+  for (auto& [p, pic] : pictures_)
+    if (pic.texture) SDL_DestroyTexture(pic.texture);
+  for (auto& [k, t] : shared_)
     if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
@@ -64,85 +64,132 @@ SDL_Texture* Renderer::fromSurface(SDL_Surface* s) {
 
 SDL_Texture* Renderer::picture(const std::string& path, int* w, int* h) {
   auto it = pictures_.find(path);
-  SDL_Texture* tex = nullptr;
-  if (it != pictures_.end()) {
-    tex = it->second;
-  } else {
+  if (it == pictures_.end()) {
+    Picture pic;
     SDL_Surface* s = IMG_Load(resolve_(path).c_str());
     if (!s && !missing_[path]) {
       log_.error("cannot draw missing picture " + path);
       missing_[path] = true;
     }
-    tex = fromSurface(s);
+    pic.texture = fromSurface(s);
     // Opaque pictures (backgrounds) are copied without blending, which is much cheaper.
-    if (tex && isOpaque(s)) opaque_.insert(tex), SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    if (s) SDL_FreeSurface(s);
-    pictures_[path] = tex;
+    if (pic.texture && isOpaque(s)) {
+      pic.opaque = true;
+      opaque_.insert(pic.texture);
+      SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
+    }
+    if (s) pic.bytes = static_cast<std::size_t>(s->w) * s->h * 4, SDL_FreeSurface(s);
+    it = pictures_.emplace(path, pic).first;
   }
+  it->second.lastDrawn = frames_;
+  SDL_Texture* tex = it->second.texture;
   if (tex && (w || h)) SDL_QueryTexture(tex, nullptr, nullptr, w, h);
   return tex;
 }
 
-Renderer::ObjectTexture* Renderer::objectTexture(const DisplayObject& o) {
-  auto& entry = objectTextures_[&o];
-  auto alive = entry.owner.lock();
-  if (alive.get() == &o && entry.revision == o.revision() && entry.texture) return &entry;
-  if (entry.texture) SDL_DestroyTexture(entry.texture);
-  entry = ObjectTexture{o.weak_from_this(), o.revision(), nullptr, 0, 0};
-  if (o.kind() == ObjectKind::Text)
-    entry.texture = renderText(static_cast<const Text&>(o), entry.w, entry.h);
-  else
-    entry.texture = renderRounded(o, entry.w, entry.h);
-  return &entry;
+namespace {
+std::string colorKey(Color c) {
+  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
+}
+}  // namespace
+
+// Everything a text's or a shape's texture depends on. A text is rendered white and tinted as it is
+// drawn, so its colour is not part of it.
+std::string Renderer::textureKey(const DisplayObject& o) const {
+  std::string key = std::to_string(static_cast<int>(o.kind())) + "|" + std::to_string(scale_) + "|" +
+                    std::to_string(o.width()) + "x" + std::to_string(o.height()) + "|";
+  if (o.kind() == ObjectKind::Text) {
+    auto& t = static_cast<const Text&>(o);
+    key += std::to_string(static_cast<int>(t.face())) + "|" + std::to_string(t.fontSize()) + "|" +
+           std::to_string(static_cast<int>(t.align)) + "|";
+    for (auto& line : t.lines()) key += line + "\n";
+  } else if (o.kind() == ObjectKind::RoundedRect) {
+    auto& r = static_cast<const RoundedRect&>(o);
+    key += std::to_string(r.radius) + "|" + (r.hasFill ? colorKey(r.fill) : "none") + "|" + colorKey(r.stroke) +
+           "|" + std::to_string(r.strokeWidth);
+  } else if (o.kind() == ObjectKind::Circle) {
+    key += colorKey(static_cast<const Circle&>(o).fill);
+  }
+  return key;
 }
 
-SDL_Texture* Renderer::renderText(const Text& t, int& w, int& h) {
-  TTF_Font* font = fonts_.font(t.face(), std::max(1, static_cast<int>(std::lround(t.fontSize()))));
-  if (!font) return nullptr;
+Renderer::SharedTexture* Renderer::objectTexture(const DisplayObject& o) {
+  auto& binding = bindings_[&o];
+  auto alive = binding.owner.lock();
+  if (alive.get() != &o || binding.revision != o.revision() || binding.scale != scale_ || !binding.shared) {
+    std::string key = textureKey(o);
+    auto [it, fresh] = shared_.try_emplace(key);
+    if (fresh) {
+      it->second.scale = scale_;
+      if (o.kind() == ObjectKind::Text) renderText(static_cast<const Text&>(o), it->second);
+      else renderRounded(o, it->second);
+    }
+    binding = Binding{o.weak_from_this(), o.revision(), scale_, &it->second};
+  }
+  binding.shared->lastUsed = frames_;
+  return binding.shared;
+}
+
+void Renderer::renderText(const Text& t, SharedTexture& out) {
+  float scale = out.scale;
+  TTF_Font* font = fonts_.font(t.face(), std::max(1, static_cast<int>(std::lround(t.fontSize() * scale))));
+  if (!font) return;
   const auto& lines = t.lines();
   int lineH = TTF_FontHeight(font);
-  w = std::max(1, static_cast<int>(std::ceil(t.width())));
-  h = std::max(1, static_cast<int>(std::ceil(std::max<float>(t.height(), lineH * lines.size()))));
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!canvas) return nullptr;
-  SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
-  SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
-  int y = 0;
+  int boxW = std::max(1, static_cast<int>(std::ceil(t.width() * scale)));
+  int h = std::max(1, static_cast<int>(std::ceil(std::max<float>(t.height() * scale, lineH * lines.size()))));
+  // Glyphs hinted at another size may come out a little wider than the layout measured: the canvas
+  // grows to hold the widest line, on the side the alignment leaves free.
+  std::vector<SDL_Surface*> rendered;
+  int w = boxW;
   for (const auto& line : lines) {
-    if (!line.empty()) {
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
-      if (s) {
-        int x = 0;
-        if (t.align == TextAlign::Center) x = (w - s->w) / 2;
-        if (t.align == TextAlign::Right) x = w - s->w;
-        SDL_Rect dst{x, y, s->w, s->h};
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(s, nullptr, canvas, &dst);
-        SDL_FreeSurface(s);
-      }
+    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (s) w = std::max(w, s->w);
+    rendered.push_back(s);
+  }
+  int offset = 0;
+  if (t.align == TextAlign::Center) offset = (w - boxW) / 2;
+  if (t.align == TextAlign::Right) offset = w - boxW;
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (canvas) {
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+    SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
+  }
+  int y = 0;
+  for (SDL_Surface* s : rendered) {
+    if (s && canvas) {
+      int x = offset;
+      if (t.align == TextAlign::Center) x = offset + (boxW - s->w) / 2;
+      if (t.align == TextAlign::Right) x = offset + boxW - s->w;
+      SDL_Rect dst{x, y, s->w, s->h};
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+      SDL_BlitSurface(s, nullptr, canvas, &dst);
     }
+    if (s) SDL_FreeSurface(s);
     y += lineH;
   }
-  SDL_Texture* tex = fromSurface(canvas);
+  if (!canvas) return;
+  out.texture = fromSurface(canvas);
+  out.w = w, out.h = h, out.offsetX = static_cast<float>(offset);
   SDL_FreeSurface(canvas);
-  return tex;
 }
 
-SDL_Texture* Renderer::renderRounded(const DisplayObject& o, int& w, int& h) {
-  w = std::max(1, static_cast<int>(std::ceil(o.width())));
-  h = std::max(1, static_cast<int>(std::ceil(o.height())));
+void Renderer::renderRounded(const DisplayObject& o, SharedTexture& out) {
+  float scale = out.scale;
+  int w = std::max(1, static_cast<int>(std::ceil(o.width() * scale)));
+  int h = std::max(1, static_cast<int>(std::ceil(o.height() * scale)));
   Color fill{255, 255, 255, 255}, stroke{0, 0, 0, 0};
   bool hasFill = true;
   float radius = std::min(w, h) / 2.0f, strokeWidth = 0;
   if (o.kind() == ObjectKind::RoundedRect) {
     auto& r = static_cast<const RoundedRect&>(o);
-    fill = r.fill, stroke = r.stroke, hasFill = r.hasFill, strokeWidth = r.strokeWidth;
-    radius = std::clamp(r.radius, 0.0f, std::min(w, h) / 2.0f);
+    fill = r.fill, stroke = r.stroke, hasFill = r.hasFill, strokeWidth = r.strokeWidth * scale;
+    radius = std::clamp(r.radius * scale, 0.0f, std::min(w, h) / 2.0f);
   } else if (o.kind() == ObjectKind::Circle) {
     fill = static_cast<const Circle&>(o).fill;
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return nullptr;
+  if (!s) return;
   auto* px = static_cast<Uint8*>(s->pixels);
   float hw = w / 2.0f, hh = h / 2.0f;
   for (int yy = 0; yy < h; ++yy) {
@@ -165,9 +212,9 @@ SDL_Texture* Renderer::renderRounded(const DisplayObject& o, int& w, int& h) {
       p[3] = static_cast<Uint8>(a * 255);
     }
   }
-  SDL_Texture* tex = fromSurface(s);
+  out.texture = fromSurface(s);
+  out.w = w, out.h = h;
   SDL_FreeSurface(s);
-  return tex;
 }
 
 void Renderer::drawQuad(const Affine& m, const Bounds& b, SDL_Texture* tex, Color c, float u0, float v0, float u1,
@@ -250,10 +297,12 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float al
     }
     case ObjectKind::Text: {
       auto& txt = static_cast<const Text&>(o);
-      ObjectTexture* ot = objectTexture(o);
+      SharedTexture* ot = objectTexture(o);
       if (!ot || !ot->texture) break;
       // The texture may be taller than the box when lines overflow a fixed wrap height.
-      Bounds tb{box.xMin, box.yMin, box.xMin + static_cast<float>(ot->w), box.yMin + static_cast<float>(ot->h)};
+      float left = box.xMin - ot->offsetX / ot->scale;
+      Bounds tb{left, box.yMin, left + static_cast<float>(ot->w) / ot->scale,
+                box.yMin + static_cast<float>(ot->h) / ot->scale};
       Color c = txt.color;
       drawQuad(m, tb, ot->texture, {c.r, c.g, c.b, static_cast<Uint8>(c.a * a)});
       break;
@@ -275,7 +324,7 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float al
     }
     case ObjectKind::RoundedRect:
     case ObjectKind::Circle: {
-      ObjectTexture* ot = objectTexture(o);
+      SharedTexture* ot = objectTexture(o);
       if (ot && ot->texture) drawQuad(m, box, ot->texture, {255, 255, 255, static_cast<Uint8>(255 * a)});
       break;
     }
@@ -300,10 +349,26 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float al
 }
 
 void Renderer::sweep() {
-  for (auto it = objectTextures_.begin(); it != objectTextures_.end();) {
-    if (it->second.owner.expired()) {
+  std::erase_if(bindings_, [](auto& b) { return b.second.owner.expired(); });
+  for (auto it = shared_.begin(); it != shared_.end();) {
+    if (frames_ - it->second.lastUsed > 60) {
+      for (auto& [o, b] : bindings_)
+        if (b.shared == &it->second) b.shared = nullptr;
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = objectTextures_.erase(it);
+      it = shared_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::releaseIdlePictures() {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    Picture& pic = it->second;
+    if (pic.texture && pic.bytes >= kLargePictureBytes && frames_ - pic.lastDrawn > kLargePictureFrames) {
+      opaque_.erase(pic.texture);
+      SDL_DestroyTexture(pic.texture);
+      it = pictures_.erase(it);
     } else {
       ++it;
     }
@@ -311,7 +376,13 @@ void Renderer::sweep() {
 }
 
 void Renderer::draw(const Group& root, Color clear) {
-  if (++frames_ % 60 == 0) sweep();
+  ++frames_;
+  if (frames_ % 60 == 0) sweep();
+  releaseIdlePictures();
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  float scale = std::min(sx, sy);
+  scale_ = scale > 0 ? scale : 1.0f;
   // With a logical size set, clearing fills the letter-box bars too; they take the same colour.
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
