@@ -107,7 +107,7 @@ export class MatchRoom extends Room {
     const payload = validPeerPayload(message?.payload);
     if (!payload || !maySend(payload.command, this.isOwner(client))) return;
     const sender = client.auth.userId;
-    if (payload.command === 'updatescore') payload.body.userId = sender;
+    if (payload.command === 'updatescore' && typeof payload.body === 'object') payload.body.userId = sender;
     this.broadcast('peer', { sender, payload });
   }
 

@@ -28,6 +28,9 @@ export const PEER_COMMANDS = {
   readyforturn: 'guest',
   updatescore: 'any',
   sendevent: 'any',
+  // The first version of the game's match module still speaks these two.
+  gamecomplete: 'any',
+  leavegame: 'any',
 };
 export const BOARD_EVENTS = ['asteroid', 'meteors', 'anomaly', 'blackhole'];
 
@@ -91,16 +94,19 @@ export function validPeerPayload(payload) {
     const body = payload.body;
     if (!(isPlainObject(body) || typeof body === 'string')) return null;
     if (command === 'sendevent' && !BOARD_EVENTS.includes(body)) return null;
-    if (command === 'updatescore') {
-      if (!isPlainObject(body) || !['string', 'number'].includes(typeof body.score)) return null;
+    if (command === 'updatescore' && isPlainObject(body)) {
+      if (!['string', 'number'].includes(typeof body.score)) return null;
       clean.body = { score: body.score };
     } else {
       clean.body = body;
     }
   }
   if (command === 'startgame') {
-    if (typeof payload.seed !== 'number' || !Number.isFinite(payload.seed)) return null;
-    clean.seed = payload.seed;
+    // The first version of the match module starts without a seed.
+    if ('seed' in payload) {
+      if (typeof payload.seed !== 'number' || !Number.isFinite(payload.seed)) return null;
+      clean.seed = payload.seed;
+    }
     if ('events' in payload) {
       if (!isPlainObject(payload.events)) return null;
       clean.events = payload.events;

@@ -1,5 +1,12 @@
 #pragma once
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/net/match_client.hpp"
+#include "game/libraries/multiplayer2/level_brackets.hpp"
 
 namespace eng {
 class App;
@@ -7,27 +14,150 @@ class App;
 
 namespace lintrel {
 
-// The real-time match service, one per device: app.module<Multiplayer2>(). For now it knows only
-// whether it holds a connection; rooms, matchmaking and peer commands join it as the match screens
-// come.
+// The peer command names besides the hand-shake.
+struct MatchNotifications {
+  const char* startGame = "startgame";
+  const char* readyForTurn = "readyforturn";
+  const char* startTurn = "startturn";
+  const char* updateScore = "updatescore";
+  const char* sendEvent = "sendevent";
+  const char* gameComplete = "gamecomplete";
+  const char* leaveGame = "leavegame";
+  const char* updateELO = "updateelo";
+  const char* turnBasedGameOver = "turnbasedgameover";
+  const char* radar = "radar";
+  const char* delimiter = "|";
+};
+
+// The real-time match service, one per device: app.module<Multiplayer2>(). It signs the current
+// career profile in at the game's match server, finds or hosts a room of the right pool, reads the
+// opponent's card, and then carries the match's peer commands and chat. There is never more than
+// one match, one room and one connection. Every answer arrives on the frame thread.
 class Multiplayer2 {
  public:
-  explicit Multiplayer2(eng::App& app) : app_(app) {}
+  explicit Multiplayer2(eng::App& app);
+  ~Multiplayer2();
 
-  // True after a successful connection to the match service, false after `disconnect`.
+  // Failures handed to the abort callbacks.
+  static constexpr int authAbort = 1;
+  static constexpr int connectFail = 2;
+  static constexpr int joinGroupFail = 3;
+
+  // Peer commands of the hand-shake, and the other command names.
+  static constexpr const char* S_okMessage = "qdw.playerready";
+  static constexpr const char* S_acceptMessage = "qdw.playeraccepted";
+  static constexpr const char* S_endGameLeaveMessage = "qdw.engameleave";
+  static constexpr MatchNotifications notifications{};
+
+  // --- state the match screens read ---
   bool connected = false;
-
-  // When connected: leaves the current room (the owner also deletes it), closes the connection and
-  // clears `connected`. Otherwise nothing.
-  void disconnect();
-
-  // Runs when a connection started for matchmaking fails: the failure (1 authentication, 2
-  // connection, 3 joining a player group) and the service's own result code. Start-up installs the
-  // no-internet alert; the match screens put their own in its place while they search.
+  bool currentlyQueued = false;
+  bool matchFound = false;
+  bool inProgress = false;
+  nlohmann::json gameDetails;  // the match record; null until the first match
+  int turnNumber = 0;
+  std::optional<double> turnsToWin, maxTurns, numberOfOppoenents;
+  int rankedTurns = 3;
+  int rpBuyIn = 500;
+  std::string validatedInviteCode;  // the room id of the last confirmed code
+  nlohmann::json inviteInfo;        // set by the code lookup's callers
   std::function<void(int failure, int resultCode)> onMatchAbort;
+  // The event schedule of a match, given by the career board; none means an empty schedule.
+  std::function<nlohmann::json()> getEventsForMatch;
+
+  // True when a match server is set in the settings; without one every door reports at once that
+  // the service cannot be reached.
+  bool serviceAvailable() const;
+
+  // --- matchmaking ---
+  using QueueCallback = std::function<void(const std::string& roomId)>;
+  using FoundCallback = std::function<void(nlohmann::json& record)>;
+  using AbortCallback = std::function<void(int failure, int resultCode)>;
+  void findMatch(const std::string& gameType, const std::string& matchType, bool privateGame, QueueCallback queued,
+                 FoundCallback found, AbortCallback abort);
+  void joinInvitedMatch(FoundCallback found, AbortCallback abort);
+  // Looks a typed invite code up (letters of either case). Valid: the room's information; invalid:
+  // no open private room has that code, or the service could not be reached.
+  void useInviteCode(const std::string& code, std::function<void(const nlohmann::json& room)> valid,
+                     std::function<void()> invalid);
+  // The players online, each once; empty when the service cannot be reached.
+  void getUsersOnline(std::function<void(const std::vector<std::string>& names)> done);
+  void leaveRoom();
+  void disconnect();
+  std::optional<LevelBracket> getLevelBracket();
+  std::optional<int> getLevelBracketGroup();
+  // The invite code of the private room the player hosts, once the room has been read.
+  const std::string& inviteCode() const { return inviteCode_; }
+
+  // --- the match ---
+  void acceptInvitation();
+  void startGame();
+  void notifyOpponent(const std::string& command, const nlohmann::json& body);
+  void sendGameChat(const std::string& text);
+  void readyForNextTurn();
+  void startNextTurn();
+  void leaveRoomEndGame();
+  void storeProgress(bool started);
+  void setOnOpponentAccepted(std::function<void()> f) { onOpponentAccepted_ = std::move(f); }
+  void setOnStartGame(std::function<void(nlohmann::json& record)> f) { onStartGame_ = std::move(f); }
+  void setGameListener(std::function<void(const nlohmann::json& message)> f) { gameListener_ = std::move(f); }
+  void setEndGameListener(std::function<void(const nlohmann::json& record)> f) { endGameListener_ = std::move(f); }
+  void setOnStartNextTurn(std::function<void()> f) { onStartNextTurn_ = std::move(f); }
+  void setOnOpponentLeftRoom(std::function<void()> f) { onOpponentLeft_ = std::move(f); }
+
+  // The entry fee or stake this match took, so a match that never started pays back exactly that,
+  // and nothing when nothing was taken. The prompt records it when it debits.
+  void recordMatchFee(double amount) { matchFee_ = amount; }
+  double refundableFee() const { return matchFee_; }
+
+  eng::MatchClient& client() { return client_; }
+  // The room connection of the match under way, if any.
+  std::optional<eng::MatchRoomId> roomConnection() const { return room_; }
 
  private:
+  void init();
+  void connect(std::function<void()> success, std::function<void(int failure)> failure);
+  void connectAnswered(const eng::MatchHttpAnswer& answer);
+  void abort(int failure, int result = 0);
+  void startMatchmaking();
+  void joinRoom(const std::string& method, const std::string& target, nlohmann::json options, bool ownRoom);
+  void createRoom();
+  void roomJoined(const std::string& roomId, bool ownRoom);
+  void roomRefused(int status, bool ownRoom);
+  void roomMessage(const std::string& type, const nlohmann::json& message);
+  void readRoom(const nlohmann::json& room);
+  void peerUpdate(const std::string& sender, const nlohmann::json& payload);
+  void roomChat(const std::string& sender, const std::string& text);
+  void userLeft(const std::string& userId);
+  void roomClosed(int code);
+  void sendPeer(nlohmann::json payload);
+  void setTurnGoal(const std::string& gameType, bool withBuyIn);
+  nlohmann::json playerCard();
+  nlohmann::json matchProfile();
+  std::string myId() const;
+  bool isMember(const std::string& userId) const;
+  std::string token() const;
+
   eng::App& app_;
+  eng::MatchClient client_;
+  std::string profileName_;  // the match profile
+  std::optional<int> group_;
+  QueueCallback queued_;
+  FoundCallback found_;
+  std::function<void()> onOpponentAccepted_, onStartNextTurn_, onOpponentLeft_;
+  std::function<void(nlohmann::json&)> onStartGame_;
+  std::function<void(const nlohmann::json&)> gameListener_, endGameListener_;
+  bool connecting_ = false;
+  struct Waiting {
+    std::function<void()> success;
+    std::function<void(int failure)> failure;
+  };
+  std::vector<Waiting> waiting_;  // callers of a sign-in under way
+  std::optional<eng::MatchRoomId> room_;
+  std::string ownerId_;
+  std::string inviteCode_;
+  std::string typedCode_;  // the code that confirmed validatedInviteCode
+  double matchFee_ = 0;
 };
 
 }  // namespace lintrel

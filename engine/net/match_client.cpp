@@ -1,0 +1,158 @@
+#include "engine/net/match_client.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/net/match_transport.hpp"
+#include "engine/net/match_wire.hpp"
+#include "engine/system/settings.hpp"
+
+namespace eng {
+namespace {
+
+// Payloads arrive as msgpack; the game reads JSON text. A payload that does not decode is dropped.
+bool msgpackToJsonText(const std::string& bytes, std::string& out) {
+  if (bytes.empty()) {
+    out = "null";
+    return true;
+  }
+  nlohmann::json value = nlohmann::json::from_msgpack(bytes, true, false);
+  if (value.is_discarded()) return false;
+  out = value.dump();
+  return true;
+}
+
+}  // namespace
+
+MatchClient::MatchClient(App& app) : app_(app) {
+  std::string address = Settings(app).get("matchServer");
+  auto colon = address.rfind(':');
+  if (colon != std::string::npos && colon > 0 && colon + 1 < address.size()) {
+    host_ = address.substr(0, colon);
+    port_ = address.substr(colon + 1);
+  }
+}
+
+MatchClient::~MatchClient() { shutdown(); }
+
+void MatchClient::setServer(const std::string& host, const std::string& port) {
+  transport_.reset();
+  host_ = host;
+  port_ = port;
+}
+
+void MatchClient::shutdown() {
+  stopped_ = true;
+  *alive_ = false;
+  transport_.reset();
+  rooms_.clear();
+  httpWaiting_.clear();
+}
+
+void MatchClient::deliver(std::function<void()> fn) {
+  app_.post([alive = alive_, fn = std::move(fn)] {
+    if (*alive) fn();
+  });
+}
+
+MatchTransport& MatchClient::transport() {
+  if (!transport_) {
+    // The transport's callbacks run on its thread; each hands its answer to the frame thread.
+    auto alive = alive_;
+    transport_ = std::make_unique<MatchTransport>(
+        host_, port_,
+        [this, alive](std::uint64_t id, int status, std::string body) {
+          app_.post([this, alive, id, status, body = std::move(body)] {
+            if (!*alive) return;
+            auto it = httpWaiting_.find(id);
+            if (it == httpWaiting_.end()) return;
+            auto done = std::move(it->second);
+            httpWaiting_.erase(it);
+            done(MatchHttpAnswer{status, body});
+          });
+        },
+        [this, alive](std::uint64_t room, MatchRoomEvent event) {
+          app_.post([this, alive, room, event = std::move(event)] {
+            if (!*alive) return;
+            auto it = rooms_.find(room);
+            if (it == rooms_.end()) return;
+            MatchRoomHandlers& h = it->second;
+            switch (event.kind) {
+              case MatchRoomEvent::Joined:
+                if (h.joined) h.joined(event.text);
+                break;
+              case MatchRoomEvent::Message: {
+                std::string json;
+                if (msgpackToJsonText(event.payload, json) && h.message) h.message(event.text, json);
+                break;
+              }
+              case MatchRoomEvent::Dropped:
+                if (h.dropped) h.dropped();
+                break;
+              case MatchRoomEvent::Rejoined:
+                if (h.rejoined) h.rejoined();
+                break;
+              case MatchRoomEvent::Refused: {
+                auto refused = std::move(h.refused);
+                rooms_.erase(it);
+                if (refused) refused(event.status, event.text);
+                break;
+              }
+              case MatchRoomEvent::Closed: {
+                auto closed = std::move(h.closed);
+                rooms_.erase(it);
+                if (closed) closed(event.status);
+                break;
+              }
+            }
+          });
+        });
+  }
+  return *transport_;
+}
+
+void MatchClient::post(const std::string& path, const std::string& json, const std::string& token,
+                       std::function<void(const MatchHttpAnswer&)> done) {
+  if (stopped_) return;
+  if (!configured()) {
+    deliver([done = std::move(done)] { done(MatchHttpAnswer{}); });
+    return;
+  }
+  std::uint64_t id = nextRoom_++;
+  httpWaiting_[id] = std::move(done);
+  transport().post(id, path, json, token);
+}
+
+MatchRoomId MatchClient::join(const std::string& method, const std::string& target, const std::string& optionsJson,
+                              const std::string& token, MatchRoomHandlers handlers) {
+  MatchRoomId id = nextRoom_++;
+  if (stopped_) return id;
+  if (!configured()) {
+    deliver([refused = std::move(handlers.refused)] {
+      if (refused) refused(0, {});
+    });
+    return id;
+  }
+  rooms_[id] = std::move(handlers);
+  transport().join(id, "/matchmake/" + method + "/" + target, optionsJson, token);
+  return id;
+}
+
+void MatchClient::send(MatchRoomId room, const std::string& type, const std::string& json) {
+  if (!transport_ || !rooms_.count(room)) return;
+  nlohmann::json value = nlohmann::json::parse(json, nullptr, false);
+  if (value.is_discarded()) return;
+  std::vector<std::uint8_t> packed = nlohmann::json::to_msgpack(value);
+  transport_->send(room, matchwire::roomData(type, std::string(packed.begin(), packed.end())));
+}
+
+void MatchClient::leave(MatchRoomId room) {
+  if (transport_ && rooms_.count(room)) transport_->leave(room);
+}
+
+void MatchClient::breakConnection(MatchRoomId room) {
+  if (transport_ && rooms_.count(room)) transport_->breakConnection(room);
+}
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class App;
+class MatchTransport;
+
+using MatchRoomId = std::uint64_t;
+
+// What a room tells the game. Every handler runs on the frame thread, at a frame step.
+struct MatchRoomHandlers {
+  // The seat was taken and the room's socket has joined: the server's id of the room.
+  std::function<void(const std::string& roomId)> joined;
+  // No seat: the server's HTTP status and answer (status 0 when the server could not be reached).
+  std::function<void(int status, const std::string& body)> refused;
+  // A message of the room: its type and its payload as JSON text.
+  std::function<void(const std::string& type, const std::string& json)> message;
+  // The connection was lost; the client is bringing it back within the room's window.
+  std::function<void()> dropped;
+  std::function<void()> rejoined;
+  // The room is over for this device: a consented leave (4000), the room gone, or the connection
+  // lost for longer than the window (4003).
+  std::function<void(int closeCode)> closed;
+};
+
+struct MatchHttpAnswer {
+  int status = 0;  // 0: the server could not be reached
+  std::string body;
+};
+
+// The client of the game's match server: HTTP requests and room sockets run off the frame thread
+// and hand every answer back on it through app.post. The server's address is the setting
+// "matchServer" (host:port); without it nothing is sent and every request is answered at once as
+// unreachable. After shutdown, or once this object is gone, no handler runs again.
+class MatchClient {
+ public:
+  explicit MatchClient(App& app);
+  ~MatchClient();
+  MatchClient(const MatchClient&) = delete;
+  MatchClient& operator=(const MatchClient&) = delete;
+
+  bool configured() const { return !host_.empty(); }
+  // Points the client at a server (tests and tools; the game reads the setting).
+  void setServer(const std::string& host, const std::string& port);
+
+  // POST of a JSON body to one of the server's routes, with the player's token when given.
+  void post(const std::string& path, const std::string& json, const std::string& token,
+            std::function<void(const MatchHttpAnswer&)> done);
+
+  // Takes a seat (method joinOrCreate, create, join or joinById; target the room type or id) and
+  // joins the room's socket.
+  MatchRoomId join(const std::string& method, const std::string& target, const std::string& optionsJson,
+                   const std::string& token, MatchRoomHandlers handlers);
+  // A room message; messages given while the connection is coming back go out once it is back.
+  void send(MatchRoomId room, const std::string& type, const std::string& json);
+  // A consented leave: the room answers with closed(4000).
+  void leave(MatchRoomId room);
+  // Cuts the room's connection as a lost network would (tests of the reconnection window).
+  void breakConnection(MatchRoomId room);
+
+  void shutdown();
+
+ private:
+  void deliver(std::function<void()> fn);
+  MatchTransport& transport();
+
+  App& app_;
+  std::string host_;
+  std::string port_;
+  std::unique_ptr<MatchTransport> transport_;
+  std::map<MatchRoomId, MatchRoomHandlers> rooms_;
+  std::map<std::uint64_t, std::function<void(const MatchHttpAnswer&)>> httpWaiting_;
+  MatchRoomId nextRoom_ = 1;  // rooms and requests share the numbering
+  bool stopped_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace eng

@@ -1,0 +1,153 @@
+// The match protocol: the peer commands and chat of a room from the full room to the end of the
+// match. The server names the sender of every message; commands only one side may give are taken
+// only from that side.
+#include "engine/core/app.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/virarivi/constants.hpp"
+#include "game/libraries/virarivi/keys.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+
+namespace lintrel {
+
+void Multiplayer2::sendPeer(nlohmann::json payload) {
+  if (!connected || !room_) return;
+  client_.send(*room_, "peer", nlohmann::json{{"payload", std::move(payload)}}.dump());
+}
+
+void Multiplayer2::acceptInvitation() { sendPeer({{"command", S_acceptMessage}}); }
+
+void Multiplayer2::notifyOpponent(const std::string& command, const nlohmann::json& body) {
+  sendPeer({{"command", command}, {"body", body}});
+}
+
+void Multiplayer2::sendGameChat(const std::string& text) {
+  if (!connected || !room_) return;
+  client_.send(*room_, "chat", nlohmann::json{{"text", text}}.dump());
+}
+
+void Multiplayer2::startGame() {
+  if (!isTrue(gameDetails, "roomOwner") || inProgress) return;
+  currentlyQueued = false;
+  double seed = app_.module<Virarivi>().generateGameSeed();
+  gameDetails["seed"] = seed;
+  app_.random().seed(seed);
+  gameDetails["specialEvents"] = getEventsForMatch ? getEventsForMatch() : nlohmann::json::object();
+  inProgress = true;
+  storeProgress(true);
+  matchFound = false;
+  ++turnNumber;
+  if (onStartGame_) onStartGame_(gameDetails);
+  sendPeer({{"command", notifications.startGame}, {"seed", seed}, {"events", gameDetails["specialEvents"]}});
+}
+
+void Multiplayer2::readyForNextTurn() {
+  if (isTrue(gameDetails, "roomOwner")) {
+    // The owner counts the opponents that are ready; its own countdown never holds the turn.
+    int ready = 0;
+    for (auto& o : gameDetails["opponents"])
+      if (isTrue(o, "readyForTurn")) ++ready, o["readyForTurn"] = false;
+    if (numberOfOppoenents && ready == static_cast<int>(*numberOfOppoenents)) {
+      ++turnNumber;
+      startNextTurn();
+    }
+    return;
+  }
+  sendPeer({{"command", notifications.readyForTurn}, {"body", nlohmann::json::object()}});
+}
+
+void Multiplayer2::startNextTurn() {
+  if (!isTrue(gameDetails, "roomOwner")) return;
+  sendPeer({{"command", notifications.startTurn}, {"body", nlohmann::json::object()}});
+  if (onStartNextTurn_) onStartNextTurn_();
+}
+
+void Multiplayer2::leaveRoomEndGame() { sendPeer({{"command", S_endGameLeaveMessage}}); }
+
+void Multiplayer2::storeProgress(bool started) {
+  auto& core = app_.module<Virarivi>();
+  nlohmann::json globalsDoc = core.getGlobals();
+  if (!started) {
+    globalsDoc["multiplayerInProgress"] = false;
+    core.saveGlobals(globalsDoc);
+    return;
+  }
+  if (!gameDetails.is_object() || !gameDetails.contains("opponents") || gameDetails["opponents"].empty()) return;
+  globalsDoc["multiplayerInProgress"] = true;
+  globalsDoc["multiplayerInProgressOppElo"] = numberOr(gameDetails["opponents"][0], "eloRating", 0);
+  core.saveGlobals(globalsDoc);
+}
+
+void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& payload) {
+  const std::string command = textOr(payload, "command", "");
+  const bool fromSelf = sender == myId();
+  if (fromSelf && command == S_endGameLeaveMessage) {
+    leaveRoom();
+    return;
+  }
+  if (fromSelf) return;
+  // Only the room's members speak in it; the owner alone starts the match and its turns, and only
+  // the other side accepts or says it is ready for a turn.
+  if (!isMember(sender)) return;
+  const bool fromOwner = !ownerId_.empty() && sender == ownerId_;
+  const bool iOwn = isTrue(gameDetails, "roomOwner");
+  auto& opponents = gameDetails["opponents"];
+
+  if (command == S_okMessage) {
+    if (static_cast<int>(opponents.size()) + 1 == S_multiPlayers(textOr(gameDetails, "gameType", "")) && iOwn &&
+        !matchFound && !inProgress) {
+      app_.module<Virarivi>().setCurrentProfile(profileName_);
+      auto& solo = app_.module<Virarivi>().soloPlay;
+      if (solo.qdwSoloPlayInProgress && solo.qdwSoloPlayPause) solo.qdwSoloPlayPause();
+      matchFound = true;
+      if (found_) found_(gameDetails);
+    }
+  } else if (command == S_acceptMessage) {
+    if (fromOwner) return;
+    for (auto& o : opponents) o["accepted"] = true;
+    if (onOpponentAccepted_) onOpponentAccepted_();
+  } else if (command == S_endGameLeaveMessage) {
+    for (auto& o : opponents) o["safelyEnded"] = true;
+  } else if (command == notifications.startGame) {
+    if (!fromOwner || inProgress) return;
+    gameDetails["seed"] = numberOr(payload, "seed", 0);
+    inProgress = true;
+    storeProgress(true);
+    currentlyQueued = false;
+    matchFound = false;
+    ++turnNumber;
+    if (onStartGame_) onStartGame_(gameDetails);
+  } else if (command == notifications.readyForTurn) {
+    if (fromOwner || !iOwn) return;
+    for (auto& o : opponents) o["readyForTurn"] = true;
+    int ready = 0;
+    for (auto& o : opponents)
+      if (isTrue(o, "readyForTurn")) ++ready, o["readyForTurn"] = false;
+    if (numberOfOppoenents && ready == static_cast<int>(*numberOfOppoenents)) {
+      ++turnNumber;
+      startNextTurn();
+    }
+  } else if (command == notifications.startTurn) {
+    if (!fromOwner) return;
+    ++turnNumber;
+    if (onStartNextTurn_) onStartNextTurn_();
+  } else if (gameListener_) {
+    gameListener_(nlohmann::json{{"sender", sender}, {"payload", payload}});
+  }
+}
+
+void Multiplayer2::roomChat(const std::string& sender, const std::string& text) {
+  if (sender == myId() || !isMember(sender)) return;
+  nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+  if (record.is_discarded()) return;
+  if (endGameListener_) endGameListener_(record);
+}
+
+void Multiplayer2::userLeft(const std::string& userId) {
+  if (userId.empty() || userId == myId()) return;
+  for (const auto& o : gameDetails["opponents"])
+    if (textOr(o, "multiplayerUserId", "") == userId && isTrue(o, "safelyEnded")) return;
+  if ((inProgress || currentlyQueued) && onOpponentLeft_) onOpponentLeft_();
+}
+
+}  // namespace lintrel

@@ -1,0 +1,246 @@
+// Matchmaking: from a signed-in player to a full room whose opponents' cards have been read.
+#include "engine/core/app.hpp"
+#include "engine/core/log.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/multiplayer2/match_card.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/virarivi/constants.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+
+namespace lintrel {
+namespace {
+
+bool roomNotFound(int status) { return status == 521 || status == 522; }
+
+}  // namespace
+
+nlohmann::json Multiplayer2::playerCard() {
+  nlohmann::json profile = matchProfile();
+  nlohmann::json card = {{"badge", textOr(profile, "currentBadge", "")},
+                         {"name", textOr(profile, "name", "")},
+                         {"level", wholeOr(profile, "level", 1)},
+                         {"eloRating", numberOr(profile, "eloRating", 0)},
+                         {"badgeSmall", textOr(profile, "currentBadgeSmall", "")}};
+  return sanitizedCard(app_, card);
+}
+
+std::optional<LevelBracket> Multiplayer2::getLevelBracket() {
+  if (profileName_.empty()) {
+    auto current = app_.module<Virarivi>().getCurrentProfile();
+    if (current) profileName_ = textOr(*current, "name", "");
+  }
+  return bracketForLevel(wholeOr(matchProfile(), "level", 0));
+}
+
+std::optional<int> Multiplayer2::getLevelBracketGroup() {
+  return playerGroupFor(textOr(gameDetails, "gameType", ""), textOr(gameDetails, "matchType", ""),
+                        wholeOr(matchProfile(), "level", 0),
+                        static_cast<int>(wholeOr(gameDetails, "rankedBuyInTurns", 0)),
+                        static_cast<int>(wholeOr(gameDetails, "rankedBuyInRP", 0)));
+}
+
+void Multiplayer2::startMatchmaking() {
+  gameDetails["previousELO"] = numberOr(matchProfile(), "eloRating", 0);
+  // The card travels with the seat request; the server keeps it with the member.
+  group_ = getLevelBracketGroup();
+  if (!group_) {
+    abort(joinGroupFail, 0);
+    return;
+  }
+  if (!validatedInviteCode.empty()) {
+    joinRoom("joinById", validatedInviteCode, {{"inviteCode", typedCode_}}, false);
+  } else if (isTrue(gameDetails, "privateGame")) {
+    createRoom();
+  } else {
+    // The server joins a room of the pool with a free place, or makes one, in one step.
+    joinRoom("joinOrCreate", "match", nlohmann::json::object(), false);
+  }
+}
+
+void Multiplayer2::createRoom() {
+  currentlyQueued = true;
+  gameDetails["roomOwner"] = true;
+  joinRoom("create", "match", {{"privateGame", isTrue(gameDetails, "privateGame")}}, true);
+}
+
+void Multiplayer2::joinRoom(const std::string& method, const std::string& target, nlohmann::json options,
+                            bool ownRoom) {
+  options["userName"] = myId();
+  options["playerGroup"] = *group_;
+  options["gameType"] = textOr(gameDetails, "gameType", "");
+  options["matchType"] = textOr(gameDetails, "matchType", "");
+  options["card"] = playerCard();
+  auto handle = std::make_shared<eng::MatchRoomId>(0);
+  eng::MatchRoomHandlers h;
+  h.joined = [this, handle, ownRoom](const std::string& roomId) {
+    room_ = *handle;
+    roomJoined(roomId, ownRoom);
+  };
+  h.refused = [this, ownRoom](int status, const std::string&) { roomRefused(status, ownRoom); };
+  h.message = [this, handle](const std::string& type, const std::string& json) {
+    if (room_ != *handle) return;
+    nlohmann::json message = nlohmann::json::parse(json, nullptr, false);
+    if (message.is_object()) roomMessage(type, message);
+  };
+  h.closed = [this, handle](int code) {
+    if (room_ == *handle) roomClosed(code);
+  };
+  *handle = client_.join(method, target, options.dump(), token(), std::move(h));
+}
+
+void Multiplayer2::roomJoined(const std::string& roomId, bool ownRoom) {
+  currentlyQueued = true;
+  gameDetails["roomId"] = roomId;
+  gameDetails["roomOwner"] = ownRoom;
+  if (queued_) queued_(roomId);
+  client_.send(*room_, "info", "{}");
+}
+
+void Multiplayer2::roomRefused(int status, bool ownRoom) {
+  if (roomNotFound(status) && !ownRoom) {
+    // The invited room went between the lookup and the join: host a public room of that kind.
+    validatedInviteCode.clear();
+    gameDetails["privateGame"] = false;
+    createRoom();
+    return;
+  }
+  currentlyQueued = false;
+  if (status == 0) abort(connectFail);
+  else abort(joinGroupFail, status);
+}
+
+void Multiplayer2::roomMessage(const std::string& type, const nlohmann::json& message) {
+  if (type == "room") {
+    readRoom(message);
+  } else if (type == "joined") {
+    client_.send(*room_, "info", "{}");
+  } else if (type == "left") {
+    userLeft(textOr(message, "userId", ""));
+  } else if (type == "deleted") {
+    // The owner closed the room: to the others that is the owner's departure.
+    if (!ownerId_.empty() && ownerId_ != myId()) userLeft(ownerId_);
+  } else if (type == "peer") {
+    if (message.contains("payload") && message["payload"].is_object())
+      peerUpdate(textOr(message, "sender", ""), message["payload"]);
+  } else if (type == "chat") {
+    roomChat(textOr(message, "sender", ""), textOr(message, "text", ""));
+  }
+}
+
+void Multiplayer2::readRoom(const nlohmann::json& room) {
+  ownerId_ = textOr(room, "ownerId", "");
+  if (!textOr(room, "inviteCode", "").empty()) inviteCode_ = textOr(room, "inviteCode", "");
+  const nlohmann::json members = room.value("members", nlohmann::json::array());
+  const std::string gameType = textOr(gameDetails, "gameType", "");
+  if (!members.is_array() || static_cast<int>(members.size()) != S_multiPlayers(gameType)) return;
+  if (ownerId_ == myId()) gameDetails["roomOwner"] = true;
+  auto& opponents = gameDetails["opponents"];
+  const std::size_t before = opponents.size();
+  for (const auto& member : members) {
+    std::string userId = textOr(member, "userId", "");
+    if (userId.empty() || userId == myId() || isMember(userId)) continue;  // each opponent once
+    if (!member.contains("card") || !member["card"].is_object()) continue;
+    nlohmann::json entry = sanitizedCard(app_, member["card"]);
+    entry["multiplayerUserId"] = userId;
+    opponents.push_back(std::move(entry));
+  }
+  if (opponents.size() == before) return;  // a second reading of the same full room
+  if (static_cast<int>(opponents.size()) + 1 != S_multiPlayers(gameType)) return;
+  // Every card is read: the hand-shake begins.
+  sendPeer({{"command", S_okMessage}});
+  if (isTrue(gameDetails, "roomOwner")) return;
+  client_.send(*room_, "props", R"({"open":0})");
+  app_.module<Virarivi>().setCurrentProfile(profileName_);
+  auto& solo = app_.module<Virarivi>().soloPlay;
+  if (solo.qdwSoloPlayInProgress && solo.qdwSoloPlayPause) solo.qdwSoloPlayPause();
+  matchFound = true;
+  if (found_) found_(gameDetails);
+}
+
+bool Multiplayer2::isMember(const std::string& userId) const {
+  if (!gameDetails.is_object() || !gameDetails.contains("opponents")) return false;
+  for (const auto& o : gameDetails["opponents"])
+    if (textOr(o, "multiplayerUserId", "") == userId) return true;
+  return false;
+}
+
+void Multiplayer2::roomClosed(int code) {
+  room_.reset();
+  if (code == 4000) return;  // our own leave, or a room the owner deleted
+  app_.log().info("match room connection lost");
+  const bool wasActive = currentlyQueued || inProgress;
+  currentlyQueued = false;
+  matchFound = false;
+  if (wasActive) abort(connectFail);
+}
+
+void Multiplayer2::useInviteCode(const std::string& code, std::function<void(const nlohmann::json&)> valid,
+                                 std::function<void()> invalid) {
+  auto lookup = [this, code, valid, invalid] {
+    nlohmann::json body = {{"userName", myId()}, {"code", code}};
+    client_.post("/lintrel/code", body.dump(), token(), [this, code, valid, invalid](const eng::MatchHttpAnswer& a) {
+      nlohmann::json room = nlohmann::json::parse(a.body, nullptr, false);
+      if (a.status != 200 || !room.is_object() || textOr(room, "roomId", "").empty()) {
+        if (invalid) invalid();
+        return;
+      }
+      validatedInviteCode = room["roomId"];
+      typedCode_ = code;
+      if (valid) valid(room);
+    });
+  };
+  if (connected) {
+    lookup();
+    return;
+  }
+  init();
+  connect(lookup, [invalid](int) {
+    if (invalid) invalid();
+  });
+}
+
+void Multiplayer2::getUsersOnline(std::function<void(const std::vector<std::string>&)> done) {
+  auto ask = [this, done] {
+    nlohmann::json body = {{"userName", myId()}};
+    client_.post("/lintrel/online", body.dump(), token(), [done](const eng::MatchHttpAnswer& a) {
+      std::vector<std::string> names;
+      nlohmann::json answer = nlohmann::json::parse(a.body, nullptr, false);
+      if (a.status == 200 && answer.is_object() && answer["users"].is_array())
+        for (const auto& n : answer["users"])
+          if (n.is_string()) names.push_back(n);
+      if (done) done(names);
+    });
+  };
+  if (connected) {
+    ask();
+    return;
+  }
+  init();
+  connect(ask, [done](int) {
+    if (done) done({});
+  });
+}
+
+void Multiplayer2::leaveRoom() {
+  currentlyQueued = false;
+  matchFound = false;
+  queued_ = nullptr;
+  if (!connected || !gameDetails.is_object() || gameDetails.empty()) return;
+  if (room_) {
+    if (isTrue(gameDetails, "roomOwner")) client_.send(*room_, "delete", "{}");
+    client_.leave(*room_);
+    room_.reset();
+  }
+  turnNumber = 0;
+}
+
+void Multiplayer2::disconnect() {
+  if (!connected) return;
+  leaveRoom();
+  nlohmann::json body = {{"userName", myId()}};
+  client_.post("/lintrel/logout", body.dump(), token(), [](const eng::MatchHttpAnswer&) {});
+  connected = false;
+  app_.log().debug("### disconnected from the match service");
+}
+
+}  // namespace lintrel

@@ -1,0 +1,120 @@
+#pragma once
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace matchtest {
+
+// A free TCP port on the loopback address.
+inline int freeLoopbackPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = 0;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t len = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  int port = ntohs(a.sin_port);
+  ::close(fd);
+  return port;
+}
+
+// A child process started for a test, stopped by its process id when the object goes. It counts as
+// started once its standard output shows the ready line.
+class ChildProcess {
+ public:
+  ChildProcess(const std::vector<std::string>& argv, const std::string& workDir, const std::string& readyLine) {
+    int out[2];
+    if (::pipe(out) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      ::close(out[0]);
+      ::close(out[1]);
+      if (!workDir.empty() && ::chdir(workDir.c_str()) != 0) ::_exit(127);
+      std::vector<char*> args;
+      for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+      args.push_back(nullptr);
+      ::execvp(args[0], args.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    // Read until the ready line, for at most 15 s of wall time.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    ::fcntl(out[0], F_SETFL, O_NONBLOCK);
+    std::string seen;
+    char buf[512];
+    while (std::chrono::steady_clock::now() < until && seen.find(readyLine) == std::string::npos) {
+      ssize_t n = ::read(out[0], buf, sizeof buf);
+      if (n > 0) seen.append(buf, static_cast<std::size_t>(n));
+      else if (n == 0) break;
+      else ::usleep(5000);  // waiting for a child to start; no test timing rides on it
+    }
+    ready_ = seen.find(readyLine) != std::string::npos;
+    output_ = out[0];
+  }
+  ~ChildProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+    }
+    if (output_ >= 0) ::close(output_);
+  }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  bool ready() const { return ready_; }
+
+ private:
+  pid_t pid_ = -1;
+  int output_ = -1;
+  bool ready_ = false;
+};
+
+// Redis on a free loopback port with a folder of its own.
+struct RedisProcess {
+  int port = freeLoopbackPort();
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("lintrel-redis-" + std::to_string(::getpid()) + "-" + std::to_string(port));
+  ChildProcess process{[this] {
+                         std::filesystem::create_directories(dir);
+                         return std::vector<std::string>{"redis-server", "--port", std::to_string(port), "--bind",
+                                                         "127.0.0.1", "--dir", dir.string(), "--save", "",
+                                                         "--appendonly", "no"};
+                       }(),
+                       "", "Ready to accept connections"};
+  std::string url() const { return "redis://127.0.0.1:" + std::to_string(port); }
+  ~RedisProcess() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+// One node of the game's match server on a free loopback port.
+struct MatchServerProcess {
+  int port;
+  ChildProcess process;
+  explicit MatchServerProcess(const std::string& redisUrl = "", int reconnectSeconds = 20)
+      : port(freeLoopbackPort()), process(arguments(port, redisUrl, reconnectSeconds), serverDir(), "listening ") {}
+  static std::string serverDir() { return std::string(LINTREL_SOURCE_DIR) + "/server"; }
+  static std::vector<std::string> arguments(int port, const std::string& redisUrl, int reconnectSeconds) {
+    std::vector<std::string> a{serverDir() + "/node_modules/.bin/node", "src/main.js", "--host", "127.0.0.1",
+                               "--port", std::to_string(port), "--reconnect-seconds",
+                               std::to_string(reconnectSeconds)};
+    if (!redisUrl.empty()) a.insert(a.end(), {"--redis", redisUrl});
+    return a;
+  }
+  std::string address() const { return "127.0.0.1:" + std::to_string(port); }
+};
+
+}  // namespace matchtest

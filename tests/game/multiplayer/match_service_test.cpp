@@ -1,0 +1,257 @@
+// Two game devices matched through the real match server on loopback.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/test_device.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/virarivi/constants.hpp"
+#include "game/multiplayer/match_server_process.hpp"
+
+namespace {
+
+using lintrel::Multiplayer2;
+using nlohmann::json;
+
+// A device with one career profile, pointed at a match server (or at none).
+struct MatchDevice {
+  gametest::TestDevice device;
+  std::vector<int> aborts;
+  int foundCount = 0;
+  std::string queuedRoom;
+
+  MatchDevice(const std::string& profileName, const std::string& serverAddress, long long level = 1) {
+    if (!serverAddress.empty()) std::ofstream(device.temp.dir / "settings.json") << json{{"matchServer", serverAddress}}.dump();
+    lintrel::BadgeItem badge{"assets/badges/baseball_badge.png", "assets/badges/baseball_badge_over.png",
+                             "assets/badges/baseball_badge_small.png", "assets/badges/baseball_badge_small_over.png"};
+    device.lib().newProfile(profileName, "", badge);
+    auto profile = device.lib().setCurrentProfile(profileName);
+    (*profile)["level"] = level;
+    device.lib().saveProfile(*profile);
+  }
+  Multiplayer2& match() { return device.app->module<Multiplayer2>(); }
+  std::string id() { return lintrel::textOr(*device.lib().getCurrentProfile(), "multiplayerId", ""); }
+  void find(const std::string& gameType, const std::string& matchType, bool privateGame = false) {
+    match().findMatch(
+        gameType, matchType, privateGame, [this](const std::string& room) { queuedRoom = room; },
+        [this](json&) { ++foundCount; }, [this](int failure, int) { aborts.push_back(failure); });
+  }
+};
+
+// Steps every device's frames until the condition holds; false after 15 s of wall time.
+bool pump(std::initializer_list<MatchDevice*> devices, const std::function<bool()>& done) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    for (auto* d : devices) d->device.app->step();
+  }
+  return true;
+}
+
+class MatchServiceTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = new matchtest::MatchServerProcess(); }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(server_->process.ready()) << "the match server did not start"; }
+  static std::string address() { return server_->address(); }
+  static matchtest::MatchServerProcess* server_;
+
+  // Two devices that found each other in one room and both accepted; the owner first.
+  void meet(MatchDevice& owner, MatchDevice& guest, const std::string& gameType, const std::string& matchType) {
+    owner.find(gameType, matchType);
+    ASSERT_TRUE(pump({&owner}, [&] { return !owner.queuedRoom.empty(); }));
+    guest.find(gameType, matchType);
+    ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.foundCount == 1 && guest.foundCount == 1; }));
+  }
+};
+matchtest::MatchServerProcess* MatchServiceTest::server_ = nullptr;
+
+TEST_F(MatchServiceTest, DevicesOfOnePoolMeetAndAnotherPoolStaysApart) {
+  struct Case {
+    const char* gameType;
+    const char* matchType;
+    int group;
+    const char* names[3];
+  };
+  // Each case has its own players: a name belongs to the install that first signed it in.
+  for (const Case& c : {Case{lintrel::S_multiBestFive, "casual", 24, {"Ann", "Bob", "Cy"}},
+                        Case{lintrel::S_multiBestThree, "ranked", 3, {"Dee", "Eve", "Fay"}}}) {
+    SCOPED_TRACE(c.gameType);
+    MatchDevice owner(c.names[0], address()), guest(c.names[1], address()), other(c.names[2], address());
+    other.find(lintrel::S_multiDeathMatch, "ranked");
+    ASSERT_TRUE(pump({&other}, [&] { return !other.queuedRoom.empty(); }));
+    meet(owner, guest, c.gameType, c.matchType);
+
+    EXPECT_EQ(owner.queuedRoom, guest.queuedRoom);
+    EXPECT_NE(other.queuedRoom, owner.queuedRoom);
+    EXPECT_EQ(other.foundCount, 0);
+    EXPECT_EQ(owner.match().getLevelBracketGroup(), c.group);
+    EXPECT_TRUE(lintrel::isTrue(owner.match().gameDetails, "roomOwner"));
+    EXPECT_FALSE(lintrel::isTrue(guest.match().gameDetails, "roomOwner"));
+    for (auto* d : {&owner, &guest}) {
+      const json& opponents = d->match().gameDetails["opponents"];
+      ASSERT_EQ(opponents.size(), 1u) << "each opponent once";
+      EXPECT_TRUE(d->match().matchFound);
+      EXPECT_TRUE(d->match().connected);
+    }
+    EXPECT_EQ(owner.match().gameDetails["opponents"][0]["multiplayerUserId"], guest.id());
+    EXPECT_EQ(owner.match().gameDetails["opponents"][0]["name"], c.names[1]);
+    EXPECT_EQ(guest.match().gameDetails["opponents"][0]["level"], 1);
+    EXPECT_TRUE(owner.aborts.empty() && guest.aborts.empty());
+  }
+}
+
+TEST_F(MatchServiceTest, PrivateRoomIsJoinedByItsCodeInEitherCase) {
+  MatchDevice host("Hal", address()), guest("Gus", address());
+  host.find(lintrel::S_multiDeathMatch, "casual", true);
+  ASSERT_TRUE(pump({&host}, [&] { return !host.match().inviteCode().empty(); }));
+  std::string code = host.match().inviteCode();
+  EXPECT_EQ(code.size(), 5u);
+
+  int invalid = 0;
+  json looked;
+  guest.match().useInviteCode("NOPE9", [&](const json& r) { looked = r; }, [&] { ++invalid; });
+  ASSERT_TRUE(pump({&host, &guest}, [&] { return invalid == 1; }));
+  std::string lower = code;
+  for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  guest.match().useInviteCode(lower, [&](const json& r) { looked = r; }, [&] { ++invalid; });
+  ASSERT_TRUE(pump({&host, &guest}, [&] { return looked.is_object(); }));
+  EXPECT_EQ(invalid, 1);
+  EXPECT_EQ(guest.match().validatedInviteCode, host.queuedRoom);
+
+  guest.match().inviteInfo = looked;
+  guest.match().joinInvitedMatch([&](json&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
+  host.match().setOnOpponentLeftRoom([] {});
+  ASSERT_TRUE(pump({&host, &guest}, [&] { return host.foundCount == 1 && guest.foundCount == 1; }));
+  EXPECT_EQ(guest.match().gameDetails["gameType"], lintrel::S_multiDeathMatch);
+  EXPECT_EQ(guest.match().gameDetails["roomId"], host.queuedRoom);
+}
+
+TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
+  MatchDevice owner("Olga", address()), guest("Jon", address());
+  meet(owner, guest, lintrel::S_multiBestThree, "casual");
+
+  bool accepted = false;
+  json ownerStart, guestStart;
+  owner.match().setOnOpponentAccepted([&] { accepted = true; });
+  owner.match().setOnStartGame([&](json& r) { ownerStart = r; });
+  guest.match().setOnStartGame([&](json& r) { guestStart = r; });
+  guest.match().acceptInvitation();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return accepted; }));
+  guest.match().startGame();  // not the owner: nothing
+  owner.match().startGame();
+  owner.match().startGame();  // once only
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guestStart.is_object(); }));
+  EXPECT_EQ(guestStart["seed"], ownerStart["seed"]);
+  for (auto* d : {&owner, &guest}) {
+    EXPECT_EQ(d->match().turnNumber, 1);
+    EXPECT_TRUE(d->match().inProgress);
+    EXPECT_FALSE(d->match().currentlyQueued || d->match().matchFound);
+    EXPECT_TRUE(lintrel::isTrue(d->device.lib().getGlobals(), "multiplayerInProgress"));
+  }
+
+  std::vector<json> toOwner, toGuest, chatOwner, chatGuest;
+  owner.match().setGameListener([&](const json& m) { toOwner.push_back(m); });
+  guest.match().setGameListener([&](const json& m) { toGuest.push_back(m); });
+  owner.match().setEndGameListener([&](const json& m) { chatOwner.push_back(m); });
+  guest.match().setEndGameListener([&](const json& m) { chatGuest.push_back(m); });
+  guest.match().notifyOpponent("updatescore", {{"score", "1,500"}, {"userId", owner.id()}});
+  owner.match().notifyOpponent("sendevent", "meteors");
+  guest.match().sendGameChat(json{{"preliminaryScore", 1500}}.dump());
+  owner.match().sendGameChat(json{{"preliminaryScore", 900}}.dump());
+  // A device that writes its own frame naming the other player as sender, and starts a turn it
+  // does not own: the server tags the real sender and drops the owner's command.
+  auto room = *guest.match().roomConnection();
+  guest.match().client().send(room, "peer", json{{"sender", owner.id()}, {"payload", {{"command", "startturn"}}}}.dump());
+  guest.match().client().send(room, "peer", json{{"sender", owner.id()}, {"payload", {{"command", "sendevent"}, {"body", "anomaly"}}}}.dump());
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return toOwner.size() == 2 && toGuest.size() == 1 && chatOwner.size() == 1 && chatGuest.size() == 1; }));
+
+  EXPECT_EQ(toOwner[0]["sender"], guest.id());
+  EXPECT_EQ(toOwner[0]["payload"]["body"]["userId"], guest.id()) << "the score names its real sender";
+  EXPECT_EQ(toOwner[1]["sender"], guest.id());
+  EXPECT_EQ(toOwner[1]["payload"]["body"], "anomaly");
+  EXPECT_EQ(toGuest[0]["sender"], owner.id());
+  EXPECT_EQ(chatOwner[0]["preliminaryScore"], 1500);
+  EXPECT_EQ(chatGuest[0]["preliminaryScore"], 900);
+  EXPECT_EQ(owner.match().turnNumber, 1) << "the forged turn start changed nothing";
+  EXPECT_EQ(guest.match().turnNumber, 1);
+
+  // The turn hand-shake of a best-of match, then the end notice leaves no abandonment alert.
+  int ownerTurns = 0, guestTurns = 0, left = 0;
+  owner.match().setOnStartNextTurn([&] { ++ownerTurns; });
+  guest.match().setOnStartNextTurn([&] { ++guestTurns; });
+  owner.match().setOnOpponentLeftRoom([&] { ++left; });
+  guest.match().readyForNextTurn();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return ownerTurns == 1 && guestTurns == 1; }));
+  EXPECT_EQ(owner.match().turnNumber, 2);
+  EXPECT_EQ(guest.match().turnNumber, 2);
+  guest.match().leaveRoomEndGame();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return !guest.match().roomConnection(); }));
+  for (int i = 0; i < 30; ++i) owner.device.app->step();
+  EXPECT_EQ(left, 0);
+}
+
+TEST_F(MatchServiceTest, ADroppedConnectionComesBackWithinTheWindow) {
+  MatchDevice owner("Rae", address()), guest("Sol", address());
+  meet(owner, guest, lintrel::S_multiBestFive, "casual");
+  int left = 0;
+  owner.match().setOnOpponentLeftRoom([&] { ++left; });
+  std::vector<json> toOwner;
+  owner.match().setGameListener([&](const json& m) { toOwner.push_back(m); });
+
+  guest.match().client().breakConnection(*guest.match().roomConnection());
+  guest.match().notifyOpponent("updatescore", {{"score", "10"}});  // goes out once the connection is back
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return toOwner.size() == 1; }));
+  EXPECT_EQ(toOwner[0]["sender"], guest.id());
+  EXPECT_EQ(left, 0);
+  EXPECT_TRUE(guest.aborts.empty());
+}
+
+TEST(MatchServiceTwoNodes, ARoomOnOneNodeIsJoinedThroughTheOther) {
+  matchtest::RedisProcess redis;
+  ASSERT_TRUE(redis.process.ready()) << "redis-server did not start";
+  matchtest::MatchServerProcess nodeA(redis.url()), nodeB(redis.url());
+  ASSERT_TRUE(nodeA.process.ready() && nodeB.process.ready());
+  MatchDevice host("Ida", nodeA.address()), guest("Max", nodeB.address());
+  host.find(lintrel::S_multiBestThree, "casual", true);
+  ASSERT_TRUE(pump({&host}, [&] { return !host.match().inviteCode().empty(); }));
+  json looked;
+  guest.match().useInviteCode(host.match().inviteCode(), [&](const json& r) { looked = r; }, [] {});
+  ASSERT_TRUE(pump({&host, &guest}, [&] { return looked.is_object(); }));
+  guest.match().inviteInfo = looked;
+  guest.match().joinInvitedMatch([&](json&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
+  ASSERT_TRUE(pump({&host, &guest}, [&] { return host.foundCount == 1 && guest.foundCount == 1; }));
+  std::vector<json> chat;
+  host.match().setEndGameListener([&](const json& m) { chat.push_back(m); });
+  guest.match().sendGameChat(R"({"turn":1})");
+  ASSERT_TRUE(pump({&host, &guest}, [&] { return chat.size() == 1; }));
+  EXPECT_EQ(chat[0]["turn"], 1);
+}
+
+TEST(MatchServiceUnavailable, EveryDoorAnswersAtOnceWithoutAServer) {
+  MatchDevice d("Una", "");
+  EXPECT_FALSE(d.match().serviceAvailable());
+  d.find(lintrel::S_multiBestFive, "casual");
+  int invalid = 0;
+  d.match().useInviteCode("ABCDE", [](const json&) {}, [&] { ++invalid; });
+  bool listed = false;
+  d.match().getUsersOnline([&](const std::vector<std::string>& names) { listed = names.empty(); });
+  std::vector<int> joinAborts;
+  d.match().inviteInfo = json{{"roomId", "abc"}, {"properties", {{"gameType", "multideathmatch"}, {"matchType", "casual"}}}};
+  d.match().joinInvitedMatch([](json&) {}, [&](int f, int) { joinAborts.push_back(f); });
+  for (int i = 0; i < 3; ++i) d.device.app->step();
+  EXPECT_EQ(d.aborts, std::vector<int>{Multiplayer2::connectFail});
+  EXPECT_EQ(joinAborts, std::vector<int>{Multiplayer2::connectFail});
+  EXPECT_EQ(invalid, 1);
+  EXPECT_TRUE(listed);
+  EXPECT_FALSE(d.match().connected);
+}
+
+}  // namespace
