@@ -124,7 +124,7 @@ void MenuScene::addDoors() {
   auto& nav = app().module<Navigation>();
   const bool pro = app().module<Virarivi>().settings().buildPro;
   const Door doors[] = {
-      {"Play Career", "red2_button", true, true, [&nav] { nav.navigate(scenes::careerHome); }},
+      {"Play Career", "red2_button", true, true, [this] { openCareer(); }},
       {"Scores", "blue2_button", false, true, [&nav] { nav.navigate(scenes::scores); }},
       pro ? Door{"Tutorial", "yellow2_button", false, false, [&nav] { nav.navigateTutorial(); }}
           : Door{"Store", "yellow2_button", false, false, [&nav] { nav.navigateRewardStore(); }},
@@ -284,6 +284,11 @@ void MenuScene::takeNews() {
     auto& h = app().module<Helper>();
     if (Tooltip* r = h.record(kMenuRecordKey, 1)) h.openCallout(*r);
   });
+}
+
+void MenuScene::openCareer() {
+  const bool home = app().scenes().isRegistered(scenes::careerHome);
+  app().module<Navigation>().navigate(home ? scenes::careerHome : scenes::careerBoard);
 }
 
 void MenuScene::openChallengeModes() {

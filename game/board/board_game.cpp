@@ -34,7 +34,8 @@ BoardGame::BoardGame(eng::App& app, PlayMode mode, BoardObserver* observer, std:
       owner_(app.newOwner()),
       grid_(mode_.geometry),
       timings_(mode_.drops.timings),
-      dropRest_(mode_.drops.rest) {
+      dropRest_(mode_.drops.rest),
+      pointsPerPiece_(mode_.clears.pointsPerPiece) {
   clock_.frontBarWidth = 802;  // the content width and 2
   for (const ExtraMaker& make : mode_.extras.makers)
     if (auto extra = make ? make() : nullptr) extras_.push_back(std::move(extra));
@@ -130,6 +131,8 @@ void BoardGame::populateGrid() {
   if (mode_.deal.afterPasses) mode_.deal.afterPasses(*this);
   hideNewGrid();
 }
+
+void BoardGame::seedDeal(double seed) { random_ = eng::Random(seed); }
 
 void BoardGame::redealAfterFade(int delayMs, int fadeMs) {
   if (ended_ || finished_) return;
@@ -268,6 +271,7 @@ void BoardGame::checkSwipeDirection(GridPiece& piece) {
       movePieceTo(piece, piece.xPosition + d.dx, piece.yPosition + d.dy, false, false);
       break;
   }
+  ++counts_.moves;
   clearAfterMoves(false);
 }
 

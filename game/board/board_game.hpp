@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +36,18 @@ class BoardGame {
 
   void setObserver(BoardObserver* observer);
 
+  // What a game counts of the player's play: the releases that were judged as moves, the scoring
+  // clears by their tier's multiplier, and the bonus ticks the clears gained.
+  struct PlayCounts {
+    int moves = 0;
+    std::map<int, int> clearsByMultiplier;
+    int bonusTicksGained = 0;
+  };
+
   // --- What the scene calls
   void populateGrid();
+  // The generator starts afresh from seed; called right before a deal, one seed deals one board.
+  void seedDeal(double seed);
   // The board fades out after delayMs over fadeMs; then a new board is dealt and shown at once. The
   // old board stays in play until then.
   void redealAfterFade(int delayMs, int fadeMs);
@@ -72,6 +83,11 @@ class BoardGame {
   StageState stageState() const { return stage_; }
   std::int64_t score() const { return score_; }
   std::int64_t curentDropScore() const { return curentDropScore_; }
+  std::int64_t emptyCellBonus() const { return emptyCellBonus_; }
+  const PlayCounts& counts() const { return counts_; }
+  // The points of a circle of a player's clear: the mode's, until a rule of the game changes them.
+  int pointsPerPiece() const { return pointsPerPiece_; }
+  void setPointsPerPiece(int points) { pointsPerPiece_ = points; }
   int bonusTicksPending() const { return bonusTicksPending_; }
   int bonusTicksTotal() const { return bonusTicksTotal_; }
   bool lowTimeWarned() const { return lowTimeWarned_; }
@@ -103,12 +119,14 @@ class BoardGame {
   void checkSwipeDirection(GridPiece& piece);
   void movePieceTo(GridPiece& piece, int x, int y, bool force, bool animate);
   void returnPieceToOriginalCoords(GridPiece& piece);
-  int clearAfterMoves(bool byDrop);
+  // A penalty pass (a board re-dealt under the player) costs the points of what it clears.
+  int clearAfterMoves(bool byDrop, bool penalty = false);
   void removePieceAt(int x, int y, bool byDrop = false, bool spin = false);
   void setNewImageForPiece(GridPiece* piece, const std::string& imagePath, const Kind& kind, const std::string& anim,
                            bool spin = false);
   void updateStatusText(const std::string& text);
   void newBombPiece(int x, int y);
+  // Adds a signed amount to the score, which never falls below 0.
   void addToScore(std::int64_t points);
   void dropGrid();
   void showAfterDelay();
@@ -157,6 +175,9 @@ class BoardGame {
   int dropRest_;
   std::int64_t score_ = 0;
   std::int64_t curentDropScore_ = 0;
+  std::int64_t emptyCellBonus_ = 0;
+  int pointsPerPiece_;
+  PlayCounts counts_;
 
   // Moves
   PieceRef dragged_;

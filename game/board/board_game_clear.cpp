@@ -1,4 +1,5 @@
 // The clear pass, the re-imaging of cells, scoring and bombs.
+#include <algorithm>
 #include <array>
 
 #include "game/board/board_game.hpp"
@@ -12,14 +13,15 @@ constexpr int kBombFuseMs = 1500;
 constexpr int kBombSwellMs = 200;
 }  // namespace
 
-int BoardGame::clearAfterMoves(bool byDrop) {
+int BoardGame::clearAfterMoves(bool byDrop, bool penalty) {
   std::vector<BoardCell> found;
   found.reserve(static_cast<std::size_t>(grid_.defs().columns() * grid_.defs().rows()));
   mode_.clears.rule(grid_, found);
   if (found.empty() && (!byDrop || mode_.clears.moveSoundAfterEveryPass))
     sound(BoardSound::movePieceSound, SoundChannel::defaultUserChannel);
 
-  int floatPoints = !byDrop                            ? mode_.clears.pointsPerPiece
+  int floatPoints = penalty                            ? -pointsPerPiece_
+                    : !byDrop                          ? pointsPerPiece_
                     : stage_ == StageState::notstarted ? mode_.drops.pointsPerPiece
                                                        : mode_.clock.bonusStage.pointsPerPiece;
   int n = 0;
@@ -35,15 +37,19 @@ int BoardGame::clearAfterMoves(bool byDrop) {
 
   if (byDrop) {
     curentDropScore_ += static_cast<std::int64_t>(mode_.drops.pointsPerPiece) * n;
+  } else if (n > 0 && penalty) {
+    addToScore(-static_cast<std::int64_t>(pointsPerPiece_) * n);
   } else if (n > 0) {
     const BonusTier& tier = mode_.clears.tiers.forCount(n);
+    if (tier.multiplier > 1) ++counts_.clearsByMultiplier[tier.multiplier];
     if (!tier.statusText.empty()) updateStatusText(tier.statusText);
     sound(tier.sound, SoundChannel::defaultUserChannel);
     // The last scoring move's bonus replaces any the clock has not yet booked.
     if (tier.bonusTicks > 0) bonusTicksPending_ = tier.bonusTicks;
-    addToScore(static_cast<std::int64_t>(mode_.clears.pointsPerPiece) * n * tier.multiplier);
+    addToScore(static_cast<std::int64_t>(pointsPerPiece_) * n * tier.multiplier);
+    counts_.bonusTicksGained += bonusTicksPending_;
   }
-  if (!byDrop && mode_.clears.afterPlayerClear) mode_.clears.afterPlayerClear(*this, n);
+  if (!byDrop && !penalty && mode_.clears.afterPlayerClear) mode_.clears.afterPlayerClear(*this, n);
   return n;
 }
 
@@ -81,7 +87,7 @@ void BoardGame::setNewImageForPiece(GridPiece* piece, const std::string& imagePa
 void BoardGame::updateStatusText(const std::string& text) { observer_->statusText(text); }
 
 void BoardGame::addToScore(std::int64_t points) {
-  score_ += points;
+  score_ = std::max<std::int64_t>(0, score_ + points);
   observer_->scoreChanged(score_);
 }
 
@@ -104,7 +110,7 @@ void BoardGame::burstBomb(int x, int y) {
     GridPiece* p = grid_.at(x + dx, y + dy);
     if (!p || p->isEmpty()) continue;
     removePieceAt(x + dx, y + dy, false, false);
-    points += mode_.clears.pointsPerPiece;
+    points += pointsPerPiece_;
   }
   addToScore(points);
   updateStatusText(kBombBonusText);

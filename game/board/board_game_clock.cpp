@@ -1,4 +1,6 @@
 // The game clock, pausing, time-up, the Bonus Stage and the end of a game.
+#include <algorithm>
+
 #include "game/board/board_game.hpp"
 #include "game/board/board_texts.hpp"
 
@@ -14,6 +16,8 @@ constexpr int kSummaryDelayMs = 1500;
 void BoardGame::startTimer() {
   clock_ = ClockState{};
   clock_.frontBarWidth = 802;  // the content width and 2
+  bonusTicksTotal_ += mode_.clock.startingBonusTicks;
+  clock_.bonusTicksTotal = bonusTicksTotal_;
   observer_->clockStarted(clock_);
   gameTimer_ = app_.timers().performWithDelay(
       owner_, kTickMs, [this](const eng::TimerEvent& ev) { clockTick(ev.count); }, eng::Timers::kForever);
@@ -23,7 +27,7 @@ void BoardGame::clockTick(int n) {
   int c = n;
   clock_.tick = n;
   clock_.blink = ClockState::Blink::none;
-  clock_.frontBarWidth -= mode_.clock.barStep;
+  clock_.frontBarWidth = std::max(0.0, clock_.frontBarWidth - mode_.clock.barStep);
   // Booked ticks raise the count and every threshold alike, so they move the thresholds from the
   // next tick on.
   if (bonusTicksPending_ > 0) {
@@ -135,9 +139,11 @@ void BoardGame::countBonusDrop(int n) {
   }
   setStage(StageState::gravitydropended);
   if (bonusDropsLeft_ > 0) observer_->bonusDropCounter(kNoMoreDropsText);
-  std::int64_t points = static_cast<std::int64_t>(bonusDropPieces_) * mode_.clock.bonusStage.pointsPerPiece;
+  std::int64_t points = static_cast<std::int64_t>(bonusDropPieces_) * mode_.clock.bonusStage.pointsPerPiece +
+                        emptyCellBonus_;
+  emptyCellBonus_ = 0;
   addToScore(points);
-  updateStatusText(gravityBonusText(points));
+  updateStatusText(mode_.drops.payoutText ? mode_.drops.payoutText(points) : gravityBonusText(points));
   observer_->bonusDropCounterHidden();
   after(kSummaryDelayMs, [this] { endGame(); });
 }

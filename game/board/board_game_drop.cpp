@@ -48,6 +48,13 @@ void BoardGame::dropGrid() {
     if (restTimer_) app_.timers().cancel(restTimer_);
     restTimer_ = after(dropRest_, [this] { enableAfterDropDelay(); });
   }
+  int empty = 0;
+  for (int x = 0; x <= grid_.xSize(); ++x)
+    for (int y = 0; y <= grid_.ySize(); ++y)
+      if (grid_.kindAt(x, y) == PieceTypes::empty) ++empty;
+  // The latest drop that finds empty cells sets the bonus; the next payout pays it once.
+  if (empty > 0 && mode_.drops.pointsPerEmptyCell > 0)
+    emptyCellBonus_ = static_cast<std::int64_t>(empty) * mode_.drops.pointsPerEmptyCell;
   for (const DropMove& move : planDrop(grid_)) movePieceTo(*move.piece, move.x, move.y, true, true);
   ++dropsInProgress_;
   after(timings_.refillDelay, [this] { showAfterDelay(); });
@@ -93,10 +100,10 @@ void BoardGame::clearAfterDelay() {
     countBonusDrop(n);
     return;
   }
-  std::int64_t paid = curentDropScore_;
-  curentDropScore_ = 0;
+  std::int64_t paid = curentDropScore_ + emptyCellBonus_;
+  curentDropScore_ = emptyCellBonus_ = 0;
   addToScore(paid);
-  updateStatusText(gravityBonusText(paid));
+  updateStatusText(mode_.drops.payoutText ? mode_.drops.payoutText(paid) : gravityBonusText(paid));
 }
 
 }  // namespace lintrel

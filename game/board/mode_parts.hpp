@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/board/anim_timings.hpp"
+#include "game/board/board_texts.hpp"
 #include "game/board/board_rules.hpp"
 #include "game/board/bonus_tiers.hpp"
 #include "game/board/clear_rules.hpp"
@@ -30,6 +31,9 @@ struct DealPart {
   RedrawRule redrawRule = redrawAgainstLines;  // checkPieceType's check, in the deal and the refill
   // Runs on the dealt kinds after the passes, before the pictures are made.
   std::function<void(BoardGame& game)> afterPasses;
+  // Where the first deal's seed comes from, drawn right before the deal; unset: the board's own
+  // generator as it was seeded (a given seed, else the device clock).
+  std::function<double()> seed;
 };
 
 // Moves: where a released circle goes, and the kinds the player may not move or touch.
@@ -82,6 +86,10 @@ struct DropPart {
   Kind bombFallbackKind = "4";  // what a drawn bomb becomes when no bomb may be placed
   std::optional<BoardButton> boardButton;  // where the switch stands on boards without one
   AnimTimings timings = kNormalTimings;
+  int pointsPerEmptyCell = 0;  // paid for every cell that is empty when the board drops
+  float restingAlpha = 0.4f;   // the switch's look while it rests
+  // The status line of a drop's payout.
+  std::function<std::string(std::int64_t points)> payoutText = gravityBonusText;
 };
 
 // How a game ends.
@@ -106,6 +114,7 @@ struct ClockPart {
   std::optional<int> blinkTick;            // none: the warning blinks from the tick after the low-time sound
   std::optional<int> switchOffTick = 483;  // none: nothing to switch off
   double barStep = 1.61;                   // px the clock bar shrinks a tick
+  int startingBonusTicks = 0;              // lengthen the clock from its start, without widening the bar
   BonusStageSettings bonusStage;
 };
 

@@ -72,6 +72,7 @@ void PlayHud::build(const PlayMode& mode, PlayHudActions actions) {
   background->setAnchor(0, 0);
   background->x = -25, background->y = 0;
 
+  restingAlpha_ = mode.drops.restingAlpha;
   pieceLayer_ = display.newGroup(&view_);
   pieceLayer_->name = "piece layer";
   pieceLayer_->visible = false;
@@ -189,7 +190,7 @@ void PlayHud::setUnlockSwitch(UnlockSwitchState state) {
       button.alpha = 1;
       break;
     case UnlockSwitchState::ready: fadeTo(1, eng::Easing::InExpo); break;
-    case UnlockSwitchState::resting: fadeTo(0.4f, eng::Easing::OutExpo); break;
+    case UnlockSwitchState::resting: fadeTo(restingAlpha_, eng::Easing::OutExpo); break;
     case UnlockSwitchState::cut:
       app_.transitions().cancel(switchFade_);
       button.alpha = 0.15f;

@@ -72,6 +72,7 @@ class PlayHud {
   eng::Owner owner_;
   eng::GroupPtr pieceLayer_;
   std::shared_ptr<eng::Button> drawerButton_, pauseButton_, unlockSwitch_, boardButton_;
+  float restingAlpha_ = 0.4f;
   std::shared_ptr<eng::Image> warningIcon_;
   std::shared_ptr<eng::Text> ptsLabel_, scoreText_, topLabel_, status_;
   std::shared_ptr<eng::Rect> tempBar_, barBackground_, frontBar_;

@@ -5,13 +5,19 @@
 #include "game/board/board_extra.hpp"
 #include "game/board/grid_defs.hpp"
 #include "game/board/mode_parts.hpp"
+#include "game/board/scene_extra.hpp"
 
 namespace lintrel {
 
 // Where Continue and the summary's countdown lead: the mode page, or the intermission by its rule.
+// The pause menu's Restart and "Main Menu" leave a game unfinished: empty, Restart plays the board
+// again and "Main Menu" leaves as Continue does; else each leads to its scene.
 struct ExitScenes {
   std::string scene = "modes";
   std::string intermission = "qplayinterstitial";
+  std::string restart;
+  std::string restartLabel = "Restart";
+  std::string mainMenu;
 };
 
 // One board mode as the board engine reads it: its names, its board, and one part for each role in
@@ -37,6 +43,7 @@ struct PlayMode {
   ClockPart clock;
   PicturePart pictures;
   ExtrasPart extras;
+  SceneExtrasPart sceneExtras;
 
   bool isImmovable(std::string_view kind) const { return moves.isImmovable(kind); }
   bool takesTouches(std::string_view kind) const { return moves.takesTouches(kind); }

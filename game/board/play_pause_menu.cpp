@@ -21,7 +21,7 @@ void PlayPauseMenu::show(PauseMenuActions actions) {
     addThemeButton(app_, *group_, playlook::menuButton("Finish", 550, std::move(actions.onFinish)));
     return;
   }
-  addThemeButton(app_, *group_, playlook::menuButton("Restart", 550, std::move(actions.onRestart)));
+  addThemeButton(app_, *group_, playlook::menuButton(actions.restartLabel, 550, std::move(actions.onRestart)));
   addThemeButton(app_, *group_, playlook::menuButton("Main Menu", 700, std::move(actions.onMainMenu)));
 }
 

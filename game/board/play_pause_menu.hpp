@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/display/display_object.hpp"
 
@@ -11,6 +12,7 @@ namespace lintrel {
 
 struct PauseMenuActions {
   std::function<void()> onContinue, onRestart, onMainMenu;
+  std::string restartLabel = "Restart";
   // Set: the menu holds "Continue" over "Finish" in place of Restart and "Main Menu".
   std::function<void()> onFinish;
 };

@@ -12,6 +12,7 @@
 #include "game/libraries/scores/scores.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
+#include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/libraries/virariviui/share_score.hpp"
 #include "game/libraries/virariviui/shell_sounds.hpp"
 #include "game/libraries/virariviui/side_drawer.hpp"
@@ -30,7 +31,10 @@ PlayScene::PlayScene(eng::App& app, PlayMode mode)
       countdown_(app, view(), owner()),
       pauseMenu_(app, view()),
       stageTexts_(app, view(), owner()),
-      summary_(app, view(), owner()) {}
+      summary_(app, view(), owner()) {
+  for (const SceneExtraMaker& make : mode_.sceneExtras.makers)
+    if (auto extra = make ? make() : nullptr) extras_.push_back(std::move(extra));
+}
 
 PlayScene::~PlayScene() {
   if (game_) game_->end();
@@ -39,6 +43,12 @@ PlayScene::~PlayScene() {
 void registerBoardScene(eng::App& app, PlayMode mode) {
   std::string key = mode.sceneKey;
   app.scenes().registerScene(key, [mode = std::move(mode)](eng::App& a) { return std::make_unique<PlayScene>(a, mode); });
+}
+
+void registerBoardScene(eng::App& app, const std::string& key, std::function<PlayMode(eng::App&)> makeMode) {
+  app.scenes().registerScene(key, [makeMode = std::move(makeMode)](eng::App& a) {
+    return std::make_unique<PlayScene>(a, makeMode(a));
+  });
 }
 
 void PlayScene::hideAds() { app().services().adNetwork().hideBanner(); }
@@ -61,7 +71,9 @@ void PlayScene::create(const eng::SceneParams&) {
   topTen_ = lowestFirst(app().module<Scores>().readList(mode_.scoreKey));
   hud_.showTop(topPoints(topTen_));
 
+  for (auto& extra : extras_) extra->built(*this);
   startCountdown();
+  if (mode_.deal.seed) game_->seedDeal(mode_.deal.seed());
   game_->populateGrid();
 }
 
@@ -73,6 +85,7 @@ void PlayScene::didEnter(const eng::SceneParams&) {
   game_->registerBoardHooks(app().module<Virarivi>().boardHooks);
   startBoardMusic(app());
   musicOn_ = true;
+  for (auto& extra : extras_) extra->entered(*this);
 }
 
 void PlayScene::installSoloHooks() {
@@ -146,9 +159,11 @@ void PlayScene::startPlay() {
 PauseMenuActions PlayScene::pauseMenuActions() {
   if (mode_.clock.ending == GameEnding::finishButton)
     return {.onContinue = [this] { onPauseResume(); }, .onFinish = [this] { finishGame(); }};
+  const ExitScenes& exits = mode_.exitScene;
   return {.onContinue = [this] { onPauseResume(); },
-          .onRestart = [this] { restartGame(); },
-          .onMainMenu = [this] { exitGame(); }};
+          .onRestart = [this, to = exits.restart] { to.empty() ? restartGame() : leaveFor(to); },
+          .onMainMenu = [this, to = exits.mainMenu] { to.empty() ? exitGame() : leaveFor(to); },
+          .restartLabel = exits.restartLabel};
 }
 
 void PlayScene::pauseGame() {
@@ -219,8 +234,22 @@ void PlayScene::quitSoloGame() {
   app().scenes().purgeScene(mode_.sceneKey);
 }
 
-void PlayScene::exitGame() {
+void PlayScene::leaveFor(const std::string& to, const eng::SceneParams& params) {
   if (leaving_) return;
+  std::string target = to;
+  if (!app().scenes().isRegistered(target)) {
+    app().log().info("\"" + target + "\" is not part of this build; the board leaves for the menu");
+    target = scenes::menu;
+  }
+  stopForLeaving();
+  NavOptions nav{.effect = kRestartEffect, .time = kRestartMs};
+  if (!params.is_null()) nav.params = params;
+  app().module<Navigation>().navigate(target, nav);
+  app().scenes().purgeScene(mode_.sceneKey);
+}
+
+// A scene change is asked for: the game ends and nothing of it shows or answers any more.
+void PlayScene::stopForLeaving() {
   leaving_ = true;
   hud_.pieceLayer().visible = false;
   endThisGame();
@@ -228,6 +257,11 @@ void PlayScene::exitGame() {
   gamePaused_ = false;
   pauseMenu_.hide();
   summary_.hide();
+}
+
+void PlayScene::exitGame() {
+  if (leaving_) return;
+  stopForLeaving();
   ExitRoute route = takeExitRoute(app().module<Virarivi>().sceneHandoffs, mode_.exitScene);
   // navigate plays the click of the scene change.
   auto& nav = app().module<Navigation>();
@@ -242,14 +276,21 @@ void PlayScene::exitGame() {
 
 void PlayScene::gameOver(std::int64_t finalScore) {
   stageTexts_.fadeOut();
+  for (auto& extra : extras_)
+    if (extra->gameOver(*this, finalScore)) return;
   showSummary(finalScore);
+}
+
+bool PlayScene::enterTopTen(std::int64_t finalScore) {
+  auto& scores = app().module<Scores>();
+  if (!checkHighScore(topTen_, finalScore, scores.scoreEntry(finalScore))) return false;
+  scores.saveBoardList(mode_.scoreKey, topTen_);
+  return true;
 }
 
 void PlayScene::showSummary(std::int64_t finalScore) {
   hud_.setBoardButtonEnabled(false);
-  auto& scores = app().module<Scores>();
-  if (checkHighScore(topTen_, finalScore, scores.scoreEntry(finalScore)))
-    scores.saveBoardList(mode_.scoreKey, topTen_);
+  enterTopTen(finalScore);
 
   // The game is over: a pause menu still up has nothing left to hold.
   if (gamePaused_) {
@@ -288,10 +329,19 @@ void PlayScene::boardFadeEnded() {
   app().module<PlayHelper>().clearBackground();
   hud_.pieceLayer().alpha = 1;
 }
-void PlayScene::pieceLifted(const GridPiece& piece) { pieces_->lifted(piece); }
+void PlayScene::pieceLifted(const GridPiece& piece) {
+  pieces_->lifted(piece);
+  for (auto& extra : extras_) extra->pieceLifted(*this, piece);
+}
 void PlayScene::pieceDragged(const GridPiece& piece, BoardPoint at) { pieces_->dragged(piece, at); }
-void PlayScene::pieceReleased(const GridPiece& piece) { pieces_->released(piece); }
-void PlayScene::pieceReturnedHome(const GridPiece& piece) { pieces_->returnedHome(piece); }
+void PlayScene::pieceReleased(const GridPiece& piece) {
+  pieces_->released(piece);
+  for (auto& extra : extras_) extra->pieceLetGo(*this);
+}
+void PlayScene::pieceReturnedHome(const GridPiece& piece) {
+  pieces_->returnedHome(piece);
+  for (auto& extra : extras_) extra->pieceLetGo(*this);
+}
 
 void PlayScene::piecesSwapped(const GridPiece& moved, const GridPiece& target, const Swap& swap) {
   pieces_->swapped(moved, target, swap);
@@ -318,7 +368,10 @@ void PlayScene::bombBurst(int x, int y) { pieces_->bombBurst(game_->imageAt(x, y
 void PlayScene::dropStarted() { app().module<PlayHelper>().clearBackground(); }
 void PlayScene::unlockSwitchChanged(UnlockSwitchState state) { hud_.setUnlockSwitch(state); }
 void PlayScene::pauseButtonEnabled(bool enabled) { hud_.setPauseEnabled(enabled && !gameEnded_); }
-void PlayScene::clockStarted(const ClockState& clock) { hud_.clockStarted(clock); }
+void PlayScene::clockStarted(const ClockState& clock) {
+  hud_.clockStarted(clock);
+  for (auto& extra : extras_) extra->clockStarted(*this);
+}
 void PlayScene::clockTicked(const ClockState& clock) { hud_.clockTicked(clock); }
 void PlayScene::clockStopped() { hud_.clockStopped(); }
 void PlayScene::boardMusicStopped() { stopMusic(); }
@@ -327,6 +380,7 @@ void PlayScene::timeUp() {
   pieces_->releaseFocus();
   stageTexts_.timeUp();
   pauseMenu_.toFront();
+  for (auto& extra : extras_) extra->timeUp(*this);
 }
 
 void PlayScene::bonusStageAnnounced(int drops) {

@@ -44,11 +44,17 @@ class PlayScene : public eng::Scene, public BoardObserver {
   void exitGame();
   // The pause menu's "Finish" of a board without a clock: resumes, then ends the game.
   void finishGame();
+  // Leaves for target with params (the menu when the build has no such screen); the game ends
+  // unbooked unless its ending booked it, and the board is purged.
+  void leaveFor(const std::string& target, const eng::SceneParams& params = {});
+  // Enters a final score into the mode's top-ten list and saves the list when it took the score.
+  bool enterTopTen(std::int64_t finalScore);
 
   // --- State
   const PlayMode& mode() const { return mode_; }
   BoardGame& game() { return *game_; }
   bool gamePaused() const { return gamePaused_; }
+  bool leaving() const { return leaving_; }
   // The mode's top-ten list as this game holds it, lowest first.
   const nlohmann::json& topTen() const { return topTen_; }
   PlayHud& hud() { return hud_; }
@@ -94,6 +100,7 @@ class PlayScene : public eng::Scene, public BoardObserver {
  private:
   void startPlay();
   void endThisGame();
+  void stopForLeaving();
   void showSummary(std::int64_t finalScore);
   void shareScore();
   void installSoloHooks();
@@ -116,10 +123,13 @@ class PlayScene : public eng::Scene, public BoardObserver {
   // The solo-play hooks of this visit act only while it lasts.
   std::shared_ptr<int> visit_;
   std::unique_ptr<PlayPieces> pieces_;
+  std::vector<std::unique_ptr<SceneExtra>> extras_;  // this game's own, from the mode's makers
   std::unique_ptr<BoardGame> game_;  // last: it goes first, before what it reports to
 };
 
 // Registers the board scene of a mode under the mode's scene key.
 void registerBoardScene(eng::App& app, PlayMode mode);
+// The same for a mode made afresh for every game (from the current profile, say).
+void registerBoardScene(eng::App& app, const std::string& key, std::function<PlayMode(eng::App&)> makeMode);
 
 }  // namespace lintrel

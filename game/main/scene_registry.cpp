@@ -20,6 +20,7 @@
 #include "game/playglue.hpp"
 #include "game/playpatterns.hpp"
 #include "game/playpatternsendless.hpp"
+#include "game/playvirarivi.hpp"
 #include "game/qplayinterstitial.hpp"
 #include "game/scores.hpp"
 #include "game/virarivi/newsandtips.hpp"
@@ -46,6 +47,7 @@ void registerScenes(eng::App& app) {
   registerPlayBlocksScene(app);
   registerPlayPatternsScene(app);
   registerPlayPatternsEndlessScene(app);
+  registerPlayViraviviScene(app);
   registerQuickPlayInterstitial(app);
   registerScoresScene(app);
 }

@@ -9,30 +9,18 @@
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "game/libraries/virariviprofile/level_tables.hpp"
+#include "game/libraries/virariviprofile/profile_values.hpp"
 
 namespace lintrel {
 
 namespace vp = virariviprofile;
 namespace vg = virarivigame;
+using vp::perkOn;
+using vp::revisionValue;
 
 namespace {
 
 long long nearest(double x) { return static_cast<long long>(std::floor(x + 0.5)); }
-
-bool perkOn(const nlohmann::json& profile, const char* perk) {
-  auto it = profile.find(vp::perks);
-  if (it == profile.end() || !it->is_object()) return false;
-  auto p = it->find(perk);
-  return p != it->end() && p->is_number() && p->get<double>() == 1;
-}
-
-std::optional<double> revisionValue(const nlohmann::json& profile, const char* name) {
-  auto it = profile.find(vp::revisions);
-  if (it == profile.end() || !it->is_object()) return std::nullopt;
-  auto v = it->find(name);
-  if (v == it->end() || !v->is_number()) return std::nullopt;
-  return v->get<double>();
-}
 
 void addTo(nlohmann::json& doc, const char* key, long long amount) { doc[key] = wholeOr(doc, key, 0) + amount; }
 

@@ -18,5 +18,8 @@ inline constexpr const char* rewardStoreHome = "virarivi.rewardstore.rewardstore
 inline constexpr const char* useZynCaps = "virarivi.usezyncaps";
 inline constexpr const char* slots = "virarivi.slots";
 inline constexpr const char* facebookShare = "virarivi.multiplayer.facebook";
+inline constexpr const char* careerBoard = "virarivi.playvirarivi";
+inline constexpr const char* careerSummary = "virarivi.gamesummary";
+inline constexpr const char* careerIntermission = "virarivi.interstitial";
 
 }  // namespace lintrel::scenes

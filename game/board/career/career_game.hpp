@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/widget/button.hpp"
+#include "game/board/career/career_end_panel.hpp"
+#include "game/board/scene_extra.hpp"
+
+namespace lintrel {
+
+// One solo career game on the board scene: the game record, Smart Assist with its switch and swap
+// marks, the level bar, the booking of the finished game to the profile and its end panel, and the
+// way out to the summary or the intermission. Made afresh for every game, so nothing of it reaches
+// the next one.
+class CareerGame : public SceneExtra {
+ public:
+  CareerGame(nlohmann::json profile, double levelFactor);
+  ~CareerGame() override;
+
+  void built(PlayScene& scene) override;
+  void pieceLifted(PlayScene& scene, const GridPiece& piece) override;
+  void pieceLetGo(PlayScene& scene) override;
+  void clockStarted(PlayScene& scene) override;
+  void timeUp(PlayScene& scene) override;
+  bool gameOver(PlayScene& scene, std::int64_t finalScore) override;
+
+  // Flips Smart Assist, saves it, and prices the next clears by it.
+  void toggleSmartAssist();
+  // A Zyn-cap piece cleared in this game; the caps are credited at its end.
+  void collectZynCap() { ++zyncapsCollected_; }
+
+  bool smartAssist() const { return smartAssist_; }
+  bool booked() const { return booked_; }
+  const nlohmann::json& record() const { return record_; }
+  eng::Button* smartAssistSwitch() const { return switch_.get(); }
+  CareerEndPanel* endPanel() const { return panel_.get(); }
+
+ private:
+  void addLevelBar();
+  void addBonusIcons();
+  void firstCareerGameEnded();
+  void book(std::int64_t finalScore);
+  void showEndPanel();
+  void exitGame();
+
+  PlayScene* scene_ = nullptr;
+  nlohmann::json profile_;
+  std::string name_;
+  int levelAtStart_ = 1;
+  double factor_ = 1;
+  bool smartAssist_ = true;
+  nlohmann::json record_;
+  long long zyncapsCollected_ = 0;
+  int powerupsFired_ = 0;
+  bool booked_ = false;
+  std::shared_ptr<eng::Button> switch_;
+  std::unique_ptr<CareerEndPanel> panel_;
+};
+
+}  // namespace lintrel

@@ -1,0 +1,38 @@
+#pragma once
+// What a mode brings to its board scene beyond the HUD, the pause menu and the challenge summary:
+// its own items on the screen, per-game bookkeeping, and an ending of its own. Each scene (one game)
+// makes its own from the mode's makers and drops them with itself.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/board/grid_piece.hpp"
+
+namespace lintrel {
+
+class PlayScene;
+
+class SceneExtra {
+ public:
+  virtual ~SceneExtra() = default;
+  // The HUD stands and the game exists: the extra adds its own items.
+  virtual void built(PlayScene& scene) {}
+  virtual void entered(PlayScene& scene) {}
+  // A finger took a piece, and let it go again (released, cancelled or sent home).
+  virtual void pieceLifted(PlayScene& scene, const GridPiece& piece) {}
+  virtual void pieceLetGo(PlayScene& scene) {}
+  virtual void clockStarted(PlayScene& scene) {}
+  virtual void timeUp(PlayScene& scene) {}
+  // The game is over with its final score. True: the extra shows the ending itself, in place of the
+  // challenge summary.
+  virtual bool gameOver(PlayScene& scene, std::int64_t finalScore) { return false; }
+};
+
+using SceneExtraMaker = std::function<std::unique_ptr<SceneExtra>()>;
+
+struct SceneExtrasPart {
+  std::vector<SceneExtraMaker> makers;
+};
+
+}  // namespace lintrel

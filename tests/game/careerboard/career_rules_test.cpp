@@ -1,0 +1,151 @@
+// The career board's rules on the board engine: its points by level and Smart Assist, the profile's
+// perks and revisions, the empty-cell bonus of a drop, the penalty pass, the seeded deal.
+#include <nlohmann/json.hpp>
+
+#include "game/board/career/career_mode.hpp"
+#include "game/board/clear_rules.hpp"
+#include "tests/game/board/board_test_support.hpp"
+
+namespace boardtest {
+namespace {
+
+using lintrel::careerPlayMode;
+using lintrel::PlayMode;
+
+nlohmann::json profileWith(nlohmann::json perks, nlohmann::json revisions, int level = 1) {
+  return {{"name", "Ada"}, {"level", level}, {"perks", std::move(perks)}, {"revisions", std::move(revisions)}};
+}
+
+PlayMode plainCareer(bool smartAssist = true) {
+  return careerPlayMode(profileWith(nlohmann::json::object(), nlohmann::json::object()),
+                        {{"helperEnabled", smartAssist}}, 493);
+}
+
+TEST(CareerPoints, TheLevelFactorAndSmartAssistPriceACircle) {
+  struct Case {
+    double factor;
+    bool assist;
+    int perPiece, perDrop, perEmpty;
+  };
+  for (const Case& c : {Case{1, true, 180, 50, 100}, Case{1, false, 200, 50, 100}, Case{1.25, true, 225, 62, 125},
+                        Case{1.33, true, 239, 66, 133}, Case{1.33, false, 266, 66, 133}}) {
+    SCOPED_TRACE(c.factor);
+    lintrel::CareerPoints p = lintrel::careerPoints(c.factor, c.assist);
+    EXPECT_EQ(p.perPiece, c.perPiece);
+    EXPECT_EQ(p.perDropPiece, c.perDrop);
+    EXPECT_EQ(p.perBonusStagePiece, c.perDrop);
+    EXPECT_EQ(p.perEmptyCell, c.perEmpty);
+  }
+  EXPECT_TRUE(lintrel::smartAssistOn(nlohmann::json::object()));
+  EXPECT_FALSE(lintrel::smartAssistOn({{"helperEnabled", false}}));
+}
+
+TEST(CareerMode, PerksAndRevisionsSetTheClockTheDropAndTheBonusStage) {
+  struct Case {
+    const char* name;
+    nlohmann::json perks, revisions;
+    int moveTime, rest, startingTicks, bonusDrops;
+  };
+  const Case cases[] = {
+      {"none", nlohmann::json::object(), nlohmann::json::object(), 400, 3000, 0, 5},
+      {"bonus time perk", {{"bonusTime", 1}}, nlohmann::json::object(), 400, 3000, 25, 5},
+      {"perk switched off", {{"bonusTime", 0}, {"extraBonusDrop", 0}}, nlohmann::json::object(), 400, 3000, 0, 5},
+      {"extra drop perk", {{"extraBonusDrop", 1}}, nlohmann::json::object(), 400, 3000, 0, 6},
+      {"extratime 1.4 s", nlohmann::json::object(), {{"extratime", 1.4}}, 400, 3000, 7, 5},
+      {"perk and extratime 5 s", {{"bonusTime", 1}}, {{"extratime", 5}}, 400, 3000, 50, 5},
+      {"dropspeed 120", nlohmann::json::object(), {{"dropspeed", 120}}, 320, 3000, 0, 5},
+      {"dropspeed 110", nlohmann::json::object(), {{"dropspeed", 110}}, 360, 3000, 0, 5},
+      {"switchreduce 1.5 s", nlohmann::json::object(), {{"switchreduce", 1.5}}, 400, 1500, 0, 5},
+      {"switchreduce 3 s", nlohmann::json::object(), {{"switchreduce", 3}}, 400, 0, 0, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayMode m = careerPlayMode(profileWith(c.perks, c.revisions), nlohmann::json::object(), 493);
+    EXPECT_EQ(m.drops.timings.moveTime, c.moveTime);
+    EXPECT_EQ(m.drops.rest, c.rest);
+    EXPECT_EQ(m.clock.startingBonusTicks, c.startingTicks);
+    EXPECT_EQ(m.clock.bonusStage.drops, c.bonusDrops);
+  }
+  PlayMode m = plainCareer();
+  EXPECT_EQ(m.sceneKey, "virarivi.playvirarivi");
+  EXPECT_EQ(m.title, "Career Level 1");
+  EXPECT_EQ(m.ruleLine, "Circles can't move into locked spaces.");
+  EXPECT_EQ(m.scoreKey, "scoresvirarivi");
+  EXPECT_EQ(m.drops.refillKinds, (std::vector<lintrel::Kind>{"1", "2", "3"}));
+  EXPECT_FALSE(m.drops.bombKind.has_value());
+  EXPECT_DOUBLE_EQ(m.clock.barStep, 1.55);
+  EXPECT_EQ(careerPlayMode(profileWith({}, {}, 7), {}, 493).title, "Career Level 7");
+}
+
+class CareerBoardTest : public BoardTest {};
+
+TEST_F(CareerBoardTest, ADoubleIsPricedBySmartAssist) {
+  for (bool assist : {true, false}) {
+    SCOPED_TRACE(assist);
+    play({"1 1 1 1 9", "10 11 12 13 14", "6 7 8 9 5", "11 12 13 14 10", "7 8 9 5 6"}, plainCareer(assist));
+    game->clearAfterMoves(false);
+    EXPECT_EQ(game->score(), assist ? 1440 : 1600);  // 4 circles, doubled
+    EXPECT_EQ(game->counts().clearsByMultiplier.at(2), 1);
+    EXPECT_EQ(game->counts().bonusTicksGained, 5);
+  }
+}
+
+TEST_F(CareerBoardTest, AnUnlockPressPaysTheRefillsLinesAndEveryEmptyCell) {
+  PlayMode mode = plainCareer();
+  mode.drops.refillKinds = {"3"};
+  mode.deal.redrawKinds = {"3"};  // the refilled column of "3" stays a line
+  // Four empty cells: three in column 0 make way for a line of "3", one more in column 4.
+  play({". 6 7 8 .", ". 11 12 13 14", ". 7 8 9 5", "11 12 13 14 10", "7 8 9 5 6"}, mode);
+  game->pressUnlock();
+  app.advanceMs(1300);
+  EXPECT_EQ(seen.statuses.back(), "Drop Bonus 550!");  // 3 x 50 + 4 x 100
+  EXPECT_EQ(game->score(), 550);
+
+  play(kQuietBoard, plainCareer());
+  game->pressUnlock();
+  app.advanceMs(1300);
+  EXPECT_EQ(seen.statuses.back(), "Drop Bonus 0!");
+}
+
+TEST_F(CareerBoardTest, APenaltyPassCostsItsCirclesAndTheScoreStopsAtZero) {
+  play({"1 1 1 8 9", "10 11 12 13 14", "6 7 8 9 5", "11 12 13 14 10", "7 8 9 5 6"}, plainCareer(false));
+  game->addToScore(300);
+  std::size_t statuses = seen.statuses.size();
+  EXPECT_EQ(game->clearAfterMoves(false, true), 3);
+  EXPECT_EQ(game->score(), 0);
+  EXPECT_EQ(seen.statuses.size(), statuses);  // no tier text
+  for (const auto& f : seen.floats) EXPECT_EQ(f.points, -200);
+  EXPECT_TRUE(game->counts().clearsByMultiplier.empty());
+  EXPECT_EQ(game->bonusTicksPending(), 0);
+}
+
+TEST_F(CareerBoardTest, OneSeedDealsOneBoardWithoutALine) {
+  for (double seed : {1.0, 42.0, 20150311.0}) {
+    BoardGame a(app, plainCareer(), nullptr, 5), b(app, plainCareer(), nullptr, 99);
+    a.seedDeal(seed), b.seedDeal(seed);
+    a.populateGrid(), b.populateGrid();
+    EXPECT_EQ(a.printGrid(), b.printGrid()) << seed;
+    std::vector<lintrel::BoardCell> lines;
+    lintrel::findLines(a.grid(), lines);
+    EXPECT_TRUE(lines.empty()) << a.printGrid();
+  }
+}
+
+TEST_F(CareerBoardTest, TheProfilesTicksLengthenTheClockAndAfterTimeUpNothingComesBack) {
+  PlayMode mode = careerPlayMode(profileWith({{"bonusTime", 1}}, {}), {}, 493);
+  play(kQuietBoard, mode);
+  runToTick(518);
+  EXPECT_EQ(game->stageState(), StageState::notstarted);
+  runToTick(519);
+  EXPECT_EQ(game->stageState(), StageState::started);  // time up on tick 519 (103.8 s)
+  // A pause and Continue after time-up bring back neither the switch nor the clock.
+  game->pause();
+  game->resume();
+  EXPECT_EQ(game->unlockSwitch(), UnlockSwitchState::over);
+  int tick = game->clock().tick;
+  app.advanceMs(1000);
+  EXPECT_EQ(game->clock().tick, tick);
+}
+
+}  // namespace
+}  // namespace boardtest
