@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
@@ -99,11 +100,12 @@ void OurGamesScene::readList() {
 }
 
 void OurGamesScene::takeAnswer(const eng::CloudAnswer& answer) {
-  // No store on this device: the page stands without a list, and that is no error.
-  if (answer.status == eng::CloudAnswer::Status::Unavailable) return;
   const std::string& running = app().module<Virarivi>().serviceSettings().playPackageName;
   std::optional<std::vector<OurGamesEntry>> entries;
-  if (!answer.ok()) {
+  if (answer.status == eng::CloudAnswer::Status::Unavailable) {
+    // No cloud address in the settings: no error, the built-in list is the list.
+    app().log().debug("### ourgames: no cloud store is configured; the built-in list shows");
+  } else if (!answer.ok()) {
     app().log().info("ourgames: the cloud list could not be read (" + answer.error + "); the built-in list shows");
   } else if (answer.documents.empty()) {
     app().log().info("ourgames: the cloud holds no list; the built-in list shows");
@@ -185,7 +187,9 @@ void OurGamesScene::fetchIcon(std::size_t index) {
         if (visit.expired() || index >= tiles_.size()) return;
         if (!response.ok())
           app().log().debug("### ourgames: icon " + std::to_string(index + 1) + " not fetched (" + response.message + ")");
-        drawIcon(index, response.ok() ? response.file : tiles_[index].entry.noNetworkIcon);
+        // The picture's file by its whole path: a relative one would be read among the assets.
+        drawIcon(index, response.ok() ? std::filesystem::absolute(response.file).string()
+                                      : tiles_[index].entry.noNetworkIcon);
       }));
 }
 

@@ -32,6 +32,7 @@ struct DeviceSetup {
   std::optional<std::int64_t> clockStart;  // the device clock's start; testConfig's when unset
   std::string platform;                    // the device's platform name; the engine's when empty
   bool sounds = true;                      // load the game's sounds as start-up does
+  std::string documentsDir;                // the player's folder (may be relative); the test's own when empty
 };
 
 // One headless device of either edition for the scene tests: a documents folder of its own, the
@@ -44,6 +45,7 @@ class HeadlessDevice {
     config.appName = edition.appName;
     config.audio = false;
     if (setup.clockStart) config.clockStart = *setup.clockStart;
+    if (!setup.documentsDir.empty()) config.documentsDir = setup.documentsDir;
     app_ = std::make_unique<eng::App>(config);
     app_->log().debugEnabled = true;
     if (!setup.platform.empty()) app_->device().platformName = setup.platform;

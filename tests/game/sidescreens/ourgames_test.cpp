@@ -186,16 +186,45 @@ INSTANTIATE_TEST_SUITE_P(
                                    json::array({{{"id", "d"}, {"createdAt", 1}, {"body", {{"ourGames", "x"}}}}}).dump()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OurGamesTest, WithNoStoreConfiguredThePageStandsWithoutAListAndNoError) {
+TEST_F(OurGamesTest, WithNoStoreConfiguredTheBuiltInListShowsWithoutAnError) {
   device.writeSettings({{"gamesCloudApiKey", kApiKey}});
   device.show("ourgames");
   device.wait(200);
   auto& page = device.ourgames();
-  EXPECT_TRUE(page.tiles().empty());
+  EXPECT_EQ(titles(page), (std::vector<std::string>{"Lintrel Pro", "Quarrow", "Tessly", "Brimwork"}));
+  for (auto& tile : page.tiles()) {
+    ASSERT_TRUE(tile.icon) << tile.entry.title;
+    EXPECT_EQ(tile.iconPath, tile.entry.noNetworkIcon);
+  }
+  EXPECT_TRUE(device.driver().hasText("Quarrow"));
   EXPECT_FALSE(page.nextButton()->isEnabled());
   EXPECT_FALSE(page.prevButton()->isEnabled());
   EXPECT_EQ(device.app().alerts().count(), 0u);
-  EXPECT_EQ(device.countLog("ourgames:"), 0);
+  EXPECT_EQ(requests(), 0);
+}
+
+// `--documents docs`: the downloaded icon lies under a relative folder and must still show.
+TEST_F(OurGamesTest, ADownloadedIconShowsWithARelativeDocumentsFolder) {
+  serve(json::array({documentOf(json::array({game("Quarrow", "com.kestrane.quarrow", icon("goodA"))}))}));
+  testing_support::TempDir work;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(work.str());
+  {
+    SideDevice relative(lintrel::basic::edition(), {.documentsDir = "docs"});
+    relative.writeSettings({{"cloudDocumentsUrl", server.url("/store")},
+                            {"gamesCloudApiKey", kApiKey},
+                            {"gamesCloudSecretKey", kSecretKey}});
+    relative.show("ourgames");
+    EXPECT_TRUE(relative.settle());
+    auto& page = relative.ourgames();
+    ASSERT_EQ(page.tiles().size(), 1u);
+    const auto& tile = page.tiles()[0];
+    ASSERT_TRUE(tile.icon);
+    EXPECT_NE(tile.iconPath, tile.entry.noNetworkIcon);
+    EXPECT_TRUE(std::filesystem::path(tile.iconPath).is_absolute()) << tile.iconPath;
+    EXPECT_GT(relative.app().display().imageSize(tile.iconPath).x, 0);
+  }
+  std::filesystem::current_path(before);
 }
 
 TEST_F(OurGamesTest, HostileEntriesAreDroppedOrDisarmedAndNothingLandsOutsideTheTempFolder) {
@@ -272,7 +301,7 @@ TEST_F(OurGamesTest, ATapOpensTheStorePageOnceAndLogsIt) {
   device.tapCentre(*tile.icon);
   ASSERT_EQ(device.opened().size(), 1u);
   EXPECT_EQ(device.opened()[0], "https://play.google.com/store/apps/details?id=com.kestrane.quarrow");
-  device.driver().tapText("Quarrow");
+  ASSERT_TRUE(device.driver().tapText("Quarrow")) << device.driver().error();
   EXPECT_EQ(device.opened().size(), 2u);
   auto events = device.analyticsEvents();
   EXPECT_EQ(std::count(events.begin(), events.end(), "Opening Quarrow"), 2);

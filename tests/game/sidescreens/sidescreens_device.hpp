@@ -23,7 +23,9 @@ using nlohmann::json;
 // A headless device with the Credits screen, the maker's games page and a plain menu to leave to.
 class SideDevice : public shelltest::ShellDevice {
  public:
-  explicit SideDevice(const lintrel::Edition& edition = lintrel::basic::edition()) : ShellDevice(edition) {
+  explicit SideDevice(const lintrel::Edition& edition = lintrel::basic::edition(),
+                      testing_support::DeviceSetup setup = {})
+      : ShellDevice(edition, std::move(setup)) {
     addScene("menu", shelltest::HostScene::Kind::Plain);
     lintrel::registerKreditsScene(app());
     lintrel::registerOurGamesScene(app());

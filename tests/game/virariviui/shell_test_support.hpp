@@ -79,7 +79,9 @@ class HostScene : public eng::Scene {
 // and screens of either furniture kind.
 class ShellDevice : public testing_support::HeadlessDevice {
  public:
-  explicit ShellDevice(const lintrel::Edition& edition = lintrel::basic::edition()) : HeadlessDevice(edition) {}
+  explicit ShellDevice(const lintrel::Edition& edition = lintrel::basic::edition(),
+                       testing_support::DeviceSetup setup = {})
+      : HeadlessDevice(edition, std::move(setup)) {}
 
   lintrel::Navigation& nav() { return app().module<lintrel::Navigation>(); }
   lintrel::SideDrawer& drawer() { return app().module<lintrel::SideDrawer>(); }
