@@ -63,6 +63,7 @@ class PlayScene : public eng::Scene, public BoardObserver {
   PlayPauseMenu& pauseMenu() { return pauseMenu_; }
   PlayStageTexts& stageTexts() { return stageTexts_; }
   PlaySummary& summary() { return summary_; }
+  const std::vector<std::unique_ptr<SceneExtra>>& extras() const { return extras_; }
 
   // --- What the game reports
   void boardDealt(const Grid& grid) override;

@@ -23,7 +23,7 @@ constexpr float kBarLength = 300, kBarHeight = 24;
 const std::string kOpening = "Opening game summary in ";
 }  // namespace
 
-void CareerEndPanel::row(const std::string& label, const std::string& value, float y) {
+void CareerEndPanel::row(const std::string& label, const std::string& value, float y, float valueRight) {
   auto& display = app_.display();
   eng::TextOptions t;
   t.text = label, t.font = eng::FontFace::Display, t.fontSize = kRowFont, t.color = kWhite;
@@ -34,7 +34,7 @@ void CareerEndPanel::row(const std::string& label, const std::string& value, flo
   t.text = value, t.color = kTeal, t.align = eng::TextAlign::Right;
   auto v = display.newText(group_.get(), t);
   v->setAnchor(1, 0.5f);
-  v->x = kValueRight, v->y = y;
+  v->x = valueRight, v->y = y;
   v->name = label;
 }
 
@@ -82,9 +82,9 @@ void CareerEndPanel::show(const CareerEndRows& rows, std::function<void()> onExi
   row("Final Score:", addCommas(rows.finalScore), y);
   if (rows.experience) {
     row("Experience:", addCommas(*rows.experience), y += 75);
-    row("Zyn caps:", std::to_string(rows.zynCaps), y += 75);
+    row("Zyn caps:", std::to_string(rows.zynCaps), y += 75, kValueRight - 60);
     auto cap = display.newImageRect(group_.get(), app_.module<Theme>()["zyncap"], 48, 48);
-    cap->x = kValueRight + 40, cap->y = y;
+    cap->x = kValueRight - 24, cap->y = y;
     row("Level Progress:", "", y += 75);
     levelBar(rows.progressBefore, rows.progressAfter, y += 55);
   }

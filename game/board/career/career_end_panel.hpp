@@ -39,7 +39,7 @@ class CareerEndPanel {
   eng::Text* countdownLine() const { return line_.get(); }
 
  private:
-  void row(const std::string& label, const std::string& value, float y);
+  void row(const std::string& label, const std::string& value, float y, float valueRight = 690);
   void levelBar(int before, int after, float y);
   void autoSummary();
   void exit();

@@ -166,6 +166,7 @@ void CareerGame::firstCareerGameEnded() {
 }
 
 bool CareerGame::gameOver(PlayScene& scene, std::int64_t finalScore) {
+  if (booked_) return true;  // one game, one booking and one end panel
   scene.app().module<PlayHelper>().removeSwapTargets();
   scene.enterTopTen(finalScore);
   book(finalScore);

@@ -1,0 +1,207 @@
+// Whole career games on the career board through the touch screen: from the countdown to the booking
+// and the way out, with and without Smart Assist, with the profile's revisions, and the ways of
+// leaving a game unfinished.
+#include "../modes/move_picker.hpp"
+#include "game/board/career/career_game.hpp"
+#include "game/libraries/virariviui/text_helpers.hpp"
+#include "game/play/play_test_support.hpp"
+#include "game/playvirarivi.hpp"
+
+namespace playtest {
+namespace {
+
+constexpr const char* kBoard = "virarivi.playvirarivi";
+
+class CareerSceneTest : public ::testing::Test {
+ protected:
+  PlayDevice device;
+  eng::App& app = device.app();
+  lintrel::Virarivi& lib = device.lib();
+  int homeVisits = 0;
+
+  void SetUp() override {
+    lintrel::registerPlayViraviviScene(app);
+    lib.newProfile("Ada", "", lintrel::BadgeItem{});
+    lib.setCurrentProfile("Ada");
+    nlohmann::json doc = lib.getGlobals();
+    doc["playedIntro"] = true;  // not the first career game on this device
+    lib.saveGlobals(doc);
+  }
+  void addCareerHome() {
+    app.scenes().registerScene("virarivi.virariviplaytype",
+                               [this](eng::App& a) { return std::make_unique<StandInScene>(a, homeVisits); });
+  }
+  void setProfile(const char* key, nlohmann::json value) {
+    lintrel::ProfileRef p = lib.getProfile("Ada");
+    (*p)[key] = std::move(value);
+    lib.saveProfile(*p);
+  }
+
+  PlayScene* board() { return dynamic_cast<PlayScene*>(app.scenes().loaded(kBoard)); }
+  lintrel::CareerGame* career() {
+    for (auto& extra : board()->extras())
+      if (auto* c = dynamic_cast<lintrel::CareerGame*>(extra.get())) return c;
+    return nullptr;
+  }
+  // Comes to the board as the Play Career door does, and waits for the end of the countdown.
+  std::int64_t openAndPlay() {
+    app.scenes().gotoScene(kBoard, {.effect = "fade", .time = 100});
+    app.step();
+    std::int64_t created = app.clock().nowMs();
+    device.runUntil(created + 7200);
+    return created;
+  }
+  // A move a second and the Unlock Switch whenever it is on, until the end panel shows.
+  int playToEndPanel() {
+    eng::Random player(11);
+    int moves = 0;
+    while (app.clock().nowMs() < 400000 && board() && !(career()->endPanel() && career()->endPanel()->shown())) {
+      app.step();
+      PlayScene& b = *board();
+      if (b.game().stageState() != lintrel::StageState::notstarted) continue;
+      if (app.clock().frame() % 30 == 0)
+        if (auto m = modestest::pickMove(b.game(), player)) {
+          lintrel::BoardPoint c = b.game().grid().defs().centreOf(m->x, m->y);
+          device.driver().drag(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.x + m->dx),
+                               static_cast<float>(c.y + m->dy), 100);
+          ++moves;
+        }
+      if (b.hud().unlockSwitch()->isEnabled() && app.clock().frame() % 30 == 15) device.tapCentre(*b.hud().unlockSwitch());
+    }
+    return moves;
+  }
+  std::size_t pendingOf(const std::vector<eng::Owner>& owners) {
+    std::size_t n = 0;
+    for (eng::Owner o : owners) n += app.timers().pendingFor(o);
+    return n;
+  }
+  std::vector<eng::Owner> ownersOfBoard() { return {board()->owner(), board()->game().owner()}; }
+  long long gamesPlayed() { return lib.getProfile("Ada")->value("gamesPlayed", 0LL); }
+};
+
+TEST_F(CareerSceneTest, AWholeGameIsBookedOnceAndLeavesWithItsRecord) {
+  openAndPlay();
+  ASSERT_NE(board(), nullptr);
+  for (const char* text : {"Career Level 1", "Top: 1,000", "Pts:"}) EXPECT_TRUE(device.shows(text)) << text;
+  ASSERT_NE(career(), nullptr);
+  EXPECT_TRUE(career()->smartAssist());
+  EXPECT_EQ(board()->game().pointsPerPiece(), 180);
+
+  EXPECT_GT(playToEndPanel(), 50);
+  ASSERT_NE(board(), nullptr);
+  lintrel::CareerGame& game = *career();
+  ASSERT_TRUE(game.booked());
+  const nlohmann::json record = game.record();
+  EXPECT_EQ(record["gameType"], "solovirarivi");
+  EXPECT_GT(record["preliminaryScore"].get<long long>(), 0);
+  EXPECT_GE(record["bonusDropScore"].get<long long>(), 0);
+  EXPECT_GT(record["totalMoves"].get<int>(), 50);
+  // 494 ticks of 200 ms, and the bonus time the clears won.
+  EXPECT_GE(record["endTimestamp"].get<long long>() - record["startTimestamp"].get<long long>(), 98);
+  EXPECT_EQ(record["startTimeDate"], "03/11/2015 14:05");
+  EXPECT_TRUE(record.contains("preliminaryExperience"));
+  long long total = record["preliminaryScore"].get<long long>() + record["bonusDropScore"].get<long long>();
+  EXPECT_EQ(board()->game().score(), total);
+  for (std::string text : {std::string("Game Complete"), std::string("Final Score:"), lintrel::addCommas(total),
+                           std::string("Experience:"), std::string("Zyn caps:"), std::string("Level Progress:"),
+                           std::string("Opening game summary in 10 seconds"), std::string("Summary")})
+    EXPECT_TRUE(device.shows(text)) << text;
+  EXPECT_FALSE(lib.soloPlay.qdwSoloPlayInProgress);
+
+  // Booked once: the profile, the history and the career list each hold this one game.
+  EXPECT_EQ(gamesPlayed(), 1);
+  auto history = lib.getHistory("Ada");
+  ASSERT_TRUE(history.has_value());
+  EXPECT_EQ(history->size(), 1u);
+  nlohmann::json career = device.onDisk("scores.json")["scoresvirarivi"];
+  // The list takes the board's score (the profile has no point bonuses, so the booked total).
+  EXPECT_TRUE(std::any_of(career.begin(), career.end(), [&](const nlohmann::json& e) { return e["points"] == total; }));
+  const std::string profiles = device.rawOnDisk("profiles.json"), historyFile = device.rawOnDisk("solohistory.json"),
+                    globalsFile = device.rawOnDisk("globals.json");
+  board()->gameOver(board()->game().score());  // a second ending of the same game books nothing
+  EXPECT_EQ(device.rawOnDisk("profiles.json"), profiles);
+  EXPECT_EQ(device.rawOnDisk("solohistory.json"), historyFile);
+  EXPECT_EQ(device.rawOnDisk("globals.json"), globalsFile);
+
+  // Left alone, the panel counts down and leaves; without the summary screen in this build, the
+  // board goes to the menu and says why.
+  std::vector<eng::Owner> owners = ownersOfBoard();
+  device.wait(10500);
+  EXPECT_EQ(board(), nullptr);
+  EXPECT_EQ(device.current(), "menu");
+  EXPECT_EQ(device.countLog("\"virarivi.gamesummary\" is not part of this build"), 1);
+  EXPECT_EQ(lib.sceneHandoffs.gameDetails, record);
+  EXPECT_EQ(pendingOf(owners), 0u);
+  EXPECT_EQ(gamesPlayed(), 1);
+}
+
+TEST_F(CareerSceneTest, WithoutSmartAssistAndWithRevisionsTheGameRunsLongerAndPaysTheFullPrice) {
+  nlohmann::json doc = lib.getGlobals();
+  doc["helperEnabled"] = false;
+  lib.saveGlobals(doc);
+  setProfile("revisions", {{"extratime", 5}, {"dropspeed", 120}});
+  std::int64_t created = openAndPlay();
+  ASSERT_NE(career(), nullptr);
+  EXPECT_FALSE(career()->smartAssist());
+  EXPECT_FLOAT_EQ(career()->smartAssistSwitch()->alpha, 0.3f);
+  EXPECT_EQ(board()->game().pointsPerPiece(), 200);
+  EXPECT_EQ(board()->game().timings().moveTime, 320);
+
+  playToEndPanel();
+  ASSERT_TRUE(career()->booked());
+  // 25 ticks of extra time: the clock ran at least 519 ticks of 200 ms from the end of the countdown.
+  const nlohmann::json& record = career()->record();
+  EXPECT_GE(record["endTimestamp"].get<long long>() - record["startTimestamp"].get<long long>(), 103);
+  EXPECT_GT(app.clock().nowMs(), created + 7200 + 519 * 200);
+
+  // The switch turns Smart Assist back on and saves it; a circle is then worth a tenth less.
+  device.wait(10500);
+  openAndPlay();
+  device.tapCentre(*career()->smartAssistSwitch());
+  EXPECT_TRUE(career()->smartAssist());
+  EXPECT_EQ(board()->game().pointsPerPiece(), 180);
+  EXPECT_EQ(lib.getGlobals()["helperEnabled"], true);
+}
+
+TEST_F(CareerSceneTest, NewGameAndTheBackKeyLeaveUnbookedAndNothingOfTheGameActsAfterwards) {
+  addCareerHome();
+  openAndPlay();
+  device.wait(3000);
+  std::vector<eng::Owner> owners = ownersOfBoard();
+  device.tapCentre(board()->hud().pauseButton());
+  device.tapText("New Game");
+  device.wait(500);
+  EXPECT_EQ(device.current(), "virarivi.virariviplaytype");
+  EXPECT_EQ(board(), nullptr);
+  EXPECT_EQ(pendingOf(owners), 0u);
+
+  openAndPlay();
+  device.wait(3000);
+  owners = ownersOfBoard();
+  device.pressBack();
+  device.wait(500);
+  EXPECT_EQ(device.current(), "menu");
+  EXPECT_EQ(board(), nullptr);
+  EXPECT_EQ(pendingOf(owners), 0u);
+  int sounds = device.countLog("### sound");
+  device.wait(120000);  // past the old clock's end and any end panel
+  EXPECT_EQ(device.countLog("### sound"), sounds);
+  EXPECT_EQ(device.current(), "menu");
+  EXPECT_EQ(gamesPlayed(), 0);
+  EXPECT_FALSE(lib.getHistory("Ada").has_value());
+  EXPECT_FALSE(device.onDisk("scores.json").contains("scoresvirarivi") &&
+               device.onDisk("scores.json")["scoresvirarivi"].size() > 1);
+}
+
+TEST_F(CareerSceneTest, TheFirstCareerGameAsksForNotificationsAtItsEnd) {
+  nlohmann::json doc = lib.getGlobals();
+  doc.erase("playedIntro");
+  lib.saveGlobals(doc);
+  openAndPlay();
+  playToEndPanel();
+  EXPECT_EQ(lib.getGlobals()["playedIntro"], true);
+  EXPECT_TRUE(lib.sceneHandoffs.registerForNotifications);
+}
+
+}  // namespace
+}  // namespace playtest
