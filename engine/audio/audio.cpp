@@ -61,14 +61,16 @@ Sound Audio::loadSound(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) continue;
     found = true;
-    DecodedSound decoded = device_ ? decodeForDevice(file) : measureWithoutDevice(file);
-    if (!decoded.ok) {
-      lastError = decoded.error;
+    // Only measured here: the samples are decoded on the first play, or a little after the first
+    // frame, so that start-up reads no sound it does not play.
+    DecodedSound measured = measureWithoutDevice(file);
+    if (!measured.ok) {
+      lastError = measured.error;
       continue;
     }
     data->file = file;
-    data->chunk = decoded.chunk;
-    data->durationMs = decoded.durationMs;
+    data->durationMs = measured.durationMs;
+    if (device_) undecoded_.push_back(data);
     break;
   }
   if (data->file.empty()) {
@@ -81,6 +83,19 @@ Sound Audio::loadSound(const std::string& path) {
   }
   sounds_.emplace(path, data);
   return Sound(data);
+}
+
+bool Audio::decode(SoundData& data) {
+  if (data.chunk || !device_ || data.file.empty()) return data.chunk != nullptr;
+  std::erase_if(undecoded_, [&](auto& w) { return w.get() == &data; });
+  DecodedSound decoded = decodeForDevice(data.file);
+  if (!decoded.ok) {
+    app_.log().error("sound " + data.path + " cannot be read (" + decoded.error + "); it will play nothing");
+    data.file.clear();  // one message; later plays are plays of nothing
+    return false;
+  }
+  data.chunk = decoded.chunk;
+  return true;
 }
 
 int Audio::reserveChannels(int count) {
@@ -99,6 +114,10 @@ int Audio::play(const Sound& requested, const PlayOptions& options) {
   // A handle loaded by another App carries that App's samples; use this App's load of the same path.
   if (sound.data() && sound.data()->owner != this) sound = loadSound(sound.path());
   if (!sound.valid()) return 0;
+  if (device_) {
+    auto it = sounds_.find(sound.path());
+    if (it == sounds_.end() || !decode(*it->second)) return 0;
+  }
   int channel = options.channel;
   if (channel == 0) channel = firstFreeChannel();
   if (!inRange(channel)) return 0;
@@ -196,6 +215,9 @@ void Audio::pushVolume(int channel) {
 }
 
 void Audio::onFrame() {
+  // Sounds not played yet are decoded one a frame once the first frames are on screen, so that a
+  // first play later needs no reading.
+  if (app_.clock().frame() > kFirstFramesUndisturbed && !undecoded_.empty()) decode(*undecoded_.front());
   for (int c = 1; c <= kChannels; ++c) {
     track(c).settle(now());
     pushVolume(c);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/channel_track.hpp"
 #include "engine/audio/sound.hpp"
@@ -76,10 +77,14 @@ class Audio {
   int firstFreeChannel() const;
   void pushVolume(int channel);  // sends the audible volume to the device when it changed
   void onFrame();
+  // Decodes a sound's samples for the device if not yet done; false when it plays nothing.
+  bool decode(SoundData& data);
+  static constexpr std::int64_t kFirstFramesUndisturbed = 2;
 
   App& app_;
   bool device_ = false;
   std::map<std::string, std::shared_ptr<SoundData>> sounds_;
+  std::vector<std::shared_ptr<SoundData>> undecoded_;  // loaded, not decoded yet, in load order
   std::array<ChannelTrack, kChannels> channels_{};
   std::array<int, kChannels> sentVolume_{};  // last volume handed to the mixer, -1 for unknown
   int reserved_ = 0;

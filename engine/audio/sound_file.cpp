@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace eng {
 
@@ -22,6 +24,41 @@ bool looksLikeWav(const std::string& file) {
   char magic[4] = {};
   in.read(magic, sizeof magic);
   return in.gcount() == 4 && std::memcmp(magic, "RIFF", 4) == 0;
+}
+
+std::uint32_t little(const unsigned char* p, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
+  return v;
+}
+
+// The length a PCM WAV file declares: its "fmt " chunk's rate and frame size, its "data" chunk's
+// size. Nothing when the header does not say (another encoding, a cut or malformed file).
+std::optional<int> wavHeaderLengthMs(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char riff[12];
+  if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff + 8, "WAVE", 4) != 0) return std::nullopt;
+  std::uint32_t rate = 0, blockAlign = 0;
+  std::uint16_t encoding = 0;
+  for (int guard = 0; guard < 64; ++guard) {
+    unsigned char chunk[8];
+    if (!in.read(reinterpret_cast<char*>(chunk), 8)) return std::nullopt;
+    std::uint32_t size = little(chunk + 4, 4);
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      unsigned char fmt[16];
+      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+      encoding = static_cast<std::uint16_t>(little(fmt, 2));
+      rate = little(fmt + 4, 4);
+      blockAlign = little(fmt + 12, 2);
+      in.seekg(size - 16 + (size & 1), std::ios::cur);
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      if (encoding != 1 || rate == 0 || blockAlign == 0) return std::nullopt;  // PCM only
+      return static_cast<int>(static_cast<long long>(size) / blockAlign * 1000 / rate);
+    } else {
+      in.seekg(size + (size & 1), std::ios::cur);
+    }
+  }
+  return std::nullopt;
 }
 }  // namespace
 
@@ -54,6 +91,11 @@ DecodedSound measureWithoutDevice(const std::string& file) {
     // Other formats need a device to be decoded; the file is there, so it counts as a sound.
     out.ok = true;
     out.durationMs = kUnmeasuredSoundMs;
+    return out;
+  }
+  if (auto ms = wavHeaderLengthMs(file)) {
+    out.ok = true;
+    out.durationMs = *ms;
     return out;
   }
   SDL_AudioSpec spec{};

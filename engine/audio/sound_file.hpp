@@ -19,8 +19,8 @@ struct DecodedSound {
 
 // Decodes a file into samples for the open device.
 DecodedSound decodeForDevice(const std::string& file);
-// Without a device only the length is wanted. SDL reads WAV without opening audio; a file in another
-// format is taken as it is, with an assumed length.
+// Only the length, without decoding: a PCM WAV file's header tells it (SDL reads any other WAV); a
+// file in another format is taken as it is, with an assumed length.
 DecodedSound measureWithoutDevice(const std::string& file);
 
 // The length assumed for a silent sound in a format that needs a device to be measured.

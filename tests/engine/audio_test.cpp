@@ -327,3 +327,53 @@ TEST(SharedDevice, ASecondAppRunsSilentWithItsOwnChannels) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a device a load reads only the file's header: the samples are decoded on the first play, or
+// one sound a frame once the first frames are on screen.
+TEST(DeviceAudio, ALoadMeasuresTheHeaderAndTheSamplesComeOnFirstPlayOrAfterTheFirstFrames) {
+  TempFolder folder;
+  for (const char* name : {"a", "b", "c"}) writeTone(folder.path / "assets/sounds" / (std::string(name) + ".wav"), 250);
+  auto app = makeApp(folder.path, true);
+  ASSERT_FALSE(app->audio().silent()) << "the dummy audio driver should open";
+  auto a = app->audio().loadSound("assets/sounds/a.wav");
+  auto b = app->audio().loadSound("assets/sounds/b.wav");
+  auto c = app->audio().loadSound("assets/sounds/c.wav");
+  EXPECT_EQ(a.durationMs(), 249);  // 5512 frames at 22.05 kHz
+  for (auto* s : {&a, &b, &c}) EXPECT_EQ(s->data()->chunk, nullptr);
+  // A first play decodes at once and is heard.
+  EXPECT_GT(app->audio().play(c), 0);
+  EXPECT_NE(c.data()->chunk, nullptr);
+  EXPECT_TRUE(app->audio().isChannelPlaying(1));
+  app->step(), app->step();  // the first frames are left alone
+  EXPECT_EQ(a.data()->chunk, nullptr);
+  app->step();
+  EXPECT_NE(a.data()->chunk, nullptr);
+  EXPECT_EQ(b.data()->chunk, nullptr);
+  app->step();
+  EXPECT_NE(b.data()->chunk, nullptr);
+}
+
+// The length of a WAV comes from its header, whatever chunks stand before its samples.
+TEST(DeviceAudio, TheHeaderLengthMatchesTheDecodedLength) {
+  TempFolder folder;
+  writeTone(folder.path / "assets/sounds/tone.wav", 730);
+  SDL_AudioSpec spec{};
+  Uint8* samples = nullptr;
+  Uint32 bytes = 0;
+  ASSERT_NE(SDL_LoadWAV((folder.path / "assets/sounds/tone.wav").c_str(), &spec, &samples, &bytes), nullptr);
+  SDL_FreeWAV(samples);
+  const int decodedMs = static_cast<int>(bytes / 2 * 1000LL / spec.freq);
+  auto app = makeApp(folder.path, false);
+  EXPECT_EQ(app->audio().loadSound("assets/sounds/tone.wav").durationMs(), decodedMs);
+  // A "LIST" chunk between the format and the samples, as editors write them.
+  std::ifstream in(folder.path / "assets/sounds/tone.wav", std::ios::binary);
+  std::string wav((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string list = std::string("LIST") + std::string("\x05\0\0\0", 4) + "info" + std::string(1, '\0') + '\0';
+  wav.insert(36, list);
+  std::ofstream(folder.path / "assets/sounds/listed.wav", std::ios::binary) << wav;
+  EXPECT_EQ(app->audio().loadSound("assets/sounds/listed.wav").durationMs(), decodedMs);
+}
+
+}  // namespace
