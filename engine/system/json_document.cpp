@@ -75,6 +75,17 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
+// True when the document on disk already holds exactly these bytes with this mode.
+bool holds(const std::string& path, const std::string& text, unsigned mode) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || static_cast<std::size_t>(st.st_size) != text.size() ||
+      (st.st_mode & 07777) != mode)
+    return false;
+  std::ifstream in(path, std::ios::binary);
+  std::string onDisk(text.size(), '\0');
+  return in.read(onDisk.data(), static_cast<std::streamsize>(onDisk.size())) && onDisk == text;
+}
+
 bool syncFolder(const std::string& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return false;
@@ -98,6 +109,8 @@ bool JsonDocuments::write(const std::string& path, const nlohmann::json& value, 
   };
 
   std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // Writing what is already there would cost two syncs and change nothing.
+  if (!failAt_ && holds(path, text, mode)) return true;
   errno = 0;
   std::string temp = (folder / ("." + name + ".XXXXXX")).string();
   int fd = failing(WriteStep::OpenTemp) ? -1 : ::mkstemp(temp.data());
