@@ -126,7 +126,7 @@ class WindowBackend : public Backend {
     bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;  // the player's choice stands
     if (!chosen && noGpu()) {
       log_.info("window: no GPU here; using SDL's software renderer");
-      return SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      return softwareRenderer();
     }
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (r && !chosen && isSoftwareGl(r)) {
@@ -134,8 +134,14 @@ class WindowBackend : public Backend {
       SDL_DestroyRenderer(r);
       r = nullptr;
     }
-    if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    return r;
+    return r ? r : softwareRenderer();
+  }
+
+  // SDL would show the software renderer's frames through a texture of an accelerated renderer,
+  // software OpenGL here; the window's own framebuffer shows them without it.
+  SDL_Renderer* softwareRenderer() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
 
   void windowEvent(App& app, Uint8 event) {
