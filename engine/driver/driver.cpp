@@ -177,6 +177,14 @@ bool Driver::run(const std::string& raw) {
     return shot(rest);
   } else if (cmd == "dump") {
     return dump(rest);
+  } else if (cmd == "goto") {
+    // Straight to a screen by key, as a link would: for screens whose door is not built yet.
+    if (!app_.scenes().isRegistered(rest)) {
+      error_ = "no scene \"" + rest + "\"";
+      return false;
+    }
+    app_.scenes().gotoScene(rest);
+    app_.step();
   } else if (cmd == "expect-scene") {
     app_.step();  // a change asked for by the last action lands at the frame boundary
     if (app_.scenes().currentKey() != rest) {

@@ -40,18 +40,27 @@ void drawEmblem(Display& d, Group* parent, float cx, float cy) {
 }
 }  // namespace
 
-HouseAdView::HouseAdView(App& app, AdKind kind, std::function<void()> onClick, std::function<void()> onClose)
+HouseAdView::HouseAdView(App& app, AdKind kind, std::function<void(int)> onClick, std::function<void()> onClose)
     : app_(app), owner_(app.newOwner()) {
-  Display& d = app.display();
-  Copy copy = copyFor(kind);
   view_ = newSystemScreen(app, std::string(adKindName(kind)) + " ad", {10, 14, 24, 240});
+  if (kind == AdKind::Wall) drawWall(std::move(onClick));
+  else drawCard(std::move(onClick));
 
+  // Beside the card's corner, so that closing is never taken for a tap on the ad.
+  close_ = newCloseControl(app, view_.get(), kMidX + kCardW / 2 - 10, kCardTop - 50, std::move(onClose));
+  close_->visible = false;
+  app.timers().performWithDelay(owner_, kCloseDelayMs, [this] { close_->visible = true; });
+}
+
+void HouseAdView::drawCard(std::function<void(int)> onClick) {
+  Display& d = app_.display();
+  Copy copy = copyFor(AdKind::Interstitial);
   auto card = d.newRoundedRect(view_.get(), kMidX, kMidY, kCardW, kCardH, 32);
   card->name = "ad card";
   card->setFillColor(kCard);
   card->addTouchListener([](TouchEvent&) { return true; });
   card->addTapListener([onClick = std::move(onClick)](TapEvent&) {
-    if (onClick) onClick();
+    if (onClick) onClick(0);
     return true;
   });
 
@@ -74,11 +83,48 @@ HouseAdView::HouseAdView(App& app, AdKind kind, std::function<void()> onClick, s
   // Drawn, not a button: the whole card is the ad's tap target.
   d.newRoundedRect(view_.get(), kMidX, kCardTop + kCardH - 110, 420, 96, 48)->setFillColor(kAction);
   d.newText(view_.get(), copy.action, kMidX, kCardTop + kCardH - 110, FontFace::SystemBold, 34)->setFillColor(kWhite);
+}
 
-  // Beside the card's corner, so that closing is never taken for a tap on the ad.
-  close_ = newCloseControl(app, view_.get(), kMidX + kCardW / 2 - 10, kCardTop - 50, std::move(onClose));
-  close_->visible = false;
-  app.timers().performWithDelay(owner_, kCloseDelayMs, [this] { close_->visible = true; });
+void HouseAdView::drawWall(std::function<void(int)> onClick) {
+  Display& d = app_.display();
+  Copy copy = copyFor(AdKind::Wall);
+  auto panel = d.newRoundedRect(view_.get(), kMidX, kMidY, kCardW, kCardH, 32);
+  panel->setFillColor(kBand);
+  panel->addTouchListener([](TouchEvent&) { return true; });
+  auto title = d.newText(view_.get(), copy.title, kMidX, kCardTop + 70, FontFace::SystemBold, 44);
+  title->setFillColor(kWhite);
+  d.newText(view_.get(), {.text = copy.body, .x = kMidX, .y = kCardTop + 140, .fontSize = 24,
+                          .color = {190, 200, 215, 255}, .width = kCardW - 100});
+
+  struct Offer {
+    const char *name, *line;
+  };
+  static constexpr Offer kOffers[kWallOffers] = {{"Tile Harbor", "Match tiles by the sea"},
+                                                 {"Word Lantern", "Light up hidden words"},
+                                                 {"Pocket Orbit", "Fling planets into place"},
+                                                 {"Garden Sums", "Grow and add numbers"}};
+  constexpr float kOfferH = 150, kOfferGap = 18, kFirstY = kCardTop + 260;
+  for (int i = 0; i < kWallOffers; ++i) {
+    const float y = kFirstY + static_cast<float>(i) * (kOfferH + kOfferGap);
+    auto offer = d.newRoundedRect(view_.get(), kMidX, y, kCardW - 60, kOfferH, 22);
+    offer->name = "wall offer " + std::to_string(i + 1);
+    offer->setFillColor(kCard);
+    offer->addTouchListener([](TouchEvent&) { return true; });
+    offer->addTapListener([onClick, i](TapEvent&) {
+      if (onClick) onClick(i);
+      return true;
+    });
+    d.newRoundedRect(view_.get(), kMidX - kCardW / 2 + 110, y, 96, 96, 20)->setFillColor(kTiles[i % 5]);
+    auto name = d.newText(view_.get(), {.text = kOffers[i].name, .font = FontFace::SystemBold, .fontSize = 32,
+                                        .color = kInk, .align = TextAlign::Left});
+    name->setAnchor(0, 0.5f);
+    name->x = kMidX - kCardW / 2 + 180, name->y = y - 22;
+    auto line = d.newText(view_.get(), {.text = kOffers[i].line, .fontSize = 22, .color = kBody, .align = TextAlign::Left});
+    line->setAnchor(0, 0.5f);
+    line->x = name->x, line->y = y + 22;
+    d.newRoundedRect(view_.get(), kMidX + kCardW / 2 - 100, y, 110, 56, 28)->setFillColor(kAction);
+    d.newText(view_.get(), "Get", kMidX + kCardW / 2 - 100, y, FontFace::SystemBold, 26)->setFillColor(kWhite);
+  }
 }
 
 HouseAdView::~HouseAdView() {

@@ -10,13 +10,15 @@ namespace eng {
 class App;
 class Button;
 
-// The local ad network's full-screen ad: a house card for more games over a dark backdrop. A tap
-// on the card follows the ad; the "X" shows after a short delay and closes it.
+// The local ad network's full-screen ad over a dark backdrop: between games a house card for more
+// games, as the wall a column of house offers. A tap on the card, or on an offer, follows the ad
+// (the offer's index: 0 for the card); the "X" shows after a short delay and closes it.
 class HouseAdView {
  public:
   static constexpr std::int64_t kCloseDelayMs = 2000;
+  static constexpr int kWallOffers = 4;
 
-  HouseAdView(App& app, AdKind kind, std::function<void()> onClick, std::function<void()> onClose);
+  HouseAdView(App& app, AdKind kind, std::function<void(int offer)> onClick, std::function<void()> onClose);
   ~HouseAdView();
   HouseAdView(const HouseAdView&) = delete;
   HouseAdView& operator=(const HouseAdView&) = delete;
@@ -25,6 +27,9 @@ class HouseAdView {
   Group& view() { return *view_; }
 
  private:
+  void drawCard(std::function<void(int)> onClick);
+  void drawWall(std::function<void(int)> onClick);
+
   App& app_;
   std::uint64_t owner_;
   GroupPtr view_;

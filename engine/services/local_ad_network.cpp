@@ -48,7 +48,7 @@ void LocalAdNetwork::show(AdKind kind) {
   if (view_) return failLater(kind, "an ad is already showing");
   if (behaviour.noFill) return failLater(kind, "no ad to show");
   showing_ = kind;
-  clicked_ = false;
+  clicked_ = 0;
   cached_[slot(kind)] = false;
   ++shown_;
   int showing = shown_;
@@ -58,13 +58,14 @@ void LocalAdNetwork::show(AdKind kind) {
       if (shown_ == showing) closeAd();
     });
   };
-  view_ = std::make_unique<HouseAdView>(app_, kind, [this] { followAd(); }, close);
+  view_ = std::make_unique<HouseAdView>(app_, kind, [this](int offer) { followAd(offer); }, close);
   emitLater(event(AdEvent::Phase::Shown, kind));
 }
 
-void LocalAdNetwork::followAd() {
-  if (!view_ || clicked_) return;
-  clicked_ = true;
+void LocalAdNetwork::followAd(int offer) {
+  const unsigned bit = 1u << offer;
+  if (!view_ || (clicked_ & bit)) return;
+  clicked_ |= bit;
   emit(event(AdEvent::Phase::Clicked, showing_));
 }
 
@@ -79,9 +80,9 @@ void LocalAdNetwork::hide(AdKind kind) {
   if (view_ && showing_ == kind) closeAd();
 }
 
-bool LocalAdNetwork::pressAd() {
-  if (!view_) return false;
-  followAd();
+bool LocalAdNetwork::pressAd(int offer) {
+  if (!view_ || offer < 0 || offer >= (showing_ == AdKind::Wall ? HouseAdView::kWallOffers : 1)) return false;
+  followAd(offer);
   return true;
 }
 

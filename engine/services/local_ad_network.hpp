@@ -12,9 +12,9 @@ namespace eng {
 class App;
 class HouseAdView;
 
-// The ad network of this machine: its ad is the house card of HouseAdView on the stage's system
-// layer. A showing reports Shown, at most one Clicked (a second tap on the same ad is not a second
-// click), and Hidden when the player closes it. Events about requests (Cached, Shown, Failed) come
+// The ad network of this machine: its ad is HouseAdView on the stage's system layer, a house card
+// between games and a wall of offers. A showing reports Shown, at most one Clicked per offer (a
+// second tap on the same offer is not a second click), and Hidden when the player closes it. Events about requests (Cached, Shown, Failed) come
 // at the next step; Clicked and Hidden come as the player acts. Banners only record their state.
 class LocalAdNetwork : public AdNetwork {
  public:
@@ -46,14 +46,14 @@ class LocalAdNetwork : public AdNetwork {
   std::size_t listenerCount() const { return listeners_.size(); }
   HouseAdView* adView() { return view_.get(); }
   // What the player's finger does on the showing ad; false when there is nothing to press yet.
-  bool pressAd();
+  bool pressAd(int offer = 0);
   bool pressClose();
 
  private:
   void emit(const AdEvent& event);
   void emitLater(AdEvent event);
   void failLater(AdKind kind, std::string why);
-  void followAd();
+  void followAd(int offer);
   void closeAd();
 
   App& app_;
@@ -65,7 +65,7 @@ class LocalAdNetwork : public AdNetwork {
   int nextListener_ = 1;
   std::unique_ptr<HouseAdView> view_;
   AdKind showing_ = AdKind::Interstitial;
-  bool clicked_ = false;
+  unsigned clicked_ = 0;  // one bit per offer
   BannerState banner_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/services/cloud_documents.hpp"
 #include "engine/services/local_ad_network.hpp"
 #include "engine/services/local_game_network.hpp"
+#include "engine/services/local_rewarded_video.hpp"
 
 namespace eng {
 
@@ -36,6 +37,12 @@ AdNetwork& Services::adNetwork() { return localAdNetwork(); }
 LocalAdNetwork& Services::localAdNetwork() {
   if (!ads_) ads_ = std::make_unique<LocalAdNetwork>(app_);
   return *ads_;
+}
+
+RewardedVideo& Services::rewardedVideo() { return localRewardedVideo(); }
+LocalRewardedVideo& Services::localRewardedVideo() {
+  if (!video_) video_ = std::make_unique<LocalRewardedVideo>(app_);
+  return *video_;
 }
 
 }  // namespace eng

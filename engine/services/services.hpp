@@ -11,6 +11,8 @@ class GameNetwork;
 class LocalGameNetwork;
 class AdNetwork;
 class LocalAdNetwork;
+class RewardedVideo;
+class LocalRewardedVideo;
 
 // The outside services (game network, social network, store, ads, push, analytics, cloud documents,
 // match client). Each is an interface with a local implementation that works on this machine, made
@@ -35,6 +37,9 @@ class Services {
   AdNetwork& adNetwork();
   LocalAdNetwork& localAdNetwork();
 
+  RewardedVideo& rewardedVideo();
+  LocalRewardedVideo& localRewardedVideo();
+
  private:
   App& app_;
   // Declared in the order they may use each other; they go in reverse.
@@ -42,6 +47,7 @@ class Services {
   std::unique_ptr<HttpCloudDocuments> cloud_;
   std::unique_ptr<LocalGameNetwork> gameNetwork_;
   std::unique_ptr<LocalAdNetwork> ads_;
+  std::unique_ptr<LocalRewardedVideo> video_;
 };
 
 }  // namespace eng

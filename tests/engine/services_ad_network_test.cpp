@@ -119,15 +119,18 @@ TEST_F(AdNetworkTest, TouchesOnTheAdNeverReachTheGame) {
   EXPECT_EQ(game.touches, 3) << "once the ad is gone the game takes touches again (down, up and the tap)";
 }
 
-TEST_F(AdNetworkTest, TheWallShowsItsOwnCard) {
+TEST_F(AdNetworkTest, TheWallShowsItsOffersAndEachClicksOnce) {
   ads().init("key");
   ads().show(eng::AdKind::Wall);
   app.step();
   EXPECT_TRUE(driver.hasText("Recommended for You"));
-  ASSERT_TRUE(ads().pressAd());
+  ASSERT_TRUE(driver.tapText("Tile Harbor"));
+  ASSERT_TRUE(driver.tapText("Tile Harbor"));
+  ASSERT_TRUE(ads().pressAd(3));
+  EXPECT_FALSE(ads().pressAd(eng::HouseAdView::kWallOffers)) << "no such offer";
   app.advanceMs(eng::HouseAdView::kCloseDelayMs);
   ASSERT_TRUE(ads().pressClose());
-  EXPECT_EQ(events, (std::vector<std::string>{"wall shown", "wall clicked", "wall hidden"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"wall shown", "wall clicked", "wall clicked", "wall hidden"}));
   EXPECT_TRUE(ads().isCached(eng::AdKind::Wall)) << "the next ad is fetched as one closes";
 }
 
