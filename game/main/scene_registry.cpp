@@ -23,7 +23,13 @@
 #include "game/playvirarivi.hpp"
 #include "game/qplayinterstitial.hpp"
 #include "game/scores.hpp"
+#include "game/virarivi/getzyncaps.hpp"
 #include "game/virarivi/newsandtips.hpp"
+#include "game/virarivi/slots.hpp"
+#include "game/virarivi/slotsodds.hpp"
+#include "game/virarivi/usezyncaps.hpp"
+#include "game/virarivi/videoad.hpp"
+#include "game/virarivi/wallad.hpp"
 
 namespace lintrel {
 
@@ -50,6 +56,12 @@ void registerScenes(eng::App& app) {
   registerPlayViraviviScene(app);
   registerQuickPlayInterstitial(app);
   registerScoresScene(app);
+  registerSlotsScene(app);
+  registerSlotsOddsScene(app);
+  registerUseZynCapsScene(app);
+  registerGetZynCapsScene(app);
+  registerVideoAdScene(app);
+  registerWallAdScene(app);
 }
 
 const char* firstSceneKey(eng::App&) {

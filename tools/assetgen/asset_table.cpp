@@ -54,6 +54,7 @@ AssetTable buildAssetTable() {
   addQuickPlayTiles(table);
   addSideScreens(table);
   addOldScreens(table);
+  addSlotPlates(table);
   return table;
 }
 

@@ -76,6 +76,7 @@ void addMenuArt(AssetTable& table);
 void addQuickPlayTiles(AssetTable& table);
 void addSideScreens(AssetTable& table);
 void addOldScreens(AssetTable& table);
+void addSlotPlates(AssetTable& table);
 
 AssetTable buildAssetTable();
 

@@ -1,5 +1,8 @@
 // Buttons: the menu button pair, the board's switches, the navigation and store buttons.
 
+#include <string>
+#include <tuple>
+
 #include "asset_table.hpp"
 #include "button_art.hpp"
 #include "emblems.hpp"
@@ -128,6 +131,14 @@ void addButtons(AssetTable& t) {
   t.themePair("use_zyncaps_button", 250, 70, zyncapPill(icons::cart()));
   for (const char* key : {"use_roll_button", "use_speed_button", "use_power_button", "use_shuffle_button"})
     t.themePair(key, 160, 70, goButton());
+  // The Get Zyn Caps offers, their label drawn by the screen under the icon.
+  const std::string offers = "assets/themes/material/getzyncaps/";
+  for (auto [name, icon, tone] : {std::tuple{"video_offer", icons::play(), Tone::Blue},
+                                  std::tuple{"wall_offer", icons::gift(), Tone::Green}}) {
+    PressPainter paint = iconTile(icon, tone, true, 0.5f);
+    t.image(offers + name + ".png", 300, 258, [paint](Canvas& c) { paint(c, false); });
+    t.image(offers + name + "_over.png", 300, 258, [paint](Canvas& c) { paint(c, true); });
+  }
 }
 
 }  // namespace assetgen

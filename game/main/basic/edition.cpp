@@ -16,7 +16,7 @@ BuildSettings freeSettings() {
 }  // namespace
 
 const Edition& edition() {
-  static const Edition e{"lintrel", "lintrel", false, freeSettings()};
+  static const Edition e{"lintrel", "lintrel", false, freeSettings(), &slotPrizeTable()};
   return e;
 }
 

@@ -4,4 +4,6 @@
 namespace lintrel::basic {
 // The free edition.
 const Edition& edition();
+// Its slot machine's prizes.
+const SlotPrizeTable& slotPrizeTable();
 }  // namespace lintrel::basic

@@ -16,7 +16,7 @@ BuildSettings proSettings() {
 }  // namespace
 
 const Edition& edition() {
-  static const Edition e{"lintrel-pro", "lintrel-pro", true, proSettings()};
+  static const Edition e{"lintrel-pro", "lintrel-pro", true, proSettings(), &slotPrizeTable()};
   return e;
 }
 

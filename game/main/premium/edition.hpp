@@ -4,4 +4,6 @@
 namespace lintrel::premium {
 // The Pro edition.
 const Edition& edition();
+// Its slot machine's prizes.
+const SlotPrizeTable& slotPrizeTable();
 }  // namespace lintrel::premium
