@@ -56,6 +56,8 @@ void WallAdScene::pay() {
 }
 
 void WallAdScene::willExit() {
+  // A wall still up as the screen goes (the back key) closes, and pays as a close does.
+  app().services().adNetwork().hide(eng::AdKind::Wall);
   app().services().adNetwork().removeListener(listener_);
   listener_ = 0;
   asked_ = up_ = false;
