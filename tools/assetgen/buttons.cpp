@@ -108,6 +108,13 @@ void addButtons(AssetTable& t) {
   box("nav_the_helper", icons::question(), Tone::Blue);
   box("menu_choose_profile_button", icons::person(), Tone::Blue);
   box("menu_leaderboards_button", icons::podium(), Tone::Teal);
+  // The navigation pane's "Main Menu" box: a picture of its own (the podium is the rankings').
+  auto paneBox = [&](const std::string& stem, Sdf icon, Tone tone) {
+    PressPainter paint = iconTile(icon, tone, true, 0.52f);
+    t.image(stem + ".png", 240, 240, [paint](Canvas& c) { paint(c, false); });
+    t.image(stem + "_over.png", 240, 240, [paint](Canvas& c) { paint(c, true); });
+  };
+  paneBox("assets/themes/material/nav_menu_big_menu", icons::menuBars(), Tone::Teal);
   box("menu_quickplay_button", icons::play(), Tone::Teal);
   box("menu_play_with_friends", icons::share(), Tone::Blue);
   box("menu_reward_store_button", icons::gift(), Tone::Gold);

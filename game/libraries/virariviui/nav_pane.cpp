@@ -1,5 +1,7 @@
 // The navigation pane: a shade and eight buttons on the stage's front layer, with a caption layer of
 // red lines and blue texts above it that explains the corner buttons.
+#include <string_view>
+
 #include "engine/core/app.hpp"
 #include "engine/core/transitions.hpp"
 #include "engine/display/display.hpp"
@@ -20,10 +22,14 @@ constexpr eng::Color kCaptionRed{187, 1, 2, 255};
 constexpr std::int64_t kFadeMs = 1000;
 constexpr std::int64_t kDimMs = 2000;
 constexpr float kDimAlpha = 0.3f;
+constexpr float kCaptionSize = 30;
+
+// Pictures given by path rather than by a theme key.
+constexpr std::string_view kOwnPicture = "assets/";
 
 struct PaneButton {
   const char* id;
-  const char* image;
+  const char* image;  // a theme key, or a path under assets/
   const char* pressedImage;
   float size, left, top;
   const char* label;
@@ -71,7 +77,10 @@ void Navigation::showNavPane(NavPaneRequest request) {
   pane_.navHelpGroup->alpha = 0;
   eng::Group& help = *pane_.navHelpGroup;
   Caption settingsCaption = addCaption(help, 120, 180, 150, 220, 175, "Revsions and Perks", 180, 200);
-  addCaption(help, 610, 120, 483, 300, 458, "Reward Store", 262, 280);
+  // Beside its button and ending at its stroke, where no box lies under its plate.
+  const std::string rewards = "Reward Store";
+  float rewardsWidth = display.measurer().measureLine(eng::FontFace::System, kCaptionSize, rewards).x;
+  addCaption(help, 610, 120, 590, 120, 580, rewards, 575 - rewardsWidth, 102);
   Caption backCaption = addCaption(help, 120, 1090, 300, 975, 325, "Back", 330, 955);
   addCaption(help, 680, 1090, 550, 1060, 533, "Cancel", 430, 1040);
   fadeTo(app_, owner_, pane_.navHelpGroup, 1, 700, 300);
@@ -90,8 +99,9 @@ void Navigation::buildPaneButtons(eng::Group& layer, std::shared_ptr<eng::Button
        &Navigation::showHelper},
       {"nav profiles", "menu_choose_profile_button", "menu_choose_profile_button_over", S_boxSize, S_box3X, S_box3Y,
        "Profiles", &Navigation::navigateChangeProfile},
-      {"nav main menu", "menu_leaderboards_button", "menu_leaderboards_button_over", S_boxSize, S_box4X, S_box4Y,
-       "Main Menu", &Navigation::navigateToMenu},
+      {"nav main menu", "assets/themes/material/nav_menu_big_menu.png",
+       "assets/themes/material/nav_menu_big_menu_over.png", S_boxSize, S_box4X, S_box4Y, "Main Menu",
+       &Navigation::navigateToMenu},
       {"nav cancel", "menu_cancel_button", "menu_cancel_button_over", 140, 610, kH - 190, "",
        &Navigation::cancelNavigation},
       {"nav back", "menu_back_med_button", "menu_back_med_button_over", 140, 50, kH - 190, "",
@@ -101,8 +111,11 @@ void Navigation::buildPaneButtons(eng::Group& layer, std::shared_ptr<eng::Button
   for (const PaneButton& spec : kButtons) {
     eng::ButtonOptions o;
     o.id = spec.id;
-    o.defaultFile = theme[spec.image];
-    o.overFile = theme[spec.pressedImage];
+    auto picture = [&theme](std::string_view name) {
+      return name.starts_with(kOwnPicture) ? std::string(name) : theme[std::string(name)];
+    };
+    o.defaultFile = picture(spec.image);
+    o.overFile = picture(spec.pressedImage);
     o.width = o.height = spec.size;
     o.label = spec.label;
     o.fontSize = 30;
@@ -129,7 +142,7 @@ Navigation::Caption Navigation::addCaption(eng::Group& layer, float x1, float y1
   c.line->color = kCaptionRed;
   c.line->strokeWidth = 4;
   // The plate keeps the caption readable where it crosses a box (the rewards caption does).
-  constexpr float kFontSize = 30, kPadX = 10, kPadY = 4;
+  constexpr float kFontSize = kCaptionSize, kPadX = 10, kPadY = 4;
   float inkWidth = display.measurer().measureLine(eng::FontFace::System, kFontSize, text).x;
   float lineHeight = display.measurer().lineHeight(eng::FontFace::System, kFontSize);
   auto plate = display.newRoundedRect(&layer, 0, 0, inkWidth + 2 * kPadX, lineHeight + 2 * kPadY, 10);

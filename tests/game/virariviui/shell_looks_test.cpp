@@ -3,6 +3,7 @@
 // to the test's own folder.
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "engine/input/touch_input.hpp"
 #include "game/libraries/virariviui/background_stage.hpp"
@@ -73,6 +74,30 @@ TEST_F(ShellLooksTest, TheNavigationPane) {
   device.tapCentre(*device.scene("virarivi.perks").navButton);
   device.wait(2000);
   expectNoOverlappingTexts();
+  // No caption's plate lies over a box, and each box shows a picture of its own.
+  eng::Group& pane = *device.nav().navPaneGroup();
+  eng::Group& captions = *device.nav().navHelpGroup();
+  std::set<std::string> pictures;
+  for (const char* id : {"nav home", "nav helper", "nav profiles", "nav main menu"}) {
+    eng::Button* box = shelltest::findButton(pane, id);
+    ASSERT_NE(box, nullptr) << id;
+    pictures.insert(box->options().defaultFile);
+    eng::Bounds b = box->contentBounds();
+    for (auto& part : captions.children()) {
+      if (part->kind() == eng::ObjectKind::Line) continue;
+      eng::Bounds c = part->kind() == eng::ObjectKind::Text
+                          ? ink(device.app(), static_cast<eng::Text&>(*part))
+                          : part->contentBounds();
+      bool apart = c.xMax <= b.xMin || b.xMax <= c.xMin || c.yMax <= b.yMin || b.yMax <= c.yMin;
+      EXPECT_TRUE(apart) << "a caption covers the box " << id;
+    }
+  }
+  EXPECT_EQ(pictures.size(), 4u);
+  EXPECT_EQ(shelltest::findButton(pane, "nav main menu")->options().defaultFile.find("leaderboards"),
+            std::string::npos);
+  eng::Text* rewards = shelltest::findText(captions, "Reward Store");
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_LT(rewards->contentBounds().xMin + 1, shelltest::findButton(pane, "nav rewards")->contentBounds().xMin);
   shoot("navigation_pane");
 }
 
