@@ -61,8 +61,8 @@ void ScoresScene::create(const eng::SceneParams&) {
                                  .action = [this] { showLeaderboards(); }});
 
   document_ = app().module<Scores>().loadScoresFile();
-  onShow_ = 0;
-  displayHighScores(list(scoresTabs[0].scoreKey));
+  // The Career list opens the screen, and its tab says so.
+  showTab(0);
 
   addThemeButton(app(), view(), {.id = "back", .label = "Back", .x = kButtonsX, .y = kBackY,
                                  .action = [&app = app()] { app.module<Navigation>().navigate(scenes::menu); }});

@@ -56,7 +56,7 @@ struct ScoresSceneTest : ::testing::Test {
   nettest::NetworkDevice device;
 };
 
-TEST_F(ScoresSceneTest, OpensOnTheCareerListBestFirstWithNoTabMarked) {
+TEST_F(ScoresSceneTest, OpensOnTheCareerListBestFirstWithItsTabMarked) {
   putScores(fullDocument());
   ScoresScene& s = open();
   EXPECT_TRUE(device.driver().hasText("High Scores"));
@@ -70,11 +70,14 @@ TEST_F(ScoresSceneTest, OpensOnTheCareerListBestFirstWithNoTabMarked) {
                                   {"950", "Mar 11, 2015"},
                                   {"300", "Mar 11, 2015"},
                                   {"20", "Mar 11, 2015"}}));
-  EXPECT_EQ(selectedCount(), 0);
-
-  std::vector<std::string> before = s.rowTexts();
-  pressTab(0);
   EXPECT_TRUE(selected(0));
+  EXPECT_EQ(selectedCount(), 1);
+  EXPECT_EQ(screen().tabButton(0)->options().defaultFile, "assets/themes/material/menu_button_over.png");
+
+  eng::Button* marked = screen().tabButton(0);
+  std::vector<std::string> before = s.rowTexts();
+  pressTab(0);  // the marked tab takes no press
+  EXPECT_EQ(screen().tabButton(0), marked);
   EXPECT_EQ(screen().rowTexts(), before);
 }
 
@@ -156,7 +159,7 @@ TEST_F(ScoresSceneTest, AVisitOnlyReadsTheFileAndTheNextVisitShowsANewScore) {
   open();
   pressTab(4);
   EXPECT_EQ(device.onDisk("scores.json"), fullDocument()) << "nothing written";
-  device.driver().tapText("Back");
+  ASSERT_TRUE(device.driver().tapText("Back")) << device.driver().error();
   device.wait(500);
   EXPECT_EQ(device.app().scenes().currentKey(), "menu");
   EXPECT_FALSE(device.app().scenes().isLoaded("scores")) << "discarded after the visit";
@@ -165,7 +168,8 @@ TEST_F(ScoresSceneTest, AVisitOnlyReadsTheFileAndTheNextVisitShowsANewScore) {
       "scoresvirarivi", {entry(2000000, "Mar 12, 2015"), entry(950, "Mar 11, 2015")});
   ScoresScene& again = open();
   EXPECT_EQ(again.rowTexts().at(0), "1. 2,000,000: Mar 12, 2015");
-  EXPECT_EQ(selectedCount(), 0) << "the chosen tab does not survive the visit";
+  EXPECT_TRUE(selected(0)) << "the chosen tab does not survive the visit";
+  EXPECT_EQ(selectedCount(), 1);
 }
 
 TEST_F(ScoresSceneTest, TheResetWritesEmptyListsAndLeavesBlocksOut) {
