@@ -1,5 +1,7 @@
 #include "game/libraries/virariviui/store_promos.hpp"
 
+#include <cmath>
+
 #include "engine/core/app.hpp"
 #include "engine/core/transitions.hpp"
 #include "engine/display/display.hpp"
@@ -16,7 +18,8 @@ namespace lintrel {
 
 namespace {
 constexpr float kPictureSize = 120;
-constexpr float kTextLeft = 145;
+constexpr float kTextLeft = 145, kTextWidth = 230;
+constexpr float kTitleSize = 35;
 const std::vector<std::int64_t> kFadeDelays{300, 500, 700};
 }  // namespace
 
@@ -97,7 +100,11 @@ const StorePromo& StorePromos::getStorePromo(eng::Group& group, float x, float y
   picture->x = x, picture->y = y;
 
   eng::TextOptions t;
-  t.text = promo.title, t.font = eng::FontFace::SystemBold, t.fontSize = 35, t.align = eng::TextAlign::Left;
+  // A long title ("Level Faster") takes a smaller size to stay within the tile's column, so the
+  // right-hand tile ends inside the screen and inside a dialog laid over it.
+  const float titleWidth = display.measurer().measureLine(eng::FontFace::SystemBold, kTitleSize, promo.title).x;
+  t.text = promo.title, t.font = eng::FontFace::SystemBold, t.align = eng::TextAlign::Left;
+  t.fontSize = titleWidth > kTextWidth ? std::floor(kTitleSize * kTextWidth / titleWidth) : kTitleSize;
   auto title = display.newText(tile.get(), t);
   title->setAnchor(0, 0);
   title->x = x + kTextLeft, title->y = y;
@@ -106,7 +113,7 @@ const StorePromo& StorePromos::getStorePromo(eng::Group& group, float x, float y
   auto line = display.newLine(tile.get(), title->x, underline, title->x + title->width(), underline);
   line->strokeWidth = 2;
 
-  t.text = promo.caption, t.font = eng::FontFace::System, t.fontSize = 25, t.width = 230;
+  t.text = promo.caption, t.font = eng::FontFace::System, t.fontSize = 25, t.width = kTextWidth;
   auto caption = display.newText(tile.get(), t);
   caption->setAnchor(0, 0);
   caption->x = x + kTextLeft, caption->y = y + 50;

@@ -22,9 +22,10 @@ class StorePromosTest : public ::testing::Test {
     device.wait(1000);
     return {&first, &second};
   }
-  const lintrel::StorePromo& drawUntil(const std::string& title) {
+  const lintrel::StorePromo& drawUntil(const std::string& title) { return drawUntilAt(title, 25); }
+  const lintrel::StorePromo& drawUntilAt(const std::string& title, float x) {
     for (int i = 0; i < 200; ++i) {
-      auto& promo = promos().getStorePromo(view(), 25, 1150);
+      auto& promo = promos().getStorePromo(view(), x, 1150);
       if (promo.title == title) {
         device.wait(1000);
         return promo;
@@ -47,6 +48,26 @@ TEST_F(StorePromosTest, TwoTilesDrawnForOneScreenNeverShareACaption) {
     seen.insert(first.title);
   }
   EXPECT_EQ(seen.size(), promos().storePromos().size());  // every tile comes up
+}
+
+// The right-hand tile of the menu ends inside the screen and inside the intro dialog's frame (18
+// to 782), whichever promo it draws, "Level Faster" too.
+TEST_F(StorePromosTest, EveryTileStaysWithinItsColumnOnTheRight) {
+  for (const auto& promo : promos().storePromos()) {
+    SCOPED_TRACE(promo.title);
+    drawUntilAt(promo.title, 402);
+    eng::Group& tile = static_cast<eng::Group&>(*view().children().back());
+    for (auto& part : tile.children()) {
+      if (part->kind() != eng::ObjectKind::Text) continue;
+      auto& text = static_cast<eng::Text&>(*part);
+      float inkRight = text.contentBounds().xMin +
+                       device.app().display().measurer().measureLine(text.face(), text.fontSize(), text.text()).x;
+      if (text.lines().size() > 1) inkRight = text.contentBounds().xMin + 230;
+      EXPECT_LE(inkRight, 402 + 145 + 230 + 0.5f) << text.text();
+      EXPECT_LT(inkRight, 782) << text.text();
+    }
+    view().children().back()->removeSelf();
+  }
 }
 
 TEST_F(StorePromosTest, ATileFadesInAfterOneOfItsDelays) {
