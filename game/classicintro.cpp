@@ -138,7 +138,8 @@ void ClassicIntroScene::buildFramesAndSwitch() {
     return look;
   };
   switchNormal_ = switchLook("drop_button", kWhite);
-  switchOver_ = switchLook("drop_button_over", {0, 0, 0, 255});
+  // The label stands under the switch on the dark screen: pressed, it lights up rather than darkens.
+  switchOver_ = switchLook("drop_button_over", {255, 214, 120, 255});
   ring_ = frame(view(), "intro_drop_border", kSwitchX - kRingSize / 2, kSwitchY - kRingSize / 2, kRingSize, kRingSize);
   switchHand_ = frame(*board_, "drag_gesture", kSwitchX - 45, kSwitchY - 45, kHandSize, kHandSize);
   auto tradeCell = cellTopLeft(S_tradeBottom);

@@ -13,6 +13,8 @@ namespace lintrel {
 
 namespace {
 constexpr float kTextWidth = 700, kTextSize = 30, kSwitchSize = 120;
+// The board's switch label, scaled with the switch (148 on the board).
+constexpr float kSwitchLabelOffset = 40 * kSwitchSize / 148, kSwitchLabelSize = 30 * kSwitchSize / 148;
 
 struct HelpRow {
   const char* text;
@@ -27,7 +29,8 @@ constexpr HelpRow kRows[] = {
      460, 635},
     {"When you're out of moves, hit the Voltrane to drop the remaining dots and fill the empty slots with a new "
      "set. The fewer dots remaining before Dropping the board, the more gravity bonus points are awarded.",
-     745, 1010},
+     // Clear of The Helper's pointer and its "Drag Me!" (centred at 640 and 740).
+     785, 1040},
 };
 
 void addAnimation(eng::App& app, eng::Group& view, const HelpAnimation& a, float y) {
@@ -54,9 +57,15 @@ void HelpScene::create(const eng::SceneParams&) {
   }
   addAnimation(app(), view(), kHelpDotDirection, kRows[0].pictureY);
   addAnimation(app(), view(), kHelpDots, kRows[1].pictureY);
-  // The switch's picture is icon-sized; it shows at the size of a board's switch.
+  // The switch as the board shows it: the picture with its label in the lower part.
   auto voltrane = d.newImageRect(&view(), theme["help_switch"], kSwitchSize, kSwitchSize);
   voltrane->x = eng::Display::kContentWidth / 2, voltrane->y = kRows[2].pictureY;
+  d.newText(&view(), {.text = "Unlock",
+                      .x = eng::Display::kContentWidth / 2,
+                      .y = kRows[2].pictureY + kSwitchLabelOffset,
+                      .font = eng::FontFace::SystemBold,
+                      .fontSize = kSwitchLabelSize})
+      ->name = "help switch label";
 
   credits_ = addThemeButton(app(), view(), {.id = "credits", .label = "Credits", .x = 580, .y = 1195, .width = 300,
                                             .height = 90, .action = [&a = app()] { crossFadeTo(a, "kredits"); }});

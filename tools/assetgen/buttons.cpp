@@ -68,8 +68,9 @@ void addButtons(AssetTable& t) {
   t.themePair("sound_disabled_button", "assets/sound_disabled_button.png", "assets/sound_disabled_button_over.png", 100,
               100, roundIcon(unite(icons::speaker(), place(icons::cross(), 0.74f, 0.5f, 0.42f)), Tone::Slate, 0.52f));
   t.image("assets/themes/material/top_menu.png", 80, 80, normalLook(roundIcon(icons::menuBars(), Tone::Teal, 0.5f)));
-  t.themeImage("help_switch", "assets/themes/skyscrapers/help_switch.png", 64, 64,
-               normalLook(roundIcon(icons::question(), Tone::Blue, 0.5f)));
+  // The help page's picture of the Unlock Switch: the board's own switch, at rest.
+  t.themeImage("help_switch", "assets/themes/skyscrapers/help_switch.png", 148, 148,
+               normalLook(iconTile(icons::padlockOpen(), Tone::Gold, true, 0.56f)));
 
   // Small round buttons.
   t.themePair("back_small_button", 70, 70, roundIcon(icons::back(), Tone::Teal, 0.52f));

@@ -1,6 +1,10 @@
 #include "game/help.hpp"
 
+#include <fstream>
+#include <functional>
+
 #include "engine/display/display.hpp"
+#include "game/libraries/theme.hpp"
 #include "tests/game/oldscreens/old_screens_device.hpp"
 
 namespace {
@@ -40,6 +44,50 @@ TEST_F(HelpSceneTest, TheTwoMovingPicturesPlayTheirFramesAndTheSwitchIsTheThemes
   EXPECT_NE(sprites[0]->frame(), before);
   // Below both, every text over its picture, top to bottom.
   EXPECT_LT(sprites[0]->y, sprites[1]->y);
+}
+
+// The picture is the board's own Unlock Switch at rest, labelled as on the board.
+TEST_F(HelpSceneTest, TheSwitchIsPicturedAsTheBoardShowsIt) {
+  device.openFromMenu("help");
+  auto& theme = device.app().module<lintrel::Theme>();
+  auto bytes = [&](const std::string& path) {
+    std::ifstream in(device.app().assetPath(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string switchPicture = bytes(theme["help_switch"]);
+  ASSERT_FALSE(switchPicture.empty());
+  EXPECT_EQ(switchPicture, bytes(theme["drop_button"]));
+  eng::Text* label = shelltest::findText(view(), "Unlock");
+  ASSERT_NE(label, nullptr);
+  EXPECT_NEAR(label->x, 400, 1);
+}
+
+// The Helper opened from the page's pane: its "Drag Me!" stands clear of the page's texts.
+TEST_F(HelpSceneTest, TheHelpersDragMeLiesOverNoText) {
+  device.openFromMenu("help");
+  device.tapCentre(*shelltest::findButton(view(), "navigation button"));
+  device.wait(2000);
+  device.tapCentre(device.paneButton("nav helper"));
+  device.wait(1200);
+  eng::Text* dragMe = shelltest::findText(device.app().stage().root(), "Drag Me!");
+  ASSERT_NE(dragMe, nullptr);
+  const eng::Bounds c = dragMe->contentBounds();
+  std::vector<eng::Text*> texts;
+  std::function<void(eng::DisplayObject&)> collect = [&](eng::DisplayObject& o) {
+    if (!o.visible || o.alpha <= 0) return;
+    if (o.kind() == eng::ObjectKind::Text && &o != dragMe) texts.push_back(static_cast<eng::Text*>(&o));
+    if (o.kind() == eng::ObjectKind::Group)
+      for (auto& child : static_cast<eng::Group&>(o).children()) collect(*child);
+  };
+  collect(view());
+  ASSERT_FALSE(texts.empty());
+  for (eng::Text* t : texts) {
+    eng::Bounds b = t->contentBounds();
+    if (t->wrapHeight <= 0) b.yMax = b.yMin + t->lineHeight() * static_cast<float>(t->lines().size());
+    bool apart = c.xMax <= b.xMin || b.xMax <= c.xMin || c.yMax <= b.yMin || b.yMax <= c.yMin;
+    EXPECT_TRUE(apart) << "\"Drag Me!\" lies over \"" << t->text() << "\"";
+  }
+  device.shoot("help_helper");
 }
 
 TEST_F(HelpSceneTest, LogsTheEventEachTimeItIsBuilt) {

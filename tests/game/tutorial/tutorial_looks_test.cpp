@@ -8,6 +8,16 @@ namespace {
 
 using tutorialtest::TutorialDevice;
 
+// The texts that show (visible, and not faded out along the way), with the alpha they show at.
+void shownTexts(eng::DisplayObject& o, float alpha, std::vector<std::pair<eng::Text*, float>>& out) {
+  alpha *= o.alpha;
+  if (!o.visible || alpha <= 0.01f) return;
+  if (o.kind() == eng::ObjectKind::Text) out.push_back({static_cast<eng::Text*>(&o), alpha});
+  if (o.kind() == eng::ObjectKind::Group)
+    for (auto& c : static_cast<eng::Group&>(o).children()) shownTexts(*c, alpha, out);
+}
+float luminance(const eng::Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
 bool inside(const eng::Bounds& inner, const eng::Bounds& outer) {
   return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin && inner.yMax <= outer.yMax;
 }
@@ -28,6 +38,13 @@ TEST(TutorialLooks, TheScriptsMomentsOnScreen) {
     for (const char* words : {lintrel::ClassicIntroScene::S_moveText, lintrel::ClassicIntroScene::S_switchText,
                               lintrel::ClassicIntroScene::S_closingText})
       EXPECT_TRUE(inside(device.intro().text(words)->contentBounds(), screen)) << name;
+    // The switch's label lies on the dark screen under the switch: light, pressed or not.
+    std::vector<std::pair<eng::Text*, float>> texts;
+    shownTexts(device.app().stage().root(), 1, texts);
+    for (auto [text, alpha] : texts)
+      if (text->text() == "Unlock" && alpha > 0.5f) {
+        EXPECT_GT(luminance(text->color), 150) << name;
+      }
     ASSERT_TRUE(shots.shot(name)) << shots.error();
     EXPECT_TRUE(std::filesystem::exists(device.shotDir() + "/" + name + ".png"));
   }
