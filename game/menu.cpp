@@ -49,6 +49,8 @@ constexpr float kLoginX = kScreenW - kDoorMargin - 150, kLoginY = 190;
 constexpr float kPromoLeftX = 10, kPromoRightX = 402, kPromoTop = 1110;
 
 // The callout of the news opens under the title line at the right, beside this strip.
+// The news callout's target: a strip along the top right, 60 high, so that the callout stands
+// under the title line (a thinner strip would lift it over the title, "Lintrel Pro" most).
 constexpr float kNewsAnchorLeft = 480, kNewsAnchorHeight = 60;
 
 constexpr const char* kMenuRecordKey = "menu";

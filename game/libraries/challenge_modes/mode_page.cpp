@@ -145,9 +145,10 @@ class ModePage : public eng::Scene {
     footer->name = "footer";
   }
 
-  // The rate-the-app callout hangs from here: below the title bar at the right.
+  // The rate-the-app callout hangs from here: an invisible 50 x 50 square at the top right.
   void addCalloutAnchor() {
-    auto anchor = app().display().newRect(&view(), kW - 40, 150, 20, 20);
+    auto anchor = app().display().newRect(&view(), 690, 10, 50, 50);
+    anchor->setAnchor(0, 0);
     anchor->alpha = 0;
     anchor->name = "rate callout anchor";
     if (Tooltip* record = rateRecord()) record->setTarget(anchor);

@@ -70,9 +70,18 @@ TEST_F(RateCalloutTest, ShowsUnderTheTitleBarThreeHundredMillisecondsAfterPageOn
   EXPECT_TRUE(device.driver().hasText("Having Fun?"));
   auto* anchor = modestest::findNamed(device.scenes().current()->view(), "rate callout anchor");
   ASSERT_NE(anchor, nullptr);
+  // An invisible 50 x 50 square at (690, 10): the callout's box stands under the title bar.
   auto b = anchor->contentBounds();
-  EXPECT_GT(b.xMin, 700);
-  EXPECT_GE(b.yMin, 120);  // below the title bar
+  EXPECT_FLOAT_EQ(b.xMin, 690);
+  EXPECT_FLOAT_EQ(b.yMin, 10);
+  EXPECT_FLOAT_EQ(b.xMax - b.xMin, 50);
+  EXPECT_FLOAT_EQ(b.yMax - b.yMin, 50);
+  auto* callout = device.scenes().overlay();
+  ASSERT_NE(callout, nullptr);
+  auto* box = modestest::findNamed(callout->view(), "helper callout box");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NEAR(box->contentBounds().xMin, 150, 3);  // the 4 px stroke may count
+  EXPECT_NEAR(box->contentBounds().yMin, 120, 3);
 }
 
 TEST_F(RateCalloutTest, EveryEntryOfPageOneAsksAgainWhileTheCountStaysThere) {
