@@ -7,6 +7,7 @@
 #include "engine/widget/button.hpp"
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/sounds/sounds.hpp"
+#include "game/libraries/json_values.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/keys.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
@@ -348,7 +349,7 @@ void ClassicIntroScene::endStep() {
 void ClassicIntroScene::payFirstCompletion() {
   auto& lib = app().module<Virarivi>();
   auto doc = lib.getGlobals();
-  if (doc.value(globals::seenIntro, false) == true) return;
+  if (isTrue(doc, globals::seenIntro)) return;
   doc[globals::seenIntro] = true;
   lib.saveGlobals(doc);
   auto& sounds = app().module<Sounds>();

@@ -5,6 +5,7 @@
 #include "engine/core/app.hpp"
 #include "engine/net/http.hpp"
 #include "engine/net/url.hpp"
+#include "engine/system/bounded_json.hpp"
 #include "engine/system/settings.hpp"
 
 namespace eng {
@@ -77,6 +78,8 @@ void HttpCloudDocuments::readAll(const std::string& database, const std::string&
   if (withKeys) {
     request.headers.push_back({"X-Api-Key", apiKey_});
     request.headers.push_back({"X-Secret-Key", secretKey_});
+    // A redirect would carry the keys to whatever host it names: the store must answer itself.
+    request.followRedirects = false;
   }
   http_.send(std::move(request), [this, done = std::move(done), collection](const HttpResponse& r) {
     CloudAnswer answer = r.ok() ? parseCloudDocuments(r.body) : failed(r.message);
@@ -87,8 +90,9 @@ void HttpCloudDocuments::readAll(const std::string& database, const std::string&
 }
 
 CloudAnswer parseCloudDocuments(const std::string& text) {
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) return failed("the answer is not JSON");
+  auto parsed = parseBoundedJson(text, kMaxJsonBytes);
+  if (!parsed) return failed("the answer is not JSON, or too long or too deeply nested");
+  const nlohmann::json& doc = *parsed;
   if (!doc.is_array()) return failed("the answer is not a list of documents");
   CloudAnswer answer;
   answer.status = CloudAnswer::Status::Ok;

@@ -24,7 +24,7 @@ Credentials::Credentials(App& app) : app_(app) {
 std::string Credentials::path() const { return app_.files().documentPath(kFileName); }
 
 std::optional<std::string> Credentials::get(const std::string& name) const {
-  auto doc = app_.module<JsonDocuments>().read(path());
+  auto doc = app_.module<JsonDocuments>().readObject(path());
   if (!doc || !doc->is_object()) return std::nullopt;
   auto it = doc->find(name);
   if (it == doc->end() || !it->is_string()) return std::nullopt;
@@ -32,14 +32,14 @@ std::optional<std::string> Credentials::get(const std::string& name) const {
 }
 
 bool Credentials::set(const std::string& name, const std::string& value) {
-  auto doc = app_.module<JsonDocuments>().read(path());
+  auto doc = app_.module<JsonDocuments>().readObject(path());
   nlohmann::json store = doc && doc->is_object() ? *doc : nlohmann::json::object();
   store[name] = value;
   return app_.module<JsonDocuments>().write(path(), store, kOwnerOnly);
 }
 
 bool Credentials::erase(const std::string& name) {
-  auto doc = app_.module<JsonDocuments>().read(path());
+  auto doc = app_.module<JsonDocuments>().readObject(path());
   if (!doc || !doc->is_object() || !doc->contains(name)) return true;
   doc->erase(name);
   return app_.module<JsonDocuments>().write(path(), *doc, kOwnerOnly);

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/core/app.hpp"
+#include "engine/system/bounded_json.hpp"
 #include "engine/system/device.hpp"
 
 namespace eng {
@@ -32,18 +33,54 @@ const char* writeStepName(WriteStep step) {
 
 JsonDocuments::JsonDocuments(App& app) : app_(app) {}
 
+namespace {
+// Temporary files of writes: ".<document name>.XXXXXX", as mkstemp fills in the six letters.
+constexpr const char* kTempSuffix = ".XXXXXX";
+bool isTemporaryName(const std::string& name) {
+  constexpr std::size_t tail = 7;  // strlen(kTempSuffix)
+  return name.size() > tail + 1 && name[0] == '.' && name[name.size() - tail] == '.';
+}
+}  // namespace
+
 std::optional<nlohmann::json> JsonDocuments::read(const std::string& path) {
+  std::error_code ec;
+  auto size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  if (size > kMaxJsonBytes) {
+    // Not even read: a document this long cannot be the game's, and parsing it would stall every start.
+    setAside(path);
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::stringstream text;
   text << in.rdbuf();
   in.close();
-  auto value = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) {
+  auto value = parseBoundedJson(text.str());
+  if (!value) setAside(path);
+  return value;
+}
+
+std::optional<nlohmann::json> JsonDocuments::read(const std::string& path, DocumentKind kind) {
+  auto value = read(path);
+  if (value && (kind == DocumentKind::Object ? !value->is_object() : !value->is_array())) {
     setAside(path);
     return std::nullopt;
   }
   return value;
+}
+
+void JsonDocuments::clearInterruptedWrites(const std::string& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (!isTemporaryName(name) || !it->is_regular_file(ec)) continue;
+    // Only temporaries of documents: ".globals.json.Ab12Cd" beside a possible "globals.json".
+    std::string document = name.substr(1, name.size() - 1 - std::char_traits<char>::length(kTempSuffix));
+    if (fs::path(document).extension() != ".json") continue;
+    std::error_code rm;
+    if (fs::remove(it->path(), rm)) app_.log().info("removed " + name + ", left by a write that was stopped");
+  }
 }
 
 void JsonDocuments::setAside(const std::string& path) {
@@ -105,14 +142,14 @@ bool JsonDocuments::write(const std::string& path, const nlohmann::json& value, 
     app_.log().error("could not save " + name + " (" + writeStepName(step) + "): " + std::strerror(errno ? errno : EIO));
     if (fd >= 0) ::close(fd);
     if (!temp.empty()) ::unlink(temp.c_str());
-    return false;
+    return failed(name);
   };
 
   std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // Writing what is already there would cost two syncs and change nothing.
   if (!failAt_ && holds(path, text, mode)) return true;
   errno = 0;
-  std::string temp = (folder / ("." + name + ".XXXXXX")).string();
+  std::string temp = (folder / ("." + name + kTempSuffix)).string();
   int fd = failing(WriteStep::OpenTemp) ? -1 : ::mkstemp(temp.data());
   if (fd < 0) return fail(WriteStep::OpenTemp, -1, "");
   // mkstemp makes the file 0600; the document gets the mode asked for, whatever the umask.
@@ -130,6 +167,11 @@ bool JsonDocuments::write(const std::string& path, const nlohmann::json& value, 
     return false;
   }
   return true;
+}
+
+bool JsonDocuments::failed(const std::string& name) {
+  if (onWriteFailed) onWriteFailed(name);
+  return false;
 }
 
 }  // namespace eng

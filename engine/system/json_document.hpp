@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -7,6 +8,9 @@ namespace eng {
 
 class App;
 
+// What a document must be at its top.
+enum class DocumentKind { Object, Array };
+
 // The steps of a whole-document write, in order; a test can make any one of them fail.
 enum class WriteStep { OpenTemp, Write, Flush, Sync, Rename, SyncFolder };
 
@@ -14,15 +18,19 @@ enum class WriteStep { OpenTemp, Write, Flush, Sync, Rename, SyncFolder };
 //
 // A write goes to a temporary file in the same folder, is flushed and synced, renamed over the old
 // document and the folder is synced, so a crash at any point leaves either the old or the new
-// document, never a torn one. A document that does not parse is moved aside as
-// "<name>.corrupt-<time>" and reads as absent, so defaults written afterwards never destroy what a
-// player could still recover. Failures are logged, never thrown.
+// document, never a torn one. A document that does not parse (or is too long, nests too deeply or
+// holds a NUL byte) is moved aside as "<name>.corrupt-<time>" and reads as absent, so defaults
+// written afterwards never destroy what a player could still recover. Failures are logged, never
+// thrown.
 class JsonDocuments {
  public:
   explicit JsonDocuments(App& app);
 
   // The decoded document, or nothing when it is absent, unreadable or does not parse.
   std::optional<nlohmann::json> read(const std::string& path);
+  // The same for a document that must be of one kind: any other is set aside and reads as absent.
+  std::optional<nlohmann::json> read(const std::string& path, DocumentKind kind);
+  std::optional<nlohmann::json> readObject(const std::string& path) { return read(path, DocumentKind::Object); }
   // Replaces the document whole. False when any step failed; the old document is then untouched
   // (or, when only the folder sync failed, already replaced by the new one).
   bool write(const std::string& path, const nlohmann::json& value, unsigned mode = 0644);
@@ -30,6 +38,13 @@ class JsonDocuments {
   // Moves a document aside as "<name>.corrupt-<time>", for one that parses but is not what its reader
   // expects.
   void setAside(const std::string& path);
+
+  // Removes the temporary files that writes stopped half-way (a crash, a kill) left in a folder.
+  // Call at start-up, before anything writes there.
+  void clearInterruptedWrites(const std::string& folder);
+
+  // Called after every failed write with the document's file name (the game tells the player).
+  std::function<void(const std::string& name)> onWriteFailed;
 
   // Test hook: the next writes fail at this step until cleared; with a file name, only the writes of
   // that document do (the app stopping between the writes of two documents).
@@ -39,6 +54,7 @@ class JsonDocuments {
   }
 
  private:
+  bool failed(const std::string& name);
   bool failing(WriteStep step) const { return failAt_ && *failAt_ == step && (failOnly_.empty() || failOnly_ == writing_); }
 
   App& app_;

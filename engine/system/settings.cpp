@@ -15,12 +15,19 @@ Settings::Settings(App& app) {
     app.log().error("settings file is not an object; using the built-in defaults");
     return;
   }
-  for (auto& [name, value] : doc->items()) {
+  values_ = valuesOf(*doc);
+}
+
+std::map<std::string, std::string> Settings::valuesOf(const nlohmann::json& doc) {
+  std::map<std::string, std::string> values;
+  if (!doc.is_object()) return values;
+  for (auto& [name, value] : doc.items()) {
     if (value.is_string())
-      values_[name] = value.get<std::string>();
+      values[name] = value.get<std::string>();
     else if (value.is_number() || value.is_boolean())
-      values_[name] = value.dump();
+      values[name] = value.dump();
   }
+  return values;
 }
 
 std::optional<std::string> Settings::find(const std::string& name) const {

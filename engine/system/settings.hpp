@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,10 @@ class Settings {
   std::optional<std::string> find(const std::string& name) const;
   std::string get(const std::string& name, const std::string& fallback = "") const;
   bool has(const std::string& name) const { return values_.count(name) != 0; }
+
+  // The values of a settings document: texts as they are, numbers and true/false as their text;
+  // any other value, or a document that is not an object, gives none.
+  static std::map<std::string, std::string> valuesOf(const nlohmann::json& doc);
 
  private:
   std::map<std::string, std::string> values_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,9 +15,21 @@ inline double numberOr(const nlohmann::json& doc, const char* key, double fallba
   return it != doc.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
+// A whole number; a value beyond what a count can hold (1e300) reads as the fallback, never as a
+// wrapped or undefined cast.
 inline long long wholeOr(const nlohmann::json& doc, const char* key, long long fallback) {
-  double v = numberOr(doc, key, static_cast<double>(fallback));
-  return std::isfinite(v) ? static_cast<long long>(std::floor(v)) : fallback;
+  if (!doc.is_object()) return fallback;
+  auto it = doc.find(key);
+  if (it == doc.end() || !it->is_number()) return fallback;
+  if (it->is_number_integer()) {
+    if (it->is_number_unsigned() && it->get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX))
+      return fallback;
+    return it->get<long long>();
+  }
+  double v = std::floor(it->get<double>());
+  // 2^63 is exactly representable; anything at or past it does not fit.
+  if (!std::isfinite(v) || v >= 9223372036854775808.0 || v < -9223372036854775808.0) return fallback;
+  return static_cast<long long>(v);
 }
 
 inline std::string textOr(const nlohmann::json& doc, const char* key, const std::string& fallback) {

@@ -1,5 +1,8 @@
 #include "game/main/startup.hpp"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/core/app.hpp"
 #include "engine/native/alerts.hpp"
 #include "engine/native/url_opener.hpp"
@@ -9,6 +12,7 @@
 #include "engine/system/device.hpp"
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/helper/helper.hpp"
+#include "game/libraries/json_values.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/perks/perks.hpp"
 #include "game/libraries/prefs/prefs.hpp"
@@ -24,6 +28,7 @@
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/main/app_links.hpp"
 #include "game/main/edition.hpp"
+#include "game/main/save_notice.hpp"
 #include "game/main/scene_registry.hpp"
 #include "game/main/system_events.hpp"
 
@@ -103,6 +108,7 @@ void runtimeNoInternet(eng::App& app) {
 }
 
 void startApp(eng::App& app, const Edition& edition) {
+  prepareDocuments(app);
   applyEdition(app, edition);
   auto& vr = app.module<Virarivi>();
   const BuildSettings& s = vr.settings();
@@ -127,14 +133,14 @@ void startApp(eng::App& app, const Edition& edition) {
     social.publishInstall(keys.facebookAppId);
     startAdNetwork(app);
   }
-  app.module<StartupState>().buildMode = copy.value(globals::edition, s.S_basicEdition);
+  app.module<StartupState>().buildMode = textOr(copy, globals::edition, s.S_basicEdition);
 
   if (!vr.getCurrentProfile()) {
     vr.newProfile("Default", perks::bonusTime, defaultBadge());
     vr.setCurrentProfile("Default");
   }
   if (s.testMode) {
-    copy[globals::zynCapBalance] = copy.value(globals::zynCapBalance, 0LL) + 10;
+    copy[globals::zynCapBalance] = std::min(wholeOr(copy, globals::zynCapBalance, 0), LLONG_MAX - 10) + 10;
     vr.saveGlobals(copy);
   }
   app.module<Multiplayer2>().onMatchAbort = [&app](int, int) { runtimeNoInternet(app); };

@@ -12,11 +12,21 @@ namespace lintrel {
 DocumentPushService::DocumentPushService(eng::App& app, std::string documentName)
     : app_(app), path_(app.files().documentPath(documentName)) {}
 
+namespace {
+// The member of the document under key, made the kind asked for when it is absent or of another
+// kind (a hand-edited or damaged document).
+nlohmann::json& memberOfKind(nlohmann::json& doc, const char* key, nlohmann::json::value_t kind) {
+  nlohmann::json& member = doc[key];
+  if (member.type() != kind) member = nlohmann::json(kind);
+  return member;
+}
+}  // namespace
+
 template <class Change>
 void DocumentPushService::update(Change change) {
-  eng::JsonDocuments docs(app_);
-  nlohmann::json doc = docs.read(path_).value_or(nlohmann::json::object());
-  if (!doc.is_object()) doc = nlohmann::json::object();
+  auto& docs = app_.module<eng::JsonDocuments>();
+  // A document that is not an object was set aside by the read; the service starts a new one.
+  nlohmann::json doc = docs.readObject(path_).value_or(nlohmann::json::object());
   change(doc);
   docs.write(path_, doc);
 }
@@ -31,7 +41,7 @@ void DocumentPushService::deferRegistration() {
 }
 
 void DocumentPushService::setTag(const std::string& tag, const std::string& value) {
-  update([&](nlohmann::json& d) { d["tags"][tag] = value; });
+  update([&](nlohmann::json& d) { memberOfKind(d, "tags", nlohmann::json::value_t::object)[tag] = value; });
 }
 
 void DocumentPushService::registerNow() {
@@ -40,7 +50,7 @@ void DocumentPushService::registerNow() {
 
 void DocumentPushService::reportPurchase(double amount) {
   update([&](nlohmann::json& d) {
-    d["purchases"].push_back({{"amount", amount}, {"time", app_.device().now()}});
+    memberOfKind(d, "purchases", nlohmann::json::value_t::array).push_back({{"amount", amount}, {"time", app_.device().now()}});
   });
 }
 

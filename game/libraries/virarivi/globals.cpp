@@ -6,7 +6,9 @@
 namespace lintrel {
 
 nlohmann::json Virarivi::readJSONFile(const std::string& name) {
-  auto doc = app_.module<eng::JsonDocuments>().read(documentPath(name));
+  // The profiles document is a list; every other one is an object. One of the other kind is set aside.
+  auto kind = name == File_profiles ? eng::DocumentKind::Array : eng::DocumentKind::Object;
+  auto doc = app_.module<eng::JsonDocuments>().read(documentPath(name), kind);
   return doc ? std::move(*doc) : nlohmann::json::object();
 }
 

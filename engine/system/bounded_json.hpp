@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string_view>
+
+namespace eng {
+
+// Limits for every JSON text that comes from outside the program (stored documents, downloads,
+// links). Deeper nesting would overflow the stack where a document is written back or walked; a
+// longer text makes every read of it slow. No document of the game comes near either.
+inline constexpr int kMaxJsonDepth = 64;
+inline constexpr std::size_t kMaxJsonBytes = 4 * 1024 * 1024;
+
+// The decoded text, or nothing when it is longer than maxBytes, holds a NUL byte (the parser would
+// stop there and ignore what follows), nests deeper than kMaxJsonDepth or does not parse.
+std::optional<nlohmann::json> parseBoundedJson(std::string_view text, std::size_t maxBytes = kMaxJsonBytes);
+
+// The deepest nesting of arrays and objects in a JSON text, counted outside strings.
+int jsonNestingDepth(std::string_view text);
+
+}  // namespace eng

@@ -1,0 +1,106 @@
+// Stored documents a damaged disk, an old build or a hostile hand could leave: each is set aside
+// whole, never parsed into a crash nor overwritten.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+
+#include "engine/system/bounded_json.hpp"
+#include "engine/system/json_document.hpp"
+#include "temp_device.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct HostileDocumentTest : ::testing::Test {
+  enginetest::TempDevice device;
+  eng::App* app = device.app.get();
+  fs::path dir = app->files().documentsDir();
+  std::string path = app->files().documentPath("globals.json");
+
+  eng::JsonDocuments& docs() { return app->module<eng::JsonDocuments>(); }
+  void store(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  // The text kept aside for the player, if one was.
+  std::optional<std::string> keptAside() {
+    for (auto& e : fs::directory_iterator(dir)) {
+      std::string name = e.path().filename().string();
+      if (name.rfind("globals.json.corrupt-", 0) == 0) return slurp(e.path());
+    }
+    return std::nullopt;
+  }
+};
+
+std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_F(HostileDocumentTest, DocumentsTooDeepTooLongOrWithANulAreSetAsideWhole) {
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  std::string nul = std::string("{\"edition\": \"Basic\"}") + '\0' + "{\"edition\": \"Pro\"}";
+  std::string huge = "{\"pad\": \"" + std::string(eng::kMaxJsonBytes, 'x') + "\"}";
+  for (const Case& c : {Case{"deeper than any document of the game", nested(50000)},
+                        Case{"just past the depth limit", nested(eng::kMaxJsonDepth + 1)},
+                        Case{"bytes after a NUL", nul}, Case{"longer than any document of the game", huge}}) {
+    SCOPED_TRACE(c.what);
+    store(c.text);
+    EXPECT_FALSE(docs().read(path).has_value());
+    EXPECT_FALSE(fs::exists(path));
+    auto aside = keptAside();
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_EQ(*aside, c.text);
+    for (auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+  }
+}
+
+TEST_F(HostileDocumentTest, NestingUpToTheLimitStillReads) {
+  store(nested(eng::kMaxJsonDepth));
+  EXPECT_TRUE(docs().read(path).has_value());
+  // Brackets inside texts are no nesting.
+  store(R"({"name": "[[[[{{{{\"]]]]"})");
+  EXPECT_EQ(eng::jsonNestingDepth(slurp(path)), 1);
+  EXPECT_TRUE(docs().read(path).has_value());
+}
+
+TEST_F(HostileDocumentTest, ADocumentOfTheWrongKindIsSetAsideNotOverwritten) {
+  store(R"([{"edition": "Basic"}])");
+  EXPECT_FALSE(docs().readObject(path).has_value());
+  EXPECT_EQ(keptAside(), R"([{"edition": "Basic"}])");
+  store(R"({"name": "Default"})");
+  EXPECT_FALSE(docs().read(path, eng::DocumentKind::Array).has_value());
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(HostileDocumentTest, TemporariesOfStoppedWritesAreClearedAndNothingElse) {
+  for (const char* name : {".globals.json.Ab12Cd", ".profiles.json.x9Y8z7", "globals.json", ".hidden", "notes.txt",
+                           ".music.ogg.Ab12Cd", "globals.json.corrupt-1426082700"})
+    std::ofstream(dir / name) << "{}";
+  docs().clearInterruptedWrites(dir.string());
+  std::set<std::string> left;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file()) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"globals.json", ".hidden", "notes.txt", ".music.ogg.Ab12Cd",
+                                          "globals.json.corrupt-1426082700"}));
+}
+
+TEST_F(HostileDocumentTest, EveryFailedWriteIsReportedAndAFailedFolderSyncIsNot) {
+  std::vector<std::string> reported;
+  docs().onWriteFailed = [&](const std::string& name) { reported.push_back(name); };
+  docs().failAt(eng::WriteStep::Write);
+  EXPECT_FALSE(docs().write(path, {{"a", 1}}));
+  EXPECT_FALSE(docs().write(path, {{"a", 2}}));
+  docs().failAt(eng::WriteStep::SyncFolder);
+  EXPECT_FALSE(docs().write(path, {{"a", 3}})) << "the document is saved; only its sync is in doubt";
+  EXPECT_EQ(reported, (std::vector<std::string>{"globals.json", "globals.json"}));
+}
+
+}  // namespace
