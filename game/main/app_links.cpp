@@ -1,7 +1,5 @@
 #include "game/main/app_links.hpp"
 
-#include <regex>
-
 #include "engine/core/app.hpp"
 #include "engine/system/device.hpp"
 #include "game/libraries/social/social.hpp"
@@ -13,13 +11,9 @@ namespace lintrel {
 
 namespace {
 
-// Values that must never reach a log.
-bool isSecretKey(const std::string& key) {
-  auto ends = [&](const std::string& tail) {
-    return key.size() >= tail.size() && key.compare(key.size() - tail.size(), tail.size(), tail) == 0;
-  };
-  return ends("access_token") || ends("state") || ends("code");
-}
+// Ten years; a longer one would only overflow the expiry time.
+constexpr long long kLongestTokenLifetime = 10LL * 365 * 24 * 3600;
+
 
 std::string plainText(const QueryTable& q, const std::string& key) {
   auto it = q.find(key);
@@ -48,10 +42,14 @@ std::string valueEndingWith(const QueryTable& q, const std::string& name) {
 
 }  // namespace
 
-std::string redactLink(const std::string& link) {
-  static const std::regex secret(R"(((?:access_token|state|code)=)[^&#]*)");
-  return std::regex_replace(link, secret, "$1<hidden>");
+bool isSecretLinkKey(const std::string& key) {
+  auto ends = [&](const std::string& tail) {
+    return key.size() >= tail.size() && key.compare(key.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  return ends("access_token") || ends("state") || ends("code");
 }
+
+std::string redactLink(const std::string& link) { return hideQueryValues(link, isSecretLinkKey); }
 
 void handleAppLink(eng::App& app, const std::string& link) {
   app.log().debug("### event.url: " + redactLink(link));
@@ -59,7 +57,7 @@ void handleAppLink(eng::App& app, const std::string& link) {
   QueryTable query = parseQuery(link);
   for (auto& [key, value] : query) {
     app.log().debug("### main key: " + key);
-    if (!value.isTable && !isSecretKey(key)) app.log().debug("### key: " + key + " " + value.text);
+    if (!value.isTable && !isSecretLinkKey(key)) app.log().debug("### key: " + key + " " + value.text);
   }
   std::string token = valueEndingWith(query, "access_token");
   std::string expiresIn = valueEndingWith(query, "expires_in");
@@ -70,11 +68,9 @@ void handleAppLink(eng::App& app, const std::string& link) {
 
   bool answered = false;
   if (!token.empty()) {
-    long long lifetime = -1;
-    try {
-      lifetime = expiresIn.empty() ? -1 : std::stoll(expiresIn);
-    } catch (const std::exception&) {
-    }
+    // A lifetime that is not a plain number, or is past any real one, is no lifetime.
+    long long lifetime = wholeNumberFrom(expiresIn).value_or(-1);
+    if (lifetime > kLongestTokenLifetime) lifetime = -1;
     if (!social.acceptLoginAnswer(state)) {
       app.log().info("ignored a login answer for a login this app did not start");
     } else if (lifetime < 0) {

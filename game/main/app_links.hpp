@@ -13,5 +13,7 @@ namespace lintrel {
 void handleAppLink(eng::App& app, const std::string& link);
 // The link as it may be logged: every credential value replaced.
 std::string redactLink(const std::string& link);
+// Whether a link's key (as parseQuery names it) carries a credential that must never be logged.
+bool isSecretLinkKey(const std::string& key);
 
 }  // namespace lintrel

@@ -1,6 +1,7 @@
 #include "game/libraries/virariviui/text_helpers.hpp"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -56,6 +57,7 @@ bool isWholeNumber(const std::string& s) {
 
 struct Entry {
   std::string key, rawValue;
+  std::size_t valueStart = 0;  // where rawValue begins in the text
 };
 
 std::vector<Entry> entries(const std::string& text) {
@@ -68,7 +70,7 @@ std::vector<Entry> entries(const std::string& text) {
     }
     std::size_t k = i;
     while (i < text.size() && !isSeparator(text[i])) ++i;
-    Entry e{text.substr(k, i - k), ""};
+    Entry e{text.substr(k, i - k), "", i};
     std::size_t v = i;
     while (i < text.size() && text[i] == '=') ++i;
     while (i < text.size() && !isSeparator(text[i])) ++i;
@@ -76,6 +78,18 @@ std::vector<Entry> entries(const std::string& text) {
     out.push_back(std::move(e));
   }
   return out;
+}
+
+// The name parseQuery files a key under: decoded, up to its first closed bracket group and its first
+// '=', blanks as underscores.
+std::string keyName(const std::string& rawKey) {
+  std::string key = decode(rawKey);
+  std::size_t open = key.find('[');
+  std::string name = open != std::string::npos && key.find(']', open + 1) != std::string::npos ? key.substr(0, open) : key;
+  name = name.substr(0, name.find('='));
+  for (char& c : name)
+    if (std::isspace(static_cast<unsigned char>(c))) c = '_';
+  return name;
 }
 
 QueryValue textValue(std::string s) {
@@ -122,6 +136,30 @@ long long QueryValue::length() const {
   return n;
 }
 
+std::optional<long long> wholeNumberFrom(const std::string& text) {
+  if (!isWholeNumber(text)) return std::nullopt;
+  long long value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string hideQueryValues(const std::string& text, const std::function<bool(const std::string&)>& secret) {
+  std::string out;
+  std::size_t copied = 0;
+  for (const Entry& e : entries(text)) {
+    if (e.rawValue.empty() || !secret(keyName(e.key))) continue;
+    out.append(text, copied, e.valueStart - copied);
+    // The '=' run stays; everything the parser could read as the value goes.
+    std::size_t eqs = e.rawValue.find_first_not_of('=');
+    out.append(e.rawValue, 0, eqs == std::string::npos ? e.rawValue.size() : eqs);
+    if (eqs != std::string::npos) out += "<hidden>";
+    copied = e.valueStart + e.rawValue.size();
+  }
+  out.append(text, copied, std::string::npos);
+  return out;
+}
+
 QueryTable parseQuery(const std::string& text) {
   QueryTable result;
   for (const Entry& e : entries(text)) {
@@ -135,7 +173,8 @@ QueryTable parseQuery(const std::string& text) {
       if (close == std::string::npos) break;
       std::string inner = key.substr(i + 1, close - i - 1);
       if (firstGroup == std::string::npos) firstGroup = i;
-      if (isWholeNumber(inner)) subKeys.emplace_back(std::stoll(inner));
+      // Digits too many for a number key stay a text key.
+      if (auto number = wholeNumberFrom(inner)) subKeys.emplace_back(*number);
       else subKeys.emplace_back(inner.empty() ? std::string() : decode(inner));
       i = close;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,5 +36,13 @@ struct QueryValue {
 using QueryTable = std::map<std::string, QueryValue>;
 
 QueryTable parseQuery(const std::string& text);
+
+// The text with the value of every key that secret() names replaced by "<hidden>"; keys are judged
+// by the name parseQuery files them under (decoded), so an encoded key hides its value too.
+std::string hideQueryValues(const std::string& text, const std::function<bool(const std::string&)>& secret);
+
+// A whole number written in plain digits (an optional '-'), or nothing when it is not one or does
+// not fit.
+std::optional<long long> wholeNumberFrom(const std::string& text);
 
 }  // namespace lintrel
