@@ -62,6 +62,9 @@ App::~App() {
   services_->shutdown();
   scenes_.reset();
   alerts_.reset();
+  // Services cancel their timers and frame listeners as they go, so they go while those still exist
+  // (members would otherwise be destroyed after the listener list, in reverse order of declaration).
+  services_.reset();
   backend_.reset();
 }
 

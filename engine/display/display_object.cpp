@@ -21,8 +21,9 @@ const char* kindName(ObjectKind kind) {
 }
 
 void DisplayObject::removeSelf() {
-  if (parent_) parent_->remove(this);
+  // Marked first: the parent may hold the last reference, and then this object is gone after remove().
   removed_ = true;
+  if (parent_) parent_->remove(this);
 }
 
 bool DisplayObject::onStage() const {

@@ -1,5 +1,9 @@
 #include "engine/driver/driver.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -28,6 +32,22 @@ void visibleObjects(const ObjectPtr& o, std::vector<ObjectPtr>& out) {
   out.push_back(o);
 }
 
+// Set by SIGTERM; the script stops at the next command or the next slice of a wait.
+volatile std::sig_atomic_t stopAsked = 0;
+void askStop(int) { stopAsked = 1; }
+
+// A wait advances the clock in slices, so that a stop request is seen within one of them.
+constexpr std::int64_t kWaitSliceMs = 100;
+
+// A name for a file in the output folder: letters, digits, '-', '_' and '.', not starting with a dot,
+// so that it can neither leave the folder nor hide in it.
+bool isPlainName(const std::string& name) {
+  if (name.empty() || name.size() > 120 || name[0] == '.') return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.') return false;
+  return true;
+}
+
 std::string trim(const std::string& s) {
   auto b = s.find_first_not_of(" \t\r");
   if (b == std::string::npos) return "";
@@ -38,7 +58,9 @@ std::string trim(const std::string& s) {
 
 Driver::Driver(App& app, std::string outDir) : app_(app), outDir_(std::move(outDir)) {}
 
-void Driver::wait(std::int64_t ms) { app_.advanceMs(ms); }
+void Driver::wait(std::int64_t ms) {
+  for (std::int64_t left = ms; left > 0 && !stopAsked; left -= kWaitSliceMs) app_.advanceMs(std::min(left, kWaitSliceMs));
+}
 
 void Driver::tap(float x, float y) {
   app_.touch().began(x, y);
@@ -89,6 +111,10 @@ bool Driver::hasText(const std::string& text) {
 }
 
 bool Driver::shot(const std::string& name) {
+  if (!isPlainName(name)) {
+    error_ = "a shot's name is a plain file name: \"" + name + "\" is not";
+    return false;
+  }
   if (!app_.draw() || !app_.renderer()) {
     error_ = "no renderer to take a shot with";
     return false;
@@ -127,6 +153,10 @@ nlohmann::json Driver::dumpJson() {
 }
 
 bool Driver::dump(const std::string& name) {
+  if (!isPlainName(name)) {
+    error_ = "a dump's name is a plain file name: \"" + name + "\" is not";
+    return false;
+  }
   std::filesystem::create_directories(outDir_);
   std::ofstream f(outDir_ + "/" + name + ".json");
   f << dumpJson().dump(2) << "\n";
@@ -145,12 +175,23 @@ bool Driver::run(const std::string& raw) {
   std::string cmd;
   in >> cmd;
   std::string rest = trim(line.substr(cmd.size()));
+  // Coordinates stay near the screen and times within an hour of play, so that no line can hang the
+  // run or overflow a conversion.
   auto numbers = [&](std::size_t need, std::vector<double>& out) {
     double v;
     while (in >> v) out.push_back(v);
     if (out.size() < need) {
       error_ = "\"" + cmd + "\" needs " + std::to_string(need) + " numbers";
       return false;
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      bool isTime = cmd == "wait" || i == 4;
+      double low = isTime ? 0 : -kMaxCoordinate, high = isTime ? static_cast<double>(kMaxWaitMs) : kMaxCoordinate;
+      if (!std::isfinite(out[i]) || out[i] < low || out[i] > high) {
+        error_ = "\"" + cmd + "\": " + std::to_string(out[i]) + " is outside " + std::to_string(low) + " to " +
+                 std::to_string(high);
+        return false;
+      }
     }
     return true;
   };
@@ -204,17 +245,31 @@ bool Driver::run(const std::string& raw) {
 }
 
 int Driver::runStream(std::istream& in, const std::string& name) {
+  // A terminated run stops between steps, with every document as the game last wrote it.
+  stopAsked = 0;
+  struct sigaction stop {}, before {};
+  stop.sa_handler = askStop;
+  sigemptyset(&stop.sa_mask);
+  ::sigaction(SIGTERM, &stop, &before);
   std::string line;
   int number = 0;
+  int status = 0;
   while (std::getline(in, line)) {
     ++number;
     if (!run(line)) {
       std::cerr << name << ":" << number << ": " << error_ << "\n";
-      return 1;
+      status = 1;
+      break;
+    }
+    if (stopAsked) {
+      std::cerr << name << ":" << number << ": stopped by SIGTERM\n";
+      status = 143;
+      break;
     }
     if (app_.quitRequested) break;
   }
-  return 0;
+  ::sigaction(SIGTERM, &before, nullptr);
+  return status;
 }
 
 int Driver::runScript(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -15,6 +16,10 @@ class App;
 // Coordinates are content units. Shots and dumps land in the output folder.
 class Driver {
  public:
+  // The bounds of a script's numbers: coordinates (content units) and times (a wait, a drag).
+  static constexpr double kMaxCoordinate = 100000;
+  static constexpr std::int64_t kMaxWaitMs = 3600 * 1000;
+
   Driver(App& app, std::string outDir);
 
   // Returns 0 when every line ran and every expectation held; otherwise prints why and returns 1.

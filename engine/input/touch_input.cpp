@@ -58,7 +58,7 @@ void TouchInput::setFocus(DisplayObject* object, int id) {
 }
 
 void TouchInput::began(float x, float y, int id) {
-  fingers_[id] = Finger{x, y, {}, false, {}};
+  fingers_[id] = Finger{x, y, {}, false, {}, {}};
   deliver(TouchPhase::Began, x, y, id);
 }
 
@@ -95,12 +95,19 @@ void TouchInput::cancelled(int id) {
   fingers_.erase(id);
 }
 
+bool TouchInput::Finger::begunOnHas(const DisplayObject* o) const {
+  for (auto& w : begunOn)
+    if (auto p = w.lock(); p.get() == o) return true;
+  return false;
+}
+
 void TouchInput::deliver(TouchPhase phase, float x, float y, int id) {
   Finger& finger = fingers_[id];
   TouchEvent ev{phase, x, y, finger.xStart, finger.yStart, id, nullptr};
   if (finger.hasFocus) {
     auto f = finger.focus.lock();
-    // A focused object that left the stage loses its focus; the touch then goes where it lands.
+    // A focused object that left the stage loses its focus; the touch then goes where it lands, to
+    // the objects it began on.
     if (f && f->onStage() && !f->removed()) {
       ev.target = f.get();
       f->dispatchTouch(ev);
@@ -111,6 +118,11 @@ void TouchInput::deliver(TouchPhase phase, float x, float y, int id) {
   }
   for (auto& o : objectsAt(x, y)) {
     if (!o->hasTouchHandlers()) continue;
+    // A listener may have ended the finger's record (clearFocus): look it up afresh.
+    auto current = fingers_.find(id);
+    if (current == fingers_.end()) return;
+    if (phase == TouchPhase::Began) current->second.begunOn.push_back(o);
+    else if (!current->second.begunOnHas(o.get())) continue;
     ev.target = o.get();
     bool handled = o->dispatchTouch(ev);
     // A listener that took focus owns the rest of this touch.

@@ -12,7 +12,9 @@ class Stage;
 
 // Delivers fingers to display objects. A touch goes to the front-most object under it that listens;
 // a listener that returns true stops it there, otherwise it passes to the next one below. An object
-// holding focus receives every later phase of that finger wherever it moves.
+// holding focus receives every later phase of that finger wherever it moves. Without focus, the later
+// phases reach only objects that the touch began on: a finger dragged onto a button from elsewhere
+// never presses it.
 class TouchInput {
  public:
   explicit TouchInput(Stage& stage) : stage_(stage) {}
@@ -41,6 +43,9 @@ class TouchInput {
     bool hasFocus = false;
     // The object that took the touch as it began; taps reach nothing behind it.
     std::weak_ptr<DisplayObject> taker;
+    // Every object the touch's first phase was delivered to.
+    std::vector<std::weak_ptr<DisplayObject>> begunOn;
+    bool begunOnHas(const DisplayObject* o) const;
   };
   void deliver(TouchPhase phase, float x, float y, int id);
   Stage& stage_;

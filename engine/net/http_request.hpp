@@ -22,6 +22,9 @@ struct HttpRequest {
   // and renamed over it only when the whole answer came with a 2xx status, so a failed download
   // never leaves a torn file or destroys an earlier good one.
   std::string downloadPath;
+  // Off for requests that carry secrets: a 3xx answer then fails as a status, and the headers never
+  // reach the host it points to.
+  bool followRedirects = true;
 };
 
 enum class HttpError {
