@@ -205,8 +205,11 @@ void addSpaceBackgrounds(AssetTable& t) {
       {400, 640, 300, {-0.7f, -0.5f}}, {560, 380, 220, {0.8f, -0.3f}}, {250, 900, 260, {-0.2f, -0.9f}},
       {650, 1050, 380, {-0.9f, 0.1f}}, {400, 300, 180, {0.5f, 0.6f}},  {300, 560, 340, {0.9f, -0.6f}}};
   for (int i = 0; i < 6; ++i) {
+    // Named copies: clang 14 cannot capture structured bindings.
     auto [x, y, r, light] = moons[size_t(i)];
-    add("moon" + std::to_string(i + 1), [=](Canvas& c) { moonPicture(c, 60u + uint32_t(i), x, y, r, light); });
+    add("moon" + std::to_string(i + 1), [=, x = x, y = y, r = r, light = light](Canvas& c) {
+      moonPicture(c, 60u + uint32_t(i), x, y, r, light);
+    });
   }
   const std::vector<std::pair<Rgba, Rgba>> nebulae{{rgb(200, 60, 150), rgb(60, 80, 220)},  {rgb(40, 180, 160), rgb(40, 60, 180)},
                                                    {rgb(230, 110, 40), rgb(160, 30, 80)},  {rgb(110, 60, 220), rgb(220, 90, 200)},
@@ -221,7 +224,9 @@ void addSpaceBackgrounds(AssetTable& t) {
       {0.95f, 0.9f, rgb(240, 240, 255), rgb(100, 230, 200)}};
   for (int i = 0; i < 5; ++i) {
     auto [tilt, turn, core, arms] = galaxies[size_t(i)];
-    add("galaxy" + std::to_string(i + 1), [=](Canvas& c) { galaxyPicture(c, 90u + uint32_t(i) * 5u, tilt, turn, core, arms); });
+    add("galaxy" + std::to_string(i + 1), [=, tilt = tilt, turn = turn, core = core, arms = arms](Canvas& c) {
+      galaxyPicture(c, 90u + uint32_t(i) * 5u, tilt, turn, core, arms);
+    });
   }
 }
 
