@@ -112,8 +112,9 @@ TEST_F(ScoresSceneTest, PressingTheSelectedTabDoesNothing) {
 
 TEST_F(ScoresSceneTest, TheTurboTabsShowTheirOwnLists) {
   nlohmann::json doc = fullDocument();
-  doc["scoresturbo6"] = {entry(66, "Jun 06, 2014")};
-  doc["scoresturbo14"] = {entry(1414, "Jan 14, 2014")};
+  // Spelled as arrays: a braced single json is a copy of it with clang, a one-element list with gcc.
+  doc["scoresturbo6"] = nlohmann::json::array({entry(66, "Jun 06, 2014")});
+  doc["scoresturbo14"] = nlohmann::json::array({entry(1414, "Jan 14, 2014")});
   putScores(doc);
   open();
   pressTab(13);

@@ -232,9 +232,11 @@ TEST_F(MenuTest, TwoDifferentPromoTilesAreDrawnAfreshOnEveryVisit) {
     std::vector<std::string> texts = promoTitles(tiles);
     ASSERT_EQ(texts.size(), 4u);  // title and caption of each
     EXPECT_NE(texts[1], texts[3]) << "two different captions";
+    std::weak_ptr<eng::DisplayObject> kept = tiles->weak_from_this();  // the menu may free the tiles as it goes
     device.show("scores");
     EXPECT_EQ(device.menu().promoTiles(), nullptr);
-    EXPECT_FALSE(tiles->onStage());
+    auto left = kept.lock();
+    EXPECT_TRUE(!left || !left->onStage());
   }
 }
 

@@ -169,14 +169,17 @@ TEST_F(SideDrawerTest, LeavingWithTheDrawerOpenSlidesBackWithTheSoundAndRemovesI
     device.show("host");
     pressDrawerButton();
     device.wait(480);
-    eng::Group* old = device.drawer().drawerGroup();
+    // Held weakly: the drawer is freed once its slide is over.
+    std::weak_ptr<eng::DisplayObject> old = device.drawer().drawerGroup()->weak_from_this();
     device.clearLog();
     device.nav().navigate(next);
     device.app().step();
     EXPECT_EQ(device.drawerSounds(), 1) << next;
-    EXPECT_TRUE(old->onStage()) << next;
+    ASSERT_FALSE(old.expired()) << next;
+    EXPECT_TRUE(old.lock()->onStage()) << next;
     device.wait(480);
-    EXPECT_FALSE(old->onStage()) << next;
+    auto left = old.lock();
+    EXPECT_TRUE(!left || !left->onStage()) << next;
     EXPECT_EQ(device.app().stage().back().numChildren(), std::string(next) == "second" ? 1u : 0u) << next;
   }
 }
