@@ -72,6 +72,14 @@ void PlayScene::create(const eng::SceneParams&) {
   hud_.showTop(topPoints(topTen_));
 
   for (auto& extra : extras_) extra->built(*this);
+  for (auto& extra : extras_)
+    if (extra->holdsStart(*this, [this] { beginGame(); })) return;
+  beginGame();
+}
+
+void PlayScene::beginGame() {
+  if (begun_ || gameEnded_ || leaving_) return;
+  begun_ = true;
   startCountdown();
   if (mode_.deal.seed) game_->seedDeal(mode_.deal.seed());
   game_->populateGrid();

@@ -32,6 +32,8 @@ class PlayScene : public eng::Scene, public BoardObserver {
   void destroy() override;
 
   // --- The scene's steps
+  // The countdown and the deal, once per game.
+  void beginGame();
   void startCountdown();
   // Pauses a running game; a game that is paused already stays paused.
   void pauseGame();
@@ -119,6 +121,7 @@ class PlayScene : public eng::Scene, public BoardObserver {
   bool gamePaused_ = false;
   bool gameEnded_ = false;
   bool leaving_ = false;  // a scene change is asked for; the buttons do nothing more
+  bool begun_ = false;
   bool musicOn_ = false;
   eng::TransitionId boardFade_ = 0;
   // The solo-play hooks of this visit act only while it lasts.

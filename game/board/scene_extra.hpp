@@ -18,6 +18,9 @@ class SceneExtra {
   virtual ~SceneExtra() = default;
   // The HUD stands and the game exists: the extra adds its own items.
   virtual void built(PlayScene& scene) {}
+  // Before the countdown: true holds the start of the game (an intro runs first) until the extra
+  // calls begin, which starts it once, however often it is called.
+  virtual bool holdsStart(PlayScene& scene, const std::function<void()>& begin) { return false; }
   virtual void entered(PlayScene& scene) {}
   // A finger took a piece, and let it go again (released, cancelled or sent home).
   virtual void pieceLifted(PlayScene& scene, const GridPiece& piece) {}

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/widget/button.hpp"
@@ -18,6 +20,7 @@ class CareerGame : public SceneExtra {
   ~CareerGame() override;
 
   void built(PlayScene& scene) override;
+  bool holdsStart(PlayScene& scene, const std::function<void()>& begin) override;
   void pieceLifted(PlayScene& scene, const GridPiece& piece) override;
   void pieceLetGo(PlayScene& scene) override;
   void clockStarted(PlayScene& scene) override;
@@ -36,6 +39,13 @@ class CareerGame : public SceneExtra {
   CareerEndPanel* endPanel() const { return panel_.get(); }
 
  private:
+  // The start: the Controls Intro once per installation, else the Smart Assist reminder every third
+  // game (career_start.cpp).
+  void setHelperTargets();
+  void runControlsIntro();
+  void skipControlsIntro();
+  void runReminder();
+  void begin();
   void addLevelBar();
   void addBonusIcons();
   void firstCareerGameEnded();
@@ -54,6 +64,10 @@ class CareerGame : public SceneExtra {
   int powerupsFired_ = 0;
   bool booked_ = false;
   std::shared_ptr<eng::Button> switch_;
+  std::shared_ptr<eng::DisplayObject> reminderTarget_;  // the switch's invisible twin
+  eng::GroupPtr intro_;
+  std::vector<eng::TimerId> introTimers_;
+  std::function<void()> begin_;
   std::unique_ptr<CareerEndPanel> panel_;
 };
 

@@ -5,6 +5,7 @@
 #include "game/board/career/career_game.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/play/play_test_support.hpp"
+#include "game/helperoverlay.hpp"
 #include "game/playvirarivi.hpp"
 
 namespace playtest {
@@ -25,6 +26,8 @@ class CareerSceneTest : public ::testing::Test {
     lib.setCurrentProfile("Ada");
     nlohmann::json doc = lib.getGlobals();
     doc["playedIntro"] = true;  // not the first career game on this device
+    doc["seenControlsTooltips"] = true;
+    doc["helperTooltipDisabled"] = true;  // the games start with their countdown
     lib.saveGlobals(doc);
   }
   void addCareerHome() {
@@ -191,6 +194,97 @@ TEST_F(CareerSceneTest, NewGameAndTheBackKeyLeaveUnbookedAndNothingOfTheGameActs
   EXPECT_FALSE(lib.getHistory("Ada").has_value());
   EXPECT_FALSE(device.onDisk("scores.json").contains("scoresvirarivi") &&
                device.onDisk("scores.json")["scoresvirarivi"].size() > 1);
+}
+
+// The start of a game: the Controls Intro once per installation, skipped or sat through, and the
+// Smart Assist reminder every third game.
+class CareerStartTest : public CareerSceneTest {
+ protected:
+  void SetUp() override {
+    CareerSceneTest::SetUp();
+    lintrel::registerHelperOverlay(app);
+    nlohmann::json doc = lib.getGlobals();
+    doc.erase("seenControlsTooltips");
+    doc.erase("helperTooltipDisabled");
+    lib.saveGlobals(doc);
+  }
+  // Comes to the board and waits for its fade-in to end; returns when the board was created.
+  std::int64_t open() {
+    app.scenes().gotoScene(kBoard, {.effect = "fade", .time = 100});
+    app.step();
+    std::int64_t created = app.clock().nowMs();
+    while (app.scenes().busy()) app.step();
+    return created;
+  }
+  bool counting() { return device.shows("Get Ready!"); }
+};
+
+TEST_F(CareerStartTest, TheControlsIntroRunsOnceAndBeginsTheGameOnce) {
+  std::int64_t created = open();
+  EXPECT_EQ(lib.getGlobals()["seenControlsTooltips"], true);  // saved before the first callout
+  EXPECT_TRUE(device.shows("Controls Intro"));
+  EXPECT_TRUE(device.shows("It only takes 20 seconds."));
+  EXPECT_FALSE(counting());
+  device.runUntil(created + 1500);
+  EXPECT_TRUE(device.shows("Unlocks all spaces and drops all Circles to the bottom of the board. Can only be used once "
+                           "every three seconds."));
+  device.runUntil(created + 20500);
+  EXPECT_FALSE(counting());
+  device.runUntil(created + 21500);
+  EXPECT_TRUE(counting());
+  EXPECT_FALSE(device.shows("Controls Intro"));
+  device.runUntil(created + 40000);
+  EXPECT_TRUE(board()->game().started());
+
+  // The next game of the installation starts without it.
+  device.pressBack();
+  device.wait(500);
+  open();
+  EXPECT_FALSE(device.shows("Controls Intro"));
+}
+
+TEST_F(CareerStartTest, SkipWhileTheSecondCalloutShowsBeginsOneGame) {
+  std::int64_t created = open();
+  device.runUntil(created + 12500);
+  EXPECT_TRUE(device.shows("Tap to enable or disable Smart Assist. Disabling Smart Assist awards 10% more points."));
+  device.tapText("Skip");
+  EXPECT_TRUE(counting());
+  EXPECT_EQ(device.analyticsEvents().back(), "Skipped Controls Intro");
+  device.runUntil(created + 20000);  // the countdown is over
+  ASSERT_TRUE(board()->game().started());
+  int beeps = device.sounds("countdownBeepSound");
+  device.runUntil(created + 30000);  // the callout's own closing would have begun a game by now
+  EXPECT_EQ(device.sounds("countdownBeepSound"), beeps);
+}
+
+TEST_F(CareerStartTest, TheReminderHoldsEveryThirdGameSixSeconds) {
+  nlohmann::json doc = lib.getGlobals();
+  doc["seenControlsTooltips"] = true;
+  lib.saveGlobals(doc);
+  struct Case {
+    long long gamesPlayed;
+    bool assist;
+    bool reminder;
+  };
+  for (const Case& c : {Case{0, true, true}, Case{3, true, true}, Case{4, true, false}, Case{6, false, false}}) {
+    SCOPED_TRACE(c.gamesPlayed);
+    setProfile("gamesPlayed", c.gamesPlayed);
+    doc = lib.getGlobals();
+    doc["helperEnabled"] = c.assist;
+    lib.saveGlobals(doc);
+    std::int64_t created = open();
+    EXPECT_EQ(counting(), !c.reminder);
+    if (c.reminder) {
+      device.runUntil(created + 1000);
+      EXPECT_TRUE(device.shows("You can disable Smart Assist for 10% more points."));
+      device.runUntil(created + 5900);
+      EXPECT_FALSE(counting());
+      device.runUntil(created + 6100);
+      EXPECT_TRUE(counting());
+    }
+    device.pressBack();
+    device.wait(1000);
+  }
 }
 
 TEST_F(CareerSceneTest, TheFirstCareerGameAsksForNotificationsAtItsEnd) {
