@@ -12,6 +12,7 @@
 #include "game/menu.hpp"
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
+#include "game/multiplayer/matchstyle.hpp"
 #include "game/ourgames.hpp"
 #include "game/ourgamesold.hpp"
 #include "game/play.hpp"
@@ -45,6 +46,7 @@ void registerScenes(eng::App& app) {
   registerNewsAndTipsScene(app);
   registerModesScene(app);
   registerModes2Scene(app);
+  registerMatchStyleScene(app);
   registerOurGamesScene(app);
   registerOurGamesOldScene(app);
   registerPlayScene(app);

@@ -106,7 +106,11 @@ struct MatchServerProcess {
   ChildProcess process;
   explicit MatchServerProcess(const std::string& redisUrl = "", int reconnectSeconds = 20)
       : port(freeLoopbackPort()), process(arguments(port, redisUrl, reconnectSeconds), serverDir(), "listening ") {}
-  static std::string serverDir() { return std::string(LINTREL_SOURCE_DIR) + "/server"; }
+  static std::string serverDir() {
+    std::string dir = LINTREL_SOURCE_DIR;
+    dir.append("/server");
+    return dir;
+  }
   static std::vector<std::string> arguments(int port, const std::string& redisUrl, int reconnectSeconds) {
     std::vector<std::string> a{serverDir() + "/node_modules/.bin/node", "src/main.js", "--host", "127.0.0.1",
                                "--port", std::to_string(port), "--reconnect-seconds",

@@ -6,8 +6,10 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "engine/system/credentials.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/test_device.hpp"
+#include "game/libraries/multiplayer2/match_token.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/multiplayer/match_server_process.hpp"
@@ -252,6 +254,36 @@ TEST(MatchServiceUnavailable, EveryDoorAnswersAtOnceWithoutAServer) {
   EXPECT_EQ(invalid, 1);
   EXPECT_TRUE(listed);
   EXPECT_FALSE(d.match().connected);
+}
+
+TEST_F(MatchServiceTest, TheNameBelongsToTheInstallThatSignedItInFirst) {
+  MatchDevice first("Zed", address()), second("Zed", address());
+  ASSERT_EQ(first.id(), second.id()) << "same name, same clock";
+  first.find(lintrel::S_multiDeathMatch, "casual");
+  ASSERT_TRUE(pump({&first}, [&] { return first.match().connected; }));
+  EXPECT_TRUE(eng::Credentials(*first.device.app).get(lintrel::kMatchTokenName).has_value());
+  second.find(lintrel::S_multiDeathMatch, "casual");
+  ASSERT_TRUE(pump({&second}, [&] { return !second.aborts.empty(); }));
+  EXPECT_EQ(second.aborts, std::vector<int>{Multiplayer2::authAbort});
+  EXPECT_FALSE(second.match().connected);
+
+  // A player id over 25 characters never signs in.
+  MatchDevice longName("Lou", address());
+  auto profile = longName.device.lib().getCurrentProfile();
+  (*profile)["multiplayerId"] = std::string(26, 'x');
+  longName.device.lib().saveProfile(*profile);
+  longName.find(lintrel::S_multiDeathMatch, "casual");
+  ASSERT_TRUE(pump({&longName}, [&] { return !longName.aborts.empty(); }));
+  EXPECT_EQ(longName.aborts, std::vector<int>{Multiplayer2::connectFail});
+}
+
+TEST(MatchServiceFees, AMatchPaysBackOnlyTheFeeItTook) {
+  MatchDevice d("Fee", "");
+  EXPECT_EQ(d.match().refundableFee(), 0);
+  d.match().recordMatchFee(100);
+  EXPECT_EQ(d.match().refundableFee(), 100);
+  d.find(lintrel::S_multiBestFive, "casual");  // a new match record took nothing yet
+  EXPECT_EQ(d.match().refundableFee(), 0);
 }
 
 }  // namespace
