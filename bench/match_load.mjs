@@ -2,7 +2,7 @@
 // then against two nodes sharing Redis. Every server runs on this machine's loopback address and is
 // stopped by the run. Reports matchmaking time and peer round trip (median, 99th percentile) and
 // the messages lost.
-//   server/node_modules/.bin/node bench/match_load.mjs [--matches 500] [--pings 20]
+//   server/node_modules/.bin/node bench/match_load.mjs [--matches 500] [--pings 20] [--interval MS]
 import { options, player, startNode, startRedis } from '../server/test/support.js';
 
 // The peer messages of one sender as they come, and the next one within a time limit.
@@ -29,6 +29,10 @@ function argument(name, fallback) {
 }
 const MATCHES = argument('matches', 500);
 const PINGS = argument('pings', 20);
+// 0: every match sends its next ping as soon as the last came back (saturation); otherwise each
+// match pings once per interval, the matches spread evenly over it.
+const INTERVAL_MS = argument('interval', 0);
+const sleep = (ms) => new Promise((r) => setTimeout(r, Math.max(0, ms)));
 const RUN_LIMIT_MS = 120000;
 
 function percentile(sorted, p) {
@@ -46,11 +50,17 @@ async function oneMatch(urls, index, stats) {
   const roomA = await a.client.create('match', options(a, opts));
   const roomB = await b.client.joinById(roomA.roomId, options(b, opts));
   stats.matchmaking.push(performance.now() - start);
+  // Round trips are measured once every match is in its room, so all of them run at once.
+  stats.arrived(index);
+  await stats.allArrived;
 
   const atOwner = fromSender(roomA, b.userName);
   const atGuest = fromSender(roomB, a.userName);
   roomA.onMessage('joined', () => {});
+  if (INTERVAL_MS > 0) await sleep((index * INTERVAL_MS) / MATCHES);
   for (let i = 0; i < PINGS; i++) {
+    if (INTERVAL_MS > 0 && i > 0) await sleep(INTERVAL_MS - (performance.now() - stats.lastPing[index]));
+    stats.lastPing[index] = performance.now();
     const sent = performance.now();
     roomB.send('peer', { payload: { command: 'updatescore', body: { score: i } } });
     stats.sent++;
@@ -67,14 +77,24 @@ async function oneMatch(urls, index, stats) {
 }
 
 async function run(label, urls) {
-  const stats = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0 };
+  const stats = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, lastPing: [] };
+  let waiting = MATCHES;
+  let release;
+  stats.allArrived = new Promise((r) => { release = r; });
+  const counted = new Set();
+  stats.arrived = (index) => {
+    if (counted.has(index)) return;
+    counted.add(index);
+    if (--waiting === 0) release();
+  };
   const started = performance.now();
-  const all = Array.from({ length: MATCHES }, (_, i) => oneMatch(urls, i, stats).catch(() => { stats.failed++; }));
+  const all = Array.from({ length: MATCHES }, (_, i) => oneMatch(urls, i, stats).catch(() => { stats.failed++; stats.arrived(i); }));
   await Promise.race([Promise.all(all), new Promise((r) => setTimeout(r, RUN_LIMIT_MS))]);
   const mm = [...stats.matchmaking].sort((x, y) => x - y);
   const rt = [...stats.roundTrips].sort((x, y) => x - y);
   const f = (v) => v.toFixed(1);
-  console.log(`${label}: ${MATCHES} matches at once, ${PINGS} round trips each, ${f((performance.now() - started) / 1000)} s`);
+  const pace = INTERVAL_MS > 0 ? `one every ${INTERVAL_MS} ms` : 'back to back';
+  console.log(`${label}: ${MATCHES} matches at once, ${PINGS} round trips each (${pace}), ${f((performance.now() - started) / 1000)} s`);
   console.log(`  matchmaking ms: median ${f(percentile(mm, 50))}, p99 ${f(percentile(mm, 99))} (${mm.length} matched, ${stats.failed} failed)`);
   console.log(`  round trip ms:  median ${f(percentile(rt, 50))}, p99 ${f(percentile(rt, 99))} (${rt.length} measured)`);
   console.log(`  messages: ${stats.sent} sent, ${stats.received} received, ${stats.lost} lost`);

@@ -73,10 +73,20 @@ void Multiplayer2::joinRoom(const std::string& method, const std::string& target
   auto handle = std::make_shared<eng::MatchRoomId>(0);
   eng::MatchRoomHandlers h;
   h.joined = [this, handle, ownRoom](const std::string& roomId) {
+    // A seat that came after the player left the queue is given back at once.
+    if (pendingRoom_ != *handle) {
+      client_.leave(*handle);
+      return;
+    }
+    pendingRoom_.reset();
     room_ = *handle;
     roomJoined(roomId, ownRoom);
   };
-  h.refused = [this, ownRoom](int status, const std::string&) { roomRefused(status, ownRoom); };
+  h.refused = [this, handle, ownRoom](int status, const std::string&) {
+    if (pendingRoom_ != *handle) return;
+    pendingRoom_.reset();
+    roomRefused(status, ownRoom);
+  };
   h.message = [this, handle](const std::string& type, const std::string& json) {
     if (room_ != *handle) return;
     nlohmann::json message = nlohmann::json::parse(json, nullptr, false);
@@ -86,6 +96,7 @@ void Multiplayer2::joinRoom(const std::string& method, const std::string& target
     if (room_ == *handle) roomClosed(code);
   };
   *handle = client_.join(method, target, options.dump(), token(), std::move(h));
+  pendingRoom_ = *handle;
 }
 
 void Multiplayer2::roomJoined(const std::string& roomId, bool ownRoom) {
@@ -117,7 +128,9 @@ void Multiplayer2::roomMessage(const std::string& type, const nlohmann::json& me
   } else if (type == "left") {
     userLeft(textOr(message, "userId", ""));
   } else if (type == "deleted") {
-    // The owner closed the room: to the others that is the owner's departure.
+    // The owner closed the room: to the others that is the owner's departure, and the connection's
+    // end that follows is no failure.
+    room_.reset();
     if (!ownerId_.empty() && ownerId_ != myId()) userLeft(ownerId_);
   } else if (type == "peer") {
     if (message.contains("payload") && message["payload"].is_object())
@@ -225,6 +238,7 @@ void Multiplayer2::leaveRoom() {
   currentlyQueued = false;
   matchFound = false;
   queued_ = nullptr;
+  pendingRoom_.reset();
   if (!connected || !gameDetails.is_object() || gameDetails.empty()) return;
   if (room_) {
     if (isTrue(gameDetails, "roomOwner")) client_.send(*room_, "delete", "{}");

@@ -12,7 +12,6 @@
 namespace lintrel {
 namespace {
 
-
 constexpr std::size_t kMaxUserName = 25;
 
 }  // namespace
@@ -65,7 +64,7 @@ void Multiplayer2::setTurnGoal(const std::string& gameType, bool withBuyIn) {
   } else if (gameType == S_multiRankedBuyIn && withBuyIn) {
     gameDetails["rankedBuyInTurns"] = rankedTurns;
     gameDetails["rankedBuyInRP"] = rpBuyIn;
-    turnsToWin = rankedTurns / 2 + 0.5, numberOfOppoenents = 1, maxTurns = rankedTurns;
+    turnsToWin = rankedTurns / 2.0 + 0.5, numberOfOppoenents = 1, maxTurns = rankedTurns;
   }
 }
 

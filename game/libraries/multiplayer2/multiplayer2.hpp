@@ -153,7 +153,8 @@ class Multiplayer2 {
     std::function<void(int failure)> failure;
   };
   std::vector<Waiting> waiting_;  // callers of a sign-in under way
-  std::optional<eng::MatchRoomId> room_;
+  std::optional<eng::MatchRoomId> room_;         // the room joined
+  std::optional<eng::MatchRoomId> pendingRoom_;  // a seat asked for and not yet joined
   std::string ownerId_;
   std::string inviteCode_;
   std::string typedCode_;  // the code that confirmed validatedInviteCode

@@ -134,6 +134,17 @@ TEST_F(MatchServiceTest, PrivateRoomIsJoinedByItsCodeInEitherCase) {
   ASSERT_TRUE(pump({&host, &guest}, [&] { return host.foundCount == 1 && guest.foundCount == 1; }));
   EXPECT_EQ(guest.match().gameDetails["gameType"], lintrel::S_multiDeathMatch);
   EXPECT_EQ(guest.match().gameDetails["roomId"], host.queuedRoom);
+
+  // The host declines: as owner it deletes the room, which the guest hears as its opponent leaving,
+  // not as a failure of the service.
+  int guestHeard = 0;
+  guest.match().setOnOpponentLeftRoom([&] { ++guestHeard; });
+  host.match().leaveRoom();
+  EXPECT_FALSE(host.match().matchFound);
+  ASSERT_TRUE(pump({&host, &guest}, [&] { return guestHeard == 1 && !guest.match().roomConnection(); }));
+  for (int i = 0; i < 30; ++i) guest.device.app->step();
+  EXPECT_EQ(guestHeard, 1);
+  EXPECT_TRUE(guest.aborts.empty());
 }
 
 TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
@@ -284,6 +295,25 @@ TEST(MatchServiceFees, AMatchPaysBackOnlyTheFeeItTook) {
   EXPECT_EQ(d.match().refundableFee(), 100);
   d.find(lintrel::S_multiBestFive, "casual");  // a new match record took nothing yet
   EXPECT_EQ(d.match().refundableFee(), 0);
+}
+
+TEST(MatchServiceTurnGoals, EachGameTypeSetsItsGoalAndADeathMatchNone) {
+  MatchDevice d("Tom", "");
+  auto& m = d.match();
+  m.findMatch(lintrel::S_multiBestThree, "casual", false, nullptr, nullptr, nullptr);
+  EXPECT_EQ(m.turnsToWin, 2);
+  EXPECT_EQ(m.maxTurns, 3);
+  EXPECT_EQ(m.numberOfOppoenents, 1);
+  m.rankedTurns = 5, m.rpBuyIn = 1000;
+  m.findMatch(lintrel::S_multiRankedBuyIn, "ranked", false, nullptr, nullptr, nullptr);
+  EXPECT_EQ(m.turnsToWin, 3);
+  EXPECT_EQ(m.maxTurns, 5);
+  EXPECT_EQ(m.gameDetails["rankedBuyInRP"], 1000);
+  m.turnNumber = 4;
+  m.findMatch(lintrel::S_multiDeathMatch, "ranked", false, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(m.turnsToWin || m.maxTurns || m.numberOfOppoenents);
+  EXPECT_EQ(m.turnNumber, 0);
+  EXPECT_EQ(m.gameDetails["opponents"], json::array());
 }
 
 }  // namespace
