@@ -1,5 +1,7 @@
 #include "game/board/play_scene.hpp"
 
+#include <utility>
+
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/ad_network.hpp"
@@ -79,6 +81,11 @@ void PlayScene::create(const eng::SceneParams&) {
 
 void PlayScene::beginGame() {
   if (begun_ || gameEnded_ || leaving_) return;
+  // Nothing starts behind the pause menu: Continue begins the game.
+  if (gamePaused_) {
+    beginOnResume_ = true;
+    return;
+  }
   begun_ = true;
   startCountdown();
   if (mode_.deal.seed) game_->seedDeal(mode_.deal.seed());
@@ -206,6 +213,7 @@ void PlayScene::onPauseResume() {
   game_->resume();
   countdown_.release();
   hud_.setBoardButtonEnabled(game_->started());
+  if (std::exchange(beginOnResume_, false)) beginGame();
 }
 
 void PlayScene::finishGame() {

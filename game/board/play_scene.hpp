@@ -122,6 +122,7 @@ class PlayScene : public eng::Scene, public BoardObserver {
   bool gameEnded_ = false;
   bool leaving_ = false;  // a scene change is asked for; the buttons do nothing more
   bool begun_ = false;
+  bool beginOnResume_ = false;
   bool musicOn_ = false;
   eng::TransitionId boardFade_ = 0;
   // The solo-play hooks of this visit act only while it lasts.

@@ -287,6 +287,22 @@ TEST_F(CareerStartTest, TheReminderHoldsEveryThirdGameSixSeconds) {
   }
 }
 
+TEST_F(CareerStartTest, APauseBeforeTheCountdownHoldsTheStartUntilContinue) {
+  nlohmann::json doc = lib.getGlobals();
+  doc["seenControlsTooltips"] = true;
+  lib.saveGlobals(doc);
+  std::int64_t created = open();  // the reminder holds the first game
+  device.runUntil(created + 1000);
+  lib.soloPlay.qdwSoloPlayPause();  // a match found meanwhile
+  device.runUntil(created + 9000);
+  EXPECT_TRUE(device.shows("Game Paused"));
+  EXPECT_FALSE(counting());
+  device.tapText("Continue");
+  EXPECT_TRUE(counting());
+  device.runUntil(app.clock().nowMs() + 7300);
+  EXPECT_TRUE(board()->game().started());
+}
+
 TEST_F(CareerSceneTest, TheFirstCareerGameAsksForNotificationsAtItsEnd) {
   nlohmann::json doc = lib.getGlobals();
   doc.erase("playedIntro");
