@@ -202,36 +202,43 @@ void BoardGame::start() {
 
 // --- Touches
 
-bool BoardGame::touchBegan(ImageId image, BoardPoint at) {
+bool BoardGame::touchBegan(ImageId image, BoardPoint at, std::optional<BoardPoint> drawnAt) {
   if (ended_ || paused_ || stage_ != StageState::notstarted) return false;
   auto it = pieceByImage_.find(image);
   if (it == pieceByImage_.end() || !it->second.takesTouches) return false;
   dragged_ = it->second.piece;
   dragging_ = true;
   touchStart_ = at;
-  marks_[image] = dragged_->home();
+  // A circle caught mid-glide follows the finger from where it is drawn, not from where it goes.
+  marks_[image] = drawnAt.value_or(dragged_->home());
   observer_->pieceLifted(*dragged_);
   return true;
 }
 
+// Only the circle a touch began on answers the rest of that touch: a touch that began on a blank,
+// glue, an empty cell or between the pictures moves nothing where it lifts.
+GridPiece* BoardGame::heldPiece(ImageId image) const {
+  if (!dragging_ || !dragged_) return nullptr;
+  GridPiece* piece = pieceByImage(image);
+  return piece == dragged_.get() ? piece : nullptr;
+}
+
 bool BoardGame::touchMoved(ImageId image, BoardPoint at) {
   if (ended_ || paused_ || stage_ != StageState::notstarted) return false;
-  auto it = pieceByImage_.find(image);
-  if (it == pieceByImage_.end()) return false;
-  dragged_ = it->second.piece;
+  GridPiece* piece = heldPiece(image);
+  if (!piece) return false;
   auto mark = marks_.find(image);
   if (mark == marks_.end()) return true;
-  observer_->pieceDragged(*dragged_, {at.x - touchStart_.x + mark->second.x, at.y - touchStart_.y + mark->second.y});
+  observer_->pieceDragged(*piece, {at.x - touchStart_.x + mark->second.x, at.y - touchStart_.y + mark->second.y});
   return true;
 }
 
 bool BoardGame::touchEnded(ImageId image, BoardPoint at) {
   if (ended_ || paused_ || stage_ != StageState::notstarted) return false;
-  auto it = pieceByImage_.find(image);
-  if (it == pieceByImage_.end()) return false;
-  PieceRef piece = it->second.piece;
-  dragged_ = piece;
+  if (!heldPiece(image)) return false;
+  PieceRef piece = dragged_;
   dragging_ = false;
+  marks_.erase(image);
   release_ = at;
   observer_->pieceReleased(*piece);
   checkSwipeDirection(*piece);
@@ -240,10 +247,11 @@ bool BoardGame::touchEnded(ImageId image, BoardPoint at) {
 
 bool BoardGame::touchCancelled(ImageId image) {
   if (ended_ || paused_ || stage_ != StageState::notstarted) return false;
-  auto it = pieceByImage_.find(image);
-  if (it == pieceByImage_.end()) return false;
+  GridPiece* piece = heldPiece(image);
+  if (!piece) return false;
   dragging_ = false;
-  returnPieceToOriginalCoords(*it->second.piece);
+  marks_.erase(image);
+  returnPieceToOriginalCoords(*piece);
   return true;
 }
 

@@ -57,8 +57,9 @@ class BoardGame {
   // The end of the countdown: the pieces are shown, the Unlock Switch and Pause are enabled, the
   // clock starts.
   void start();
-  // Touches on a piece's image; true when the board took the event.
-  bool touchBegan(ImageId image, BoardPoint at);
+  // Touches on a piece's image; true when the board took the event. Only the piece a touch began on
+  // takes its later phases. drawnAt: where the image stands now, when not on its home (mid-glide).
+  bool touchBegan(ImageId image, BoardPoint at, std::optional<BoardPoint> drawnAt = {});
   bool touchMoved(ImageId image, BoardPoint at);
   bool touchEnded(ImageId image, BoardPoint at);
   bool touchCancelled(ImageId image);
@@ -103,6 +104,7 @@ class BoardGame {
   int dropsInProgress() const { return dropsInProgress_; }
   bool started() const { return started_; }
   bool paused() const { return paused_; }
+  bool dragging() const { return dragging_; }
   bool finished() const { return finished_; }  // the summary has been reached
   bool ended() const { return ended_; }
   // The piece an image shows; null for an image that belongs to no piece.
@@ -151,6 +153,7 @@ class BoardGame {
   void finishGame();
   void burstBomb(int x, int y);
   void dropHeldPiece();
+  GridPiece* heldPiece(ImageId image) const;
   std::string imageFor(const Kind& kind, const GridPiece& piece) const;
   ImageId newImageId() { return nextImage_++; }
 

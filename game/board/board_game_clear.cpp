@@ -70,6 +70,16 @@ void BoardGame::setNewImageForPiece(GridPiece* piece, const std::string& imagePa
   r.spin = spin;
   // A pattern's blank makes way at once; every other emptied picture goes with the removal animation.
   r.emptied = isEmptyKind(kind) && !sameKind(piece->pieceType, PieceTypes::blank);
+  if (r.emptied && mode_.pictures.vanishImageFor) {
+    r.vanishPath = mode_.pictures.vanishImageFor(piece->pieceType);
+    r.emptied = !r.vanishPath.empty();
+  }
+  // A held circle that changes picture (cleared, caught by glue) leaves the finger: its drag is over.
+  if (dragging_ && dragged_.get() == piece) {
+    dragging_ = false;
+    marks_.erase(r.oldImage);
+    r.wasHeld = true;
+  }
   r.takesTouches = mode_.takesTouches(kind);
   r.removeTime = timings_.removeTime;
   r.showTime = timings_.showTime;

@@ -28,6 +28,8 @@ struct Reimage {
   std::string anim;      // "alphaShow": fade in over showTime; anything else shows at once
   bool spin = false;     // the emptied image turns by 720 degrees as it goes
   bool emptied = false;  // the old image grows to twice its size and fades over removeTime ("inQuad")
+  std::string vanishPath;  // when emptied: a copy of this picture vanishes in the old image's place
+  bool wasHeld = false;    // the piece was held: the finger lets go and the new image stands at home
   bool takesTouches = false;
   int removeTime = 0;
   int showTime = 0;
@@ -39,7 +41,7 @@ struct Swap {
   int moveTime = 0;
 };
 
-// A number that floats off an emptied cell: 100 px down the screen while it fades, "inExpo".
+// A number that floats off an emptied cell: 100 px up the screen while it fades, "inExpo".
 struct FloatingNumber {
   BoardPoint at;
   int points = 0;

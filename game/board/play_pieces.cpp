@@ -12,7 +12,7 @@ namespace {
 constexpr float kLiftedAlpha = 0.7f;
 constexpr eng::Color kFloatColour{244, 239, 0, 255};
 constexpr float kFloatFont = 33;
-constexpr float kFloatDrop = 100;
+constexpr float kFloatRise = 100;
 constexpr std::int64_t kBombSwellMs = 200;
 
 float f(double v) { return static_cast<float>(v); }
@@ -48,23 +48,21 @@ bool PlayPieces::onTouch(ImageId id, eng::TouchEvent& ev) {
   if (!game_) return false;
   BoardPoint at = toBoard(ev.x, ev.y);
   auto& touch = app_.touch();
-  switch (ev.phase) {
-    case eng::TouchPhase::Began:
-      if (!game_->touchBegan(id, at)) return false;
-      held_ = id, heldFinger_ = ev.id;
-      if (auto* image = imageOf(id)) touch.setFocus(image, ev.id);
-      return true;
-    case eng::TouchPhase::Moved: return game_->touchMoved(id, at);
-    case eng::TouchPhase::Ended:
-      touch.releaseFocus(ev.id);
-      held_.reset();
-      return game_->touchEnded(id, at);
-    case eng::TouchPhase::Cancelled:
-      touch.releaseFocus(ev.id);
-      held_.reset();
-      return game_->touchCancelled(id);
+  if (ev.phase == eng::TouchPhase::Began) {
+    eng::Image* image = imageOf(id);
+    std::optional<BoardPoint> drawnAt;
+    if (image) drawnAt = BoardPoint{image->x, image->y};
+    if (!game_->touchBegan(id, at, drawnAt)) return false;
+    held_ = id, heldFinger_ = ev.id;
+    if (image) touch.setFocus(image, ev.id);
+    return true;
   }
-  return false;
+  // The rest of a touch belongs to the piece it began on, never to one it passes over or lifts on.
+  if (held_ != id || heldFinger_ != ev.id) return false;
+  if (ev.phase == eng::TouchPhase::Moved) return game_->touchMoved(id, at);
+  touch.releaseFocus(ev.id);
+  held_.reset();
+  return ev.phase == eng::TouchPhase::Ended ? game_->touchEnded(id, at) : game_->touchCancelled(id);
 }
 
 void PlayPieces::releaseFocus() {
@@ -99,6 +97,8 @@ void PlayPieces::allHidden() {
 }
 
 void PlayPieces::lifted(const GridPiece& piece) {
+  // A glide under way stops where the finger caught the picture.
+  if (auto g = glides_.find(piece.image); g != glides_.end()) app_.transitions().cancel(g->second), glides_.erase(g);
   if (auto* image = imageOf(piece.image)) {
     image->toFront();
     image->alpha = kLiftedAlpha;
@@ -156,8 +156,10 @@ void PlayPieces::reimaged(const GridPiece& piece, const Reimage& r) {
   std::shared_ptr<eng::Image> old;
   if (auto it = images_.find(r.oldImage); it != images_.end()) {
     old = it->second;
-    at = {old->x, old->y};
+    // A held picture leaves the finger: the new one stands on the cell, not where the finger was.
+    if (!r.wasHeld) at = {old->x, old->y};
   }
+  if (r.wasHeld && held_ == r.oldImage) releaseFocus();
   auto image = makeImage(r.newImage, r.path, at);
   if (r.anim == "alphaShow") {
     image->alpha = 0;
@@ -166,7 +168,20 @@ void PlayPieces::reimaged(const GridPiece& piece, const Reimage& r) {
     app_.transitions().to(owner_, image, in);
   }
   if (!old) return;
-  if (r.emptied) {
+  if (r.emptied && !r.vanishPath.empty()) {
+    // A copy of the given picture vanishes in the old one's place; the old one goes at once.
+    auto copy = app_.display().newImageRect(&layer_, r.vanishPath, old->width(), old->height());
+    copy->x = old->x, copy->y = old->y, copy->xScale = old->xScale, copy->yScale = old->yScale;
+    copy->rotation = old->rotation;
+    copy->name = "vanishing " + std::to_string(r.oldImage);
+    retire(r.oldImage, 0);
+    eng::Tween out;
+    out.xScale = out.yScale = 2 * copy->xScale;
+    out.alpha = 0, out.time = r.removeTime, out.easing = eng::Easing::InQuad;
+    if (r.spin) out.rotation = copy->rotation + 720;
+    out.onComplete = [](eng::DisplayObject& o) { o.removeSelf(); };
+    app_.transitions().to(owner_, copy, out);
+  } else if (r.emptied) {
     eng::Tween out;
     out.xScale = out.yScale = 2 * old->xScale;
     out.alpha = 0, out.time = r.removeTime, out.easing = eng::Easing::InQuad;
@@ -204,7 +219,7 @@ void PlayPieces::floatingNumber(const FloatingNumber& fl) {
   auto text = app_.display().newText(&view_, t);
   text->name = "floating number";
   eng::Tween drift;
-  drift.y = text->y + kFloatDrop, drift.alpha = 0, drift.time = fl.durationMs, drift.easing = eng::Easing::InExpo;
+  drift.y = text->y - kFloatRise, drift.alpha = 0, drift.time = fl.durationMs, drift.easing = eng::Easing::InExpo;
   drift.onComplete = [](eng::DisplayObject& o) { o.removeSelf(); };
   app_.transitions().to(owner_, text, drift);
   std::erase_if(floating_, [](const std::weak_ptr<eng::Text>& t) { return t.expired(); });

@@ -38,7 +38,7 @@ class PlayPieces {
   void bombArmed(ImageId image);
   void bombSwelling(ImageId image);
   void bombBurst(ImageId image);
-  // A number off an emptied cell, in front of the board; it floats down and fades.
+  // A number off an emptied cell, in front of the board; it rises and fades.
   void floatingNumber(const FloatingNumber& f);
   // Takes away the numbers still floating (the pause menu opens over the board).
   void clearFloatingNumbers();

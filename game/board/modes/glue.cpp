@@ -9,6 +9,7 @@
 #include "game/board/clear_rules.hpp"
 #include "game/board/piece_types.hpp"
 #include "game/libraries/playhelper.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel {
 
@@ -122,10 +123,21 @@ void GlueCreep::spread(BoardGame& game) {
 // cells emptied now to glue half a second later.
 class GlueRefill : public BoardExtra {
  public:
+  // The helpers' list of the glue they placed is never read on this board: each board starts it
+  // afresh, so it does not grow from game to game.
+  void boardShown(BoardGame& game) override { game.app().module<Virarivi>().boardHooks.borderGlue.clear(); }
   void pieceReimaged(BoardGame& game, GridPiece&) override {
     game.app().module<PlayHelper>().resetPieces(game.grid(), game.grid().xSize(), game.grid().ySize(), game.owner());
   }
 };
+
+// A cleared circle vanishes as its black-and-white copy; glue or an empty cell emptied again leaves
+// nothing behind.
+std::string blackAndWhiteCopy(std::string_view kind) {
+  for (const char* circle : {"1", "2", "3", "4"})
+    if (kind == circle) return "assets/game/piece_" + std::string(kind) + "_bw.png";
+  return {};
+}
 
 // Classic's lines, without the glue: a line of one kind that is glue is no line.
 void findLinesWithoutGlue(const Grid& grid, std::vector<BoardCell>& found) {
@@ -152,6 +164,7 @@ PlayMode gluePlayMode() {
   m.clock.switchOffTick.reset();
   m.clock.bonusStage.enabled = false;
   m.pictures.emptyCellTiles = false;
+  m.pictures.vanishImageFor = blackAndWhiteCopy;
   m.extras.makers = {glueRefillExtra(), [] { return std::make_unique<GlueCreep>(); }};
   return m;
 }

@@ -64,5 +64,41 @@ TEST_F(GlueSceneTest, AWholeGameEndsInTheSummaryWithItsScoreInClassicsList) {
   EXPECT_EQ(device.analyticsEvents(), std::vector<std::string>{"Quick Play Classic"});
 }
 
+// Three "1"s in the top row once the "1" at (3, 0) moves west; nothing else lines up.
+const std::vector<std::string> kOneMove = {
+    "1 1 2 1 9",       //
+    "10 11 12 13 14",  //
+    "6 7 8 9 5",       //
+    "11 12 13 14 10",  //
+    "7 8 9 5 6",
+};
+
+TEST_F(GlueSceneTest, ClearedCirclesVanishInBlackAndWhiteAndTheHelpersGlueListStartsAfreshEachGame) {
+  auto& borderGlue = device.lib().boardHooks.borderGlue;
+  for (int game = 0; game < 2; ++game) {
+    SCOPED_TRACE(game);
+    std::int64_t t0 = openBoard();
+    ASSERT_TRUE(board()->game().loadLayout(kOneMove));
+    device.runUntil(t0 + 7200);
+    EXPECT_TRUE(borderGlue.empty());  // nothing of the game before
+
+    swipe(3, 0, -60, 0);
+    device.wait(100);
+    auto pictures = [&](const std::string& path) {
+      int n = 0;
+      for (auto& child : board()->hud().pieceLayer().children())
+        if (auto* image = dynamic_cast<eng::Image*>(child.get())) n += image->path() == path;
+      return n;
+    };
+    EXPECT_EQ(pictures("assets/game/piece_1_bw.png"), 3);
+    EXPECT_EQ(pictures("assets/game/piece_1.png"), 0);
+
+    device.wait(1000);
+    EXPECT_EQ(lintrel::layoutRows(board()->game().grid())[0], "glue glue glue 2 9");
+    EXPECT_EQ(pictures("assets/game/piece_1_bw.png"), 0);  // the copies are gone
+    EXPECT_FALSE(borderGlue.empty());  // the helpers listed the glue they placed
+  }
+}
+
 }  // namespace
 }  // namespace playtest
