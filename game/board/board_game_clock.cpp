@@ -138,14 +138,19 @@ void BoardGame::countBonusDrop(int n) {
     return;
   }
   setStage(StageState::gravitydropended);
-  if (bonusDropsLeft_ > 0) observer_->bonusDropCounter(kNoMoreDropsText);
+  // A run cut short shows its "X" until the summary comes, so the player sees it.
+  const bool cutShort = bonusDropsLeft_ > 0;
+  if (cutShort) observer_->bonusDropCounter(kNoMoreDropsText);
   std::int64_t points = static_cast<std::int64_t>(bonusDropPieces_) * mode_.clock.bonusStage.pointsPerPiece +
                         emptyCellBonus_;
   emptyCellBonus_ = 0;
   addToScore(points);
   updateStatusText(mode_.drops.payoutText ? mode_.drops.payoutText(points) : gravityBonusText(points));
-  observer_->bonusDropCounterHidden();
-  after(kSummaryDelayMs, [this] { endGame(); });
+  if (!cutShort) observer_->bonusDropCounterHidden();
+  after(kSummaryDelayMs, [this, cutShort] {
+    if (cutShort) observer_->bonusDropCounterHidden();
+    endGame();
+  });
 }
 
 // The score is final from here: nothing the game scheduled may change it under the summary.

@@ -16,7 +16,8 @@ using namespace playlook;
 
 constexpr const char* kBackground = "assets/themes/material/qplay_background.png";
 constexpr const char* kWarningIcon = "assets/themes/skyscrapers/time_warning.png";
-constexpr float kBarTop = 90, kBarHeight = 20, kBarLeft = -2, kBarWidth = kWidth + 2;
+// Below the rule of the title band (y 119 to 120.5), clear of the drawer button (down to y 101).
+constexpr float kBarTop = 122, kBarHeight = 20, kBarLeft = -2, kBarWidth = kWidth + 2;
 constexpr eng::Color kBarBackground{85, 82, 0, 255};
 constexpr eng::Color kBarRed{156, 0, 0, 255};
 constexpr eng::Color kBarGreen{40, 244, 57, 255};
@@ -118,6 +119,13 @@ void PlayHud::showScore(std::int64_t score) {
   eng::Tween in;
   in.alpha = 1, in.time = kScoreFadeMs;
   app_.transitions().to(owner_, scoreText_, in);
+}
+
+void PlayHud::scoreLinesToFront() {
+  for (eng::DisplayObject* line : {static_cast<eng::DisplayObject*>(ptsLabel_.get()),
+                                   static_cast<eng::DisplayObject*>(scoreText_.get()),
+                                   static_cast<eng::DisplayObject*>(topLabel_.get())})
+    if (line) line->toFront();
 }
 
 void PlayHud::showStatus(const std::string& text) {

@@ -50,6 +50,8 @@ class PlayHud {
 
   // The score refresh: the new total with thousands commas, fading in over 500 ms.
   void showScore(std::int64_t score);
+  // "Pts:" with the score and "Top:" in front of everything, to stand on the summary's panel.
+  void scoreLinesToFront();
   // The status line: one text at a time; it fades after 3000 ms.
   void showStatus(const std::string& text);
 

@@ -59,7 +59,12 @@ void PlayScene::hideAds() { app().services().adNetwork().hideBanner(); }
 
 void PlayScene::create(const eng::SceneParams&) {
   hideAds();
-  hud_.build(mode_, {.beforeDrawer = [this] { pauseGame(); },
+  // Once time is up the drawer button only opens the drawer: a pause menu then would offer to throw
+  // away a finished game.
+  hud_.build(mode_, {.beforeDrawer =
+                         [this] {
+                           if (game_->stageState() == StageState::notstarted && !game_->finished()) pauseGame();
+                         },
                      .pause = [this] { pauseGame(); },
                      .unlock = [this] { game_->pressUnlock(); },
                      .boardButton = [this] {
@@ -318,13 +323,15 @@ void PlayScene::showSummary(std::int64_t finalScore) {
   summary_.show({.onShareScore = [this] { shareScore(); },
                  .onContinue = [this] { exitGame(); },
                  .onCountdownOver = [this] { exitGame(); }});
+  // The panel would hide what the player scored: the score lines stand on it.
+  hud_.scoreLinesToFront();
   app().module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;
   countQuickPlayGame(app());
 }
 
 void PlayScene::shareScore() {
   if (leaving_) return;
-  summary_.stopCountdown();
+  summary_.holdReturn();
   app().module<ScoreSharing>().shareScore(mode_.shareKey, hud_.scoreText(), view());
 }
 

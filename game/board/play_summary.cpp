@@ -60,6 +60,11 @@ void PlaySummary::stopCountdown() {
   timer_ = 0;
 }
 
+void PlaySummary::holdReturn() {
+  stopCountdown();
+  if (line_) line_->visible = false;
+}
+
 void PlaySummary::hide() {
   stopCountdown();
   if (group_) group_->removeSelf(), group_.reset();

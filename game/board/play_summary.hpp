@@ -31,6 +31,8 @@ class PlaySummary {
   // Makes the panel in front of everything and starts its countdown.
   void show(SummaryActions actions);
   void stopCountdown();
+  // Share Score: the countdown stops and its line goes, so it promises no return that will not come.
+  void holdReturn();
   void hide();
 
   bool shown() const { return group_ != nullptr; }

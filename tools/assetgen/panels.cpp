@@ -17,9 +17,18 @@ const std::string kSkyscrapers = "assets/themes/skyscrapers/";
 // centre lies 400 units in from the picture's right edge.
 float screenCentreX(const Canvas& c) { return float(c.width()) - 400.f; }
 
-// A lighter stage behind where the board stands, so the circles lift off the night.
+// The band behind the title line of a screen, closed by a teal rule at y 119.
+void titleBand(Canvas& c) {
+  const float w = float(c.width());
+  c.fill(roundRect(-10, -10, w + 20, 130, 0), linear({0, 0}, {0, 120}, rgb(0, 0, 0, 0.35f), rgb(0, 0, 0, 0.12f)));
+  c.fill(roundRect(0, 119, w, 1.5f, 0), linear({0, 0}, {w, 0}, {{0.f, withAlpha(style::kTeal, 0.1f)}, {0.3f, withAlpha(style::kTeal, 0.6f)}, {1.f, withAlpha(style::kTeal, 0.05f)}}));
+}
+
+// The boards: the title band (the clock bar runs just below its rule), a lighter stage behind where
+// the board stands, so the circles lift off the night, and the control strip at the foot.
 void boardBackdrop(Canvas& c) {
   style::backdrop(c, 11);
+  titleBand(c);
   const float cx = screenCentreX(c), cy = 505;
   c.fill(roundRect(cx - 390, 120, 780, 770, 60), radial({cx, cy}, 560, rgb(90, 140, 170, 0.16f), rgb(90, 140, 170, 0.f)), 80.f);
   // The control strip at the foot, under the Unlock Switch and the Pause button.
@@ -31,10 +40,7 @@ void boardBackdrop(Canvas& c) {
 // Menu screens: the backdrop with a header band under the title line.
 void menuBackdrop(Canvas& c, uint32_t seed, bool header) {
   style::backdrop(c, seed);
-  if (!header) return;
-  const float w = float(c.width());
-  c.fill(roundRect(-10, -10, w + 20, 130, 0), linear({0, 0}, {0, 120}, rgb(0, 0, 0, 0.35f), rgb(0, 0, 0, 0.12f)));
-  c.fill(roundRect(0, 119, w, 1.5f, 0), linear({0, 0}, {w, 0}, {{0.f, withAlpha(style::kTeal, 0.1f)}, {0.3f, withAlpha(style::kTeal, 0.6f)}, {1.f, withAlpha(style::kTeal, 0.05f)}}));
+  if (header) titleBand(c);
 }
 
 // The summary's panel: a deep shade over the board with a glow where the title stands.

@@ -73,6 +73,7 @@ class RecordingObserver : public BoardObserver {
   void timeUp() override { note("timeUp"); }
   void bonusStageAnnounced(int) override { note("bonusStageAnnounced"); }
   void bonusDropCounter(const std::string& t) override { counters.push_back(t); }
+  void bonusDropCounterHidden() override { note("counterHidden"); }
   void gameOver(std::int64_t) override { ++gameOvers, note("gameOver"); }
 
  private:

@@ -21,6 +21,7 @@ TEST_F(BonusStageTest, ABonusStageThatClearsNothingEndsAtOnce) {
   EXPECT_EQ(seen.timeOf("gravitydropended"), kTimeUp + 4100);
   EXPECT_EQ(seen.timeOf("gameOver"), kTimeUp + 5600);
   EXPECT_EQ(seen.counters, std::vector<std::string>{"X"});
+  EXPECT_EQ(seen.timeOf("counterHidden"), kTimeUp + 5600);  // the "X" stands until the summary
   EXPECT_EQ(seen.statuses, std::vector<std::string>{"Gravity Bonus 0!"});
   EXPECT_TRUE(seen.heard(BoardSound::gameOverSound));
   EXPECT_TRUE(seen.heard(BoardSound::highScoreSound));
@@ -43,6 +44,7 @@ TEST_F(BonusStageTest, FiveDropsThatClearPayFiftyACircleOnce) {
   EXPECT_EQ(game->score(), 750);
   EXPECT_EQ(seen.statuses.back(), "Gravity Bonus 750!");
   EXPECT_EQ(seen.timeOf("gravitydropended"), kTimeUp + 3300 + 5 * 800);
+  EXPECT_EQ(seen.timeOf("counterHidden"), kTimeUp + 3300 + 5 * 800);  // no "X": the counter goes at once
   for (const auto& f : seen.floats) EXPECT_EQ(f.points, 50);
   EXPECT_EQ(game->timings(), lintrel::kNormalTimings);
 }

@@ -108,8 +108,12 @@ TEST_F(PlayGameTest, ShareScoreStopsTheCountdownAndTheSummaryStaysUntilContinue)
   PlayScene& board = play(kQuietBoard);
   device.runToSummary();
   device.wait(3000);
+  ASSERT_TRUE(device.shows("Returning to Challenge Modes menu in 12 seconds."));
   device.tapText("Share Score");
   EXPECT_FALSE(board.summary().counting());
+  // No return will come, so the line promises none.
+  EXPECT_FALSE(device.shows("Returning to Challenge Modes menu in 12 seconds."));
+  EXPECT_FALSE(board.summary().countdownLine()->visible);
   EXPECT_NE(device.app().module<lintrel::ScoreSharing>().confirmRemoveDialogGroup(), nullptr);
   device.wait(60000);
   EXPECT_EQ(device.current(), "play");

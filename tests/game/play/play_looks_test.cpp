@@ -3,6 +3,7 @@
 // $LINTREL_SHOT_DIR when it is set (to look at them), else to the test's own folder.
 #include <cstdlib>
 
+#include "game/libraries/virariviui/text_helpers.hpp"
 #include "play_test_support.hpp"
 
 namespace playtest {
@@ -29,6 +30,16 @@ class PlayLooksTest : public ::testing::Test {
   static std::array<float, 4> box(const eng::DisplayObject& o) {
     auto b = o.contentBounds();
     return {b.xMin, b.yMin, b.xMax, b.yMax};
+  }
+
+  // The look board in play, its row of five just cleared.
+  PlayScene& playTheRowOfFive() {
+    std::int64_t t0 = device.openBoard();
+    PlayScene& board = device.scene();
+    EXPECT_TRUE(board.game().loadLayout(kLookBoard));
+    device.runUntil(t0 + 7200 + 100);
+    device.swipe(2, 1, 5, -60);
+    return board;
   }
 
   PlayDevice device;
@@ -73,8 +84,14 @@ TEST_F(PlayLooksTest, TheHudStandsWhereTheLayoutPutsIt) {
   EXPECT_TRUE(near(top[0], 240) && near(top[1], 1020));
   auto [iconX, iconY] = centre(*named("time warning"));
   EXPECT_TRUE(near(iconX, 397) && near(iconY, 921));
-  auto bar = box(*named("frontBar"));
-  EXPECT_TRUE(near(bar[0], -2) && near(bar[1], 90) && near(bar[3], 110));
+  // The clock bars run below the title band's rule (y 119 to 120.5), clear of the drawer button,
+  // and above the board's first row.
+  for (const char* name : {"frontBar", "clock bar background"}) {
+    auto bar = box(*named(name));
+    EXPECT_TRUE(near(bar[0], -2) && near(bar[1], 122) && near(bar[3], 142)) << name << " " << bar[1];
+    EXPECT_GT(bar[1], drawer[3]);
+    EXPECT_LE(bar[3], 207 - 64);
+  }
 
   // The board's cells: centred from (100, 207) to (696, 803).
   auto first = box(*board.pieces().imageOf(board.game().imageAt(0, 0)));
@@ -119,6 +136,52 @@ TEST_F(PlayLooksTest, ShotsOfAWholeGame) {
   device.runToSummary();
   device.wait(1200);
   shoot("play_summary");
+}
+
+TEST_F(PlayLooksTest, FloatingScoresRiseAsTheyFade) {
+  PlayScene& board = playTheRowOfFive();
+  std::vector<std::pair<eng::Text*, float>> numbers;
+  for (auto& c : board.view().children())
+    if (c->name == "floating number") numbers.push_back({static_cast<eng::Text*>(c.get()), c->y});
+  ASSERT_EQ(numbers.size(), 5u);
+  device.wait(400);
+  for (auto& [text, startY] : numbers) {
+    EXPECT_LT(text->y, startY - 1) << "a number sinks";
+    EXPECT_LT(text->alpha, 1.0f);
+  }
+}
+
+TEST_F(PlayLooksTest, TheSummaryShowsTheFinalScoreStandingOnItsPanel) {
+  PlayScene& board = playTheRowOfFive();
+  device.runToSummary();
+  device.wait(1200);
+  shoot("play_summary_score");
+
+  const std::string score = lintrel::addCommas(static_cast<long long>(board.game().score()));
+  ASSERT_NE(score, "0");
+  // The dump lists what is drawn last first: the score lines come before the panel's picture.
+  nlohmann::json objects = shots->dumpJson()["objects"];
+  auto indexOf = [&](auto matches) {
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (matches(objects[i])) return static_cast<long>(i);
+    return -1L;
+  };
+  long panel = indexOf([](const nlohmann::json& o) { return o.value("image", "") == "assets/themes/material/summary_modal.png"; });
+  long heading = indexOf([](const nlohmann::json& o) { return o.value("text", "") == "Game Complete"; });
+  long shown = indexOf([&](const nlohmann::json& o) { return o.value("name", "") == "score" && o.value("text", "") == score; });
+  long pts = indexOf([](const nlohmann::json& o) { return o.value("text", "") == "Pts:"; });
+  ASSERT_GE(panel, 0);
+  ASSERT_GE(heading, 0);
+  ASSERT_GE(shown, 0) << "no score " << score << " on the summary";
+  EXPECT_LT(shown, panel);
+  EXPECT_LT(pts, panel);
+  EXPECT_FLOAT_EQ(objects[static_cast<std::size_t>(shown)]["alpha"].get<float>(), 1.0f);
+
+  // It stands clear of the summary's own texts and buttons, below the countdown line.
+  auto bounds = objects[static_cast<std::size_t>(shown)]["bounds"];
+  auto line = board.summary().countdownLine()->contentBounds();
+  EXPECT_GT(bounds[1].get<float>(), line.yMin + 30 * 2);  // the line's words take at most two lines
+  EXPECT_GT(bounds[1].get<float>(), 700 + 49);            // below Continue
 }
 
 }  // namespace

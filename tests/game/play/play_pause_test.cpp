@@ -105,15 +105,36 @@ TEST_F(PlayPauseTest, APauseDuringTheBonusStageHoldsNothingThatRunsOnItsOwn) {
   ASSERT_TRUE(board.game().loadLayout(kQuietBoard));
   device.runUntil(t0 + 7200 + 494 * 200 + 100);
   ASSERT_EQ(board.game().stageState(), lintrel::StageState::started);
-  device.tapCentre(board.hud().drawerButton());
+  device.lib().soloPlay.qdwSoloPlayPause();  // a match found
   EXPECT_TRUE(board.gamePaused());
   EXPECT_FALSE(board.stageTexts().stageText()->visible);  // out of the menu's way
-  device.tapCentre(board.hud().drawerButton());             // the drawer closes again
   device.runToSummary();
   // The Bonus Stage and the summary came all the same; the menu went with the game.
   EXPECT_TRUE(board.summary().shown());
   EXPECT_FALSE(board.gamePaused());
   EXPECT_FALSE(board.pauseMenu().shown());
+}
+
+TEST_F(PlayPauseTest, OnceTimeIsUpTheDrawerButtonOnlyOpensTheDrawerAndTheGameIsKept) {
+  std::int64_t t0 = device.openBoard();
+  PlayScene& board = device.scene();
+  ASSERT_TRUE(board.game().loadLayout(kQuietBoard));
+  auto& drawer = device.app().module<lintrel::SideDrawer>();
+  for (std::int64_t at : {std::int64_t{494 * 200 + 100}, std::int64_t{494 * 200 + 2600}}) {  // "Time's Up", the Bonus Stage
+    device.runUntil(t0 + 7200 + at);
+    ASSERT_NE(board.game().stageState(), lintrel::StageState::notstarted);
+    device.tapCentre(board.hud().drawerButton());
+    device.wait(600);
+    EXPECT_TRUE(drawer.isDrawerOpen());
+    EXPECT_FALSE(board.gamePaused());
+    EXPECT_FALSE(device.shows("Game Paused"));
+    device.tapCentre(board.hud().drawerButton());
+    device.wait(600);
+    EXPECT_FALSE(drawer.isDrawerOpen());
+  }
+  device.runToSummary();
+  EXPECT_TRUE(board.summary().shown());
+  EXPECT_EQ(device.quickPlayGames(), 1);
 }
 
 }  // namespace
