@@ -149,6 +149,10 @@ void addPieces(AssetTable& table) {
   add("20", blankPiece);
   add("empty", emptyPiece);
   add("glue", gluePiece);
+  // Patterns' wildcard: the all-way circle, in the yellow its rule line promises.
+  static const pieces::Kind wildcard{"4", rgb(250, 212, 38), pieces::kAllDirections};
+  add("wildcard", [](Canvas& c) { pieces::circlePiece(c, wildcard); });
+  add("wildcard_locked", [](Canvas& c) { lockedPiece(c, wildcard.colour); });
   for (const char* name : {"1", "2", "3", "4"}) {
     const auto& k = pieces::kind(name);
     add(std::string(name) + "_locked", [&k](Canvas& c) { lockedPiece(c, k.colour); });

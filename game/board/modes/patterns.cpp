@@ -6,6 +6,13 @@
 namespace lintrel {
 
 namespace {
+// The rule line calls the wildcard the yellow circle, so on this board it is drawn yellow.
+std::string patternsImageFor(std::string_view kind, std::string_view) {
+  if (kind == "4") return "assets/game/piece_wildcard.png";
+  if (kind == "4_locked") return "assets/game/piece_wildcard_locked.png";
+  return pieceImageFor(kind);
+}
+
 void nextPattern(BoardGame& game) { game.redealAfterFade(kPatternFadeDelayMs, kPatternFadeMs); }
 
 // What both Patterns games share; the timed game adds its clock.
@@ -38,6 +45,7 @@ PlayMode patternsBoard() {
   m.drops.boardButton = BoardButton{"reset button", "reset_button", "Reset", nextPattern};
   m.clock.switchOffTick.reset();
   m.clock.bonusStage.enabled = false;
+  m.pictures.imageFor = patternsImageFor;
   return m;
 }
 }  // namespace

@@ -86,13 +86,14 @@ void fillAfterSwap(BoardGame& game, GridPiece& moved, GridPiece& target) {
   const bool ontoBlank = sameKind(target.pieceType, PieceTypes::blank);
   const bool ontoLocked = isLockedKind(target.pieceType);
   if (!ontoBlank && !ontoLocked) return;  // a plain trade
+  const auto& imageFor = game.mode().pictures.imageFor;
   const Kind mover = lockedKind(moved.pieceType);
-  game.setNewImageForPiece(&moved, pieceImageFor(mover), mover, "none");
+  game.setNewImageForPiece(&moved, imageFor(mover, ""), mover, "none");
   if (ontoBlank) {
     game.setNewImageForPiece(&target, std::string(kEmptyPieceImage), Kind(PieceTypes::empty), "none");
   } else {
     const Kind freed = unlockedKind(target.pieceType);
-    game.setNewImageForPiece(&target, pieceImageFor(freed), freed, "none");
+    game.setNewImageForPiece(&target, imageFor(freed, ""), freed, "none");
   }
 }
 

@@ -231,6 +231,34 @@ TEST_F(PatternsTest, EveryDealHoldsOneWildcardAndNoBombOrLock) {
   }
 }
 
+// The rule line calls the wildcard the yellow circle: on this board, free or locked, it is drawn
+// yellow; Classic's all-way circle stays white.
+TEST_F(PatternsTest, TheWildcardIsDrawnYellowFreeAndLocked) {
+  auto imageAt = [&](int x, int y) { return game->grid().at(x, y)->imagePath; };
+  auto rows = kOpenBoard;
+  rows[0] = "4 20 3 1 2 3";
+  rows[1] = "2 3 20 2 3 1";  // a blank left: nothing completes
+  playPatterns(rows);
+  EXPECT_EQ(imageAt(0, 0), "assets/game/piece_wildcard.png");
+  swipe(0, 0, 40, 10);  // east, onto the blank
+  EXPECT_EQ(kind(1, 0), "4_locked");
+  EXPECT_EQ(imageAt(1, 0), "assets/game/piece_wildcard_locked.png");
+  swipe(0, 1, 40, -40);  // a 2 displaces it: it stands free again, yellow
+  EXPECT_EQ(kind(0, 1), "4");
+  EXPECT_EQ(imageAt(0, 1), "assets/game/piece_wildcard.png");
+
+  game = std::make_unique<BoardGame>(app, patternsEndlessPlayMode(), &seen, 7.0);
+  game->populateGrid();
+  for (int x = 0; x <= 5; ++x)
+    for (int y = 0; y <= 5; ++y)
+      if (kind(x, y) == "4") {
+        EXPECT_EQ(imageAt(x, y), "assets/game/piece_wildcard.png");
+      }
+
+  play({"4 1 2 3 1", "2 3 1 2 3", "3 1 2 3 1", "1 2 3 1 2", "2 3 1 2 3"}, lintrel::classicPlayMode());
+  EXPECT_EQ(imageAt(0, 0), "assets/game/piece_4.png");
+}
+
 TEST(PatternsBalance, BlanksAreReDealtUntilNoColourHasFewer) {
   // 18 blanks against 6 of each colour: twelve re-deals, the first the wildcard.
   lintrel::Grid grid(patternsEndlessPlayMode().geometry);
