@@ -348,10 +348,10 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float al
   }
 }
 
-void Renderer::sweep() {
+void Renderer::sweep(bool otherScales) {
   std::erase_if(bindings_, [](auto& b) { return b.second.owner.expired(); });
   for (auto it = shared_.begin(); it != shared_.end();) {
-    if (frames_ - it->second.lastUsed > 60) {
+    if (frames_ - it->second.lastUsed > 60 || (otherScales && it->second.scale != scale_)) {
       for (auto& [o, b] : bindings_)
         if (b.shared == &it->second) b.shared = nullptr;
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -382,7 +382,9 @@ void Renderer::draw(const Group& root, Color clear) {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   float scale = std::min(sx, sy);
-  scale_ = scale > 0 ? scale : 1.0f;
+  scale = scale > 0 ? scale : 1.0f;
+  // A window being resized passes through many scales: what was rendered for the last one goes now.
+  if (scale != scale_) scale_ = scale, sweep(true);
   // With a logical size set, clearing fills the letter-box bars too; they take the same colour.
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);

@@ -74,7 +74,7 @@ class Renderer {
   void renderText(const Text& t, SharedTexture& out);
   void renderRounded(const DisplayObject& o, SharedTexture& out);
   SDL_Texture* fromSurface(SDL_Surface* s);
-  void sweep();
+  void sweep(bool otherScales = false);
   void releaseIdlePictures();
 
   SDL_Renderer* renderer_;

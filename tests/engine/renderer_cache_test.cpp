@@ -153,4 +153,17 @@ TEST_F(RendererCacheTest, ALargePictureNoLongerDrawnIsLetGoAndComesBackWhenDrawn
   EXPECT_EQ(app.renderer()->cachedPictures(), 2u);
 }
 
+// A window being resized passes through many scales; only the current one's textures are kept.
+TEST_F(RendererCacheTest, ANewScaleDropsTheTexturesOfTheOldOne) {
+  d.newText(&layer, "Challenge Modes", 400, 200, eng::FontFace::System, 30);
+  draw();
+  EXPECT_EQ(app.renderer()->cachedTextures(), 1u);
+  for (float scale : {0.9f, 0.8f, 0.7f}) {
+    SDL_RenderSetScale(app.renderer()->sdl(), scale, scale);
+    draw();
+    EXPECT_FLOAT_EQ(app.renderer()->scale(), scale);
+    EXPECT_EQ(app.renderer()->cachedTextures(), 1u) << scale;
+  }
+}
+
 }  // namespace
