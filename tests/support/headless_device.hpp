@@ -124,6 +124,38 @@ class HeadlessDevice {
   std::unique_ptr<eng::Driver> driver_;
 };
 
+// A text as the player sees it, from the driver's dump: where it stands, how opaque it shows, and
+// whether an opaque picture or shape in front of it covers its middle.
+struct ShownText {
+  eng::Bounds bounds;
+  float alpha = 0;
+  bool covered = false;
+};
+
+// The frontmost text showing exactly these words at half opacity or more; nothing when none does.
+inline std::optional<ShownText> shownText(eng::Driver& driver, const std::string& words) {
+  const nlohmann::json objects = driver.dumpJson()["objects"];  // front to back
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const auto& o = objects[i];
+    if (o.value("text", "") != words || o.value("alpha", 0.f) < 0.5f) continue;
+    ShownText shown;
+    auto b = o["bounds"];
+    shown.bounds = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+    shown.alpha = o.value("alpha", 0.f);
+    const float cx = (shown.bounds.xMin + shown.bounds.xMax) / 2, cy = (shown.bounds.yMin + shown.bounds.yMax) / 2;
+    for (std::size_t j = 0; j < i; ++j) {
+      const auto& front = objects[j];
+      const std::string kind = front.value("kind", "");
+      if (kind == "text" || kind == "line" || front.value("alpha", 0.f) < 0.9f) continue;
+      auto f = front["bounds"];
+      if (f[0].get<float>() <= cx && cx <= f[2].get<float>() && f[1].get<float>() <= cy && cy <= f[3].get<float>())
+        shown.covered = true;
+    }
+    return shown;
+  }
+  return std::nullopt;
+}
+
 // The button with this id in a group, searched depth first.
 inline eng::Button* findButton(eng::Group& group, const std::string& id) {
   for (auto& child : group.children()) {

@@ -87,6 +87,16 @@ TEST_F(NetworkLooksTest, TheHighScoreScreenWithFullListsAndAnEmptyTab) {
 
 TEST_F(NetworkLooksTest, TheShareDialogOverASummary) {
   shareOverABoard("play", "Classic", "12,345", "classic");
+  for (const char* words : {"Where would you like to share your score?", "Leaderboards", "Cancel"}) {
+    auto shown = testing_support::shownText(device.driver(), words);
+    ASSERT_TRUE(shown) << words;
+    EXPECT_FALSE(shown->covered) << words;
+  }
+  EXPECT_LT(testing_support::shownText(device.driver(), "Leaderboards")->bounds.yMax,
+            testing_support::shownText(device.driver(), "Cancel")->bounds.yMin);
+  // The dialog hides the summary under it.
+  auto score = testing_support::shownText(device.driver(), "12,345");
+  EXPECT_TRUE(!score || score->covered);
   shoot("share_dialog");
   device.driver().tapText("Leaderboards");
   device.settle();

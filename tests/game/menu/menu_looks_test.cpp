@@ -19,6 +19,14 @@ class MenuLooksTest : public ::testing::Test {
     EXPECT_TRUE(std::filesystem::exists(shotDir + "/" + name + ".png"));
     expectTextsOnScreen(device.app().stage().root());
   }
+  // Each of these shows, and nothing opaque lies over it.
+  void expectShown(MenuDevice& device, std::initializer_list<const char*> texts) {
+    for (const char* words : texts) {
+      auto shown = testing_support::shownText(device.driver(), words);
+      ASSERT_TRUE(shown) << words;
+      EXPECT_FALSE(shown->covered) << words;
+    }
+  }
   // Every text that shows lies wholly on the screen.
   void expectTextsOnScreen(eng::DisplayObject& o) {
     if (!o.visible || o.alpha <= 0) return;
@@ -36,8 +44,22 @@ TEST_F(MenuLooksTest, TheFreeMenuAndItsIntroRecommendation) {
   MenuDevice device;
   device.show("menu");
   device.wait(1500);  // the promo tiles fade in
+  expectShown(device, {"Lintrel", "Log In", "Play Career", "Scores", "Store", "Challenge Modes"});
+  EXPECT_NEAR(testing_support::shownText(device.driver(), "Lintrel")->bounds.xMin, 120, 2);
+  EXPECT_EQ(testing_support::findNamed(device.app().stage().root(), "intro recommendation"), nullptr);
   shoot(device, "menu_free");
   device.pressDoor("Challenge Modes");
+  expectShown(device, {"Play Intro", "Skip"});
+  EXPECT_TRUE(device.driver().hasText(
+      "Before playing Challenge Modes, we recommend learning the basics in the introductory Career match. "
+      "\n\nIt only takes about two minutes."));
+  // The dialog lies over the whole menu.
+  for (const char* under : {"Play Career", "Scores", "Challenge Modes"}) {
+    auto shown = testing_support::shownText(device.driver(), under);
+    EXPECT_TRUE(!shown || shown->covered) << under;
+  }
+  EXPECT_LT(testing_support::shownText(device.driver(), "Play Intro")->bounds.yMax,
+            testing_support::shownText(device.driver(), "Skip")->bounds.yMin);
   shoot(device, "menu_intro_dialog");
 }
 
@@ -45,6 +67,9 @@ TEST_F(MenuLooksTest, TheProMenu) {
   MenuDevice device(lintrel::premium::edition());
   device.show("menu");
   device.wait(1500);
+  expectShown(device, {"Lintrel Pro", "Play Career", "Scores", "Tutorial", "Challenge Modes"});
+  EXPECT_FALSE(testing_support::shownText(device.driver(), "Log In"));
+  EXPECT_FALSE(testing_support::shownText(device.driver(), "Store"));
   shoot(device, "menu_pro");
 }
 

@@ -54,6 +54,19 @@ TEST(TutorialLooks, TheTutorialEndScreen) {
   TutorialDevice device;
   eng::Driver shots(device.app(), device.shotDir());
   device.show("introover");
+  for (const char* words : {"Tutorial", "Continue on to create a player profile and level up.", "Replay Intro",
+                            "New Profile"}) {
+    auto shown = testing_support::shownText(device.driver(), words);
+    ASSERT_TRUE(shown) << words;
+    EXPECT_FALSE(shown->covered) << words;
+  }
+  // The two boxes side by side under the prompt, their labels under them.
+  auto prompt = testing_support::shownText(device.driver(), "Continue on to create a player profile and level up.");
+  auto replay = testing_support::shownText(device.driver(), "Replay Intro");
+  auto profile = testing_support::shownText(device.driver(), "New Profile");
+  EXPECT_LT(prompt->bounds.yMax, replay->bounds.yMin);
+  EXPECT_LT(replay->bounds.xMax, profile->bounds.xMin);
+  EXPECT_NEAR(replay->bounds.yMin, profile->bounds.yMin, 1);
   ASSERT_TRUE(shots.shot("introover")) << shots.error();
 }
 
