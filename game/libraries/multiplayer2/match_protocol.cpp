@@ -88,20 +88,19 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
   if (fromSelf) return;
   // Only the room's members speak in it; the owner alone starts the match and its turns, and only
   // the other side accepts or says it is ready for a turn.
-  if (!isMember(sender)) return;
+  if (!isMember(sender)) {
+    // A ready command that overtook the reading of its sender's card is kept for that reading.
+    if (command == S_okMessage && isTrue(gameDetails, "roomOwner")) earlyReady_.insert(sender);
+    return;
+  }
   const bool fromOwner = !ownerId_.empty() && sender == ownerId_;
   const bool iOwn = isTrue(gameDetails, "roomOwner");
   auto& opponents = gameDetails["opponents"];
 
   if (command == S_okMessage) {
     if (static_cast<int>(opponents.size()) + 1 == S_multiPlayers(textOr(gameDetails, "gameType", "")) && iOwn &&
-        !matchFound && !inProgress) {
-      app_.module<Virarivi>().setCurrentProfile(profileName_);
-      auto& solo = app_.module<Virarivi>().soloPlay;
-      if (solo.qdwSoloPlayInProgress && solo.qdwSoloPlayPause) solo.qdwSoloPlayPause();
-      matchFound = true;
-      if (found_) found_(gameDetails);
-    }
+        !matchFound && !inProgress)
+      matchIsFound();
   } else if (command == S_acceptMessage) {
     if (fromOwner) return;
     for (auto& o : opponents) o["accepted"] = true;

@@ -161,8 +161,18 @@ void Multiplayer2::readRoom(const nlohmann::json& room) {
   if (static_cast<int>(opponents.size()) + 1 != S_multiPlayers(gameType)) return;
   // Every card is read: the hand-shake begins.
   sendPeer({{"command", S_okMessage}});
-  if (isTrue(gameDetails, "roomOwner")) return;
+  if (isTrue(gameDetails, "roomOwner")) {
+    // The other side's ready command may have come before its card was read.
+    bool allReady = true;
+    for (const auto& o : opponents) allReady = allReady && earlyReady_.count(textOr(o, "multiplayerUserId", ""));
+    if (allReady) matchIsFound();
+    return;
+  }
   client_.send(*room_, "props", R"({"open":0})");
+  matchIsFound();
+}
+
+void Multiplayer2::matchIsFound() {
   app_.module<Virarivi>().setCurrentProfile(profileName_);
   auto& solo = app_.module<Virarivi>().soloPlay;
   if (solo.qdwSoloPlayInProgress && solo.qdwSoloPlayPause) solo.qdwSoloPlayPause();

@@ -41,6 +41,7 @@ void Multiplayer2::init() {
   onOpponentAccepted_ = nullptr;
   onOpponentLeft_ = nullptr;
   matchFee_ = 0;
+  earlyReady_.clear();
   auto current = app_.module<Virarivi>().getCurrentProfile();
   profileName_ = current ? textOr(*current, "name", "") : "";
   gameDetails = nlohmann::json::object();

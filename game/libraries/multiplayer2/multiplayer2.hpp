@@ -2,6 +2,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,7 @@ class Multiplayer2 {
   void roomRefused(int status, bool ownRoom);
   void roomMessage(const std::string& type, const nlohmann::json& message);
   void readRoom(const nlohmann::json& room);
+  void matchIsFound();
   void peerUpdate(const std::string& sender, const nlohmann::json& payload);
   void roomChat(const std::string& sender, const std::string& text);
   void userLeft(const std::string& userId);
@@ -158,6 +160,7 @@ class Multiplayer2 {
   std::string ownerId_;
   std::string inviteCode_;
   std::string typedCode_;  // the code that confirmed validatedInviteCode
+  std::set<std::string> earlyReady_;  // ready commands that came before their sender's card
   double matchFee_ = 0;
 };
 
