@@ -125,12 +125,12 @@ class WindowBackend : public Backend {
   SDL_Renderer* createRenderer() {
     bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;  // the player's choice stands
     if (!chosen && noGpu()) {
-      log_.info("window: no GPU here; using SDL's software renderer");
+      log_.debug("### window: no GPU here; using SDL's software renderer");
       return softwareRenderer();
     }
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (r && !chosen && isSoftwareGl(r)) {
-      log_.info("window: OpenGL draws in software here; using SDL's software renderer");
+      log_.debug("### window: OpenGL draws in software here; using SDL's software renderer");
       SDL_DestroyRenderer(r);
       r = nullptr;
     }
