@@ -62,7 +62,7 @@ void BoardGame::registerBoardHooks(BoardHooks& hooks) {
   std::weak_ptr<int> alive = alive_;
   auto live = [alive] { return !alive.expired(); };
   hooks.removePieceAt = [this, live](int x, int y, const RemovePieceOptions& o) {
-    if (live()) removePieceAt(x, y, o.byDrop, o.spin);
+    if (live()) removePieceAt(x, y, o.byDrop, o.spin, o.animation);
   };
   hooks.setNewImageForPiece = [this, live](const PieceRef& piece, const std::string& path, const std::string& kind,
                                            const std::string& anim, bool spin) {
@@ -78,10 +78,12 @@ void BoardGame::registerBoardHooks(BoardHooks& hooks) {
   hooks.showGrid = [this, live] {
     if (live()) showGrid();
   };
-  hooks.clearAfterMoves = [this, live](bool byDrop) {
-    if (live()) clearAfterMoves(byDrop);
+  hooks.clearAfterMoves = [this, live](bool byDrop, bool penalty) {
+    if (live()) clearAfterMoves(byDrop, penalty);
   };
-  hooks.powerupScore = nullptr;  // no power-ups on this board
+  hooks.powerupScore = [this, live](int x, int y) {
+    if (live()) powerupScore(x, y);
+  };
   hooks.borderGlue.clear();      // the glue of an earlier board is not this one's
 }
 

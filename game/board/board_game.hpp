@@ -123,7 +123,11 @@ class BoardGame {
   void returnPieceToOriginalCoords(GridPiece& piece);
   // A penalty pass (a board re-dealt under the player) costs the points of what it clears.
   int clearAfterMoves(bool byDrop, bool penalty = false);
-  void removePieceAt(int x, int y, bool byDrop = false, bool spin = false);
+  // anim "none" and "anomaly" stay as given (a special circle emptied with "anomaly" does not fire);
+  // any other becomes "alphaHide".
+  void removePieceAt(int x, int y, bool byDrop = false, bool spin = false, const std::string& anim = "alphaHide");
+  // A circle a power-up takes: its points, floating from its cell.
+  void powerupScore(int x, int y);
   void setNewImageForPiece(GridPiece* piece, const std::string& imagePath, const Kind& kind, const std::string& anim,
                            bool spin = false);
   void updateStatusText(const std::string& text);

@@ -1,6 +1,7 @@
 // The clear pass, the re-imaging of cells, scoring and bombs.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/board/board_game.hpp"
 #include "game/board/board_texts.hpp"
@@ -11,6 +12,7 @@ namespace {
 constexpr std::array<int, 5> kFloatDurations{700, 800, 900, 1100, 500};
 constexpr int kBombFuseMs = 1500;
 constexpr int kBombSwellMs = 200;
+constexpr int kPowerupFloatMs = 1000;
 }  // namespace
 
 int BoardGame::clearAfterMoves(bool byDrop, bool penalty) {
@@ -53,9 +55,17 @@ int BoardGame::clearAfterMoves(bool byDrop, bool penalty) {
   return n;
 }
 
-void BoardGame::removePieceAt(int x, int y, bool byDrop, bool spin) {
+void BoardGame::removePieceAt(int x, int y, bool byDrop, bool spin, const std::string& anim) {
   if (!grid_.onBoard(x, y)) return;
-  setNewImageForPiece(grid_.at(x, y), std::string(kEmptyPieceImage), Kind(PieceTypes::empty), "alphaHide", spin);
+  const std::string mode = anim == "none" || anim == "anomaly" ? anim : "alphaHide";
+  setNewImageForPiece(grid_.at(x, y), std::string(kEmptyPieceImage), Kind(PieceTypes::empty), mode, spin);
+}
+
+void BoardGame::powerupScore(int x, int y) {
+  GridPiece* p = grid_.at(x, y);
+  if (!p) return;
+  observer_->floatingNumber({p->home(), pointsPerPiece_, kPowerupFloatMs});
+  addToScore(pointsPerPiece_);
 }
 
 void BoardGame::setNewImageForPiece(GridPiece* piece, const std::string& imagePath, const Kind& kind,
@@ -81,6 +91,8 @@ void BoardGame::setNewImageForPiece(GridPiece* piece, const std::string& imagePa
     r.wasHeld = true;
   }
   r.takesTouches = mode_.takesTouches(kind);
+  // An emptied cell loses its special circle; the scene hears which one it was.
+  if (isEmptyKind(kind)) r.powerup = std::exchange(piece->powerupType, {});
   r.removeTime = timings_.removeTime;
   r.showTime = timings_.showTime;
 

@@ -91,6 +91,7 @@ void BoardGame::populateAfterClear(bool) {
       refilled.push_back(std::move(p));
     }
   for (auto& extra : extras_) extra->boardRefilled(*this, refilled);
+  observer_->boardRefilled(refilled);
 }
 
 void BoardGame::clearAfterDelay() {

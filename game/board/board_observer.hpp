@@ -33,6 +33,7 @@ struct Reimage {
   bool takesTouches = false;
   int removeTime = 0;
   int showTime = 0;
+  std::string powerup;  // the power-up or Zyn cap of a special circle this re-imaging emptied
 };
 
 // A player's swap, or one step of a drop.
@@ -82,6 +83,8 @@ class BoardObserver {
   // Both pieces have their new homes; the moved one may glide there.
   virtual void piecesSwapped(const GridPiece& moved, const GridPiece& target, const Swap&) {}
   virtual void pieceReimaged(const GridPiece&, const Reimage&) {}
+  // The end of a refill, with the pieces it gave new kinds.
+  virtual void boardRefilled(const std::vector<PieceRef>&) {}
 
   virtual void floatingNumber(const FloatingNumber&) {}
   virtual void scoreChanged(std::int64_t score) {}  // with thousands commas, faded in over 500 ms

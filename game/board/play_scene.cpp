@@ -194,6 +194,8 @@ void PlayScene::pauseGame() {
   if (auto held = pieces_->heldImage()) game_->touchCancelled(*held);
   pieces_->releaseFocus();
   game_->pause();
+  if (game_->started())
+    for (auto& extra : extras_) extra->pauseChanged(*this, true);
   // A pause before play holds the countdown, so neither it nor the clock runs under the menu.
   countdown_.hold();
   pauseBoardMusic(app());
@@ -216,6 +218,8 @@ void PlayScene::onPauseResume() {
   // Before play the board stays hidden until the countdown ends.
   if (game_->started()) hud_.pieceLayer().visible = true;
   game_->resume();
+  if (game_->started())
+    for (auto& extra : extras_) extra->pauseChanged(*this, false);
   countdown_.release();
   hud_.setBoardButtonEnabled(game_->started());
   if (std::exchange(beginOnResume_, false)) beginGame();
@@ -370,8 +374,13 @@ void PlayScene::piecesSwapped(const GridPiece& moved, const GridPiece& target, c
   pieces_->swapped(moved, target, swap);
 }
 
+void PlayScene::boardRefilled(const std::vector<PieceRef>& refilled) {
+  for (auto& extra : extras_) extra->boardRefilled(*this, refilled);
+}
+
 void PlayScene::pieceReimaged(const GridPiece& piece, const Reimage& r) {
   pieces_->reimaged(piece, r);
+  for (auto& extra : extras_) extra->pieceReimaged(*this, piece, r);
   const Grid& grid = game_->grid();
   if (mode_.pictures.emptyCellTiles)
     app().module<PlayHelper>().drawBackground(grid, &hud_.pieceLayer(), grid.xSize(), grid.ySize());

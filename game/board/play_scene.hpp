@@ -79,6 +79,7 @@ class PlayScene : public eng::Scene, public BoardObserver {
   void pieceReturnedHome(const GridPiece& piece) override;
   void piecesSwapped(const GridPiece& moved, const GridPiece& target, const Swap& swap) override;
   void pieceReimaged(const GridPiece& piece, const Reimage& r) override;
+  void boardRefilled(const std::vector<PieceRef>& refilled) override;
   void floatingNumber(const FloatingNumber& f) override;
   void scoreChanged(std::int64_t score) override;
   void statusText(const std::string& text) override;

@@ -54,6 +54,12 @@ void playStartGameSound(eng::App& app) {
   debugSound(app, "startGameSound");
 }
 
+void playZyncapEarnedSound(eng::App& app) {
+  auto& sounds = app.module<Sounds>();
+  sounds.play(sounds.priorityChannel, sounds.zyncapEarnedSound);
+  debugSound(app, "zyncapEarnedSound");
+}
+
 void startBoardMusic(eng::App& app) {
   auto& sounds = app.module<Sounds>();
   auto& audio = app.audio();

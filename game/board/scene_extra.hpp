@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/board/grid_piece.hpp"
+#include "game/board/board_observer.hpp"
 
 namespace lintrel {
 
@@ -26,7 +26,11 @@ class SceneExtra {
   virtual void pieceLifted(PlayScene& scene, const GridPiece& piece) {}
   virtual void pieceLetGo(PlayScene& scene) {}
   virtual void clockStarted(PlayScene& scene) {}
+  virtual void boardRefilled(PlayScene& scene, const std::vector<PieceRef>& refilled) {}
+  virtual void pieceReimaged(PlayScene& scene, const GridPiece& piece, const Reimage& r) {}
   virtual void timeUp(PlayScene& scene) {}
+  // The pause menu opened (true) or closed (false) over a started game.
+  virtual void pauseChanged(PlayScene& scene, bool paused) {}
   // The game is over with its final score. True: the extra shows the ending itself, in place of the
   // challenge summary.
   virtual bool gameOver(PlayScene& scene, std::int64_t finalScore) { return false; }

@@ -36,6 +36,7 @@ constexpr float kSwitchOffAlpha = 0.3f;
 constexpr float kLevelBarWidth = 250, kLevelBarHeight = 25, kLevelBarRight = kWidth - 20, kLevelBarY = 45;
 constexpr float kIconSize = 50, kIconDim = 0.3f;
 constexpr const char* kDateTimeFormat = "%m/%d/%Y %H:%M";
+constexpr std::int64_t kShuffleMs = 10000;
 
 // Per cent of the way from one level to the next.
 int percentOf(long long experience, long long level) {
@@ -44,8 +45,8 @@ int percentOf(long long experience, long long level) {
 }
 }  // namespace
 
-CareerGame::CareerGame(nlohmann::json profile, double levelFactor)
-    : profile_(std::move(profile)), factor_(levelFactor), record_(vg::newSoloRecord()) {
+CareerGame::CareerGame(nlohmann::json profile, double levelFactor, CareerBonuses bonuses)
+    : profile_(std::move(profile)), factor_(levelFactor), record_(vg::newSoloRecord()), bonuses_(bonuses) {
   name_ = textOr(profile_, vp::name, "");
   levelAtStart_ = static_cast<int>(wholeOr(profile_, vp::level, 1));
 }
@@ -55,7 +56,11 @@ CareerGame::~CareerGame() = default;
 void CareerGame::built(PlayScene& scene) {
   scene_ = &scene;
   eng::App& app = scene.app();
-  smartAssist_ = smartAssistOn(app.module<Virarivi>().getGlobals());
+  const nlohmann::json globalsDoc = app.module<Virarivi>().getGlobals();
+  smartAssist_ = smartAssistOn(globalsDoc);
+  zyncapChance_ = std::clamp(vp::levelZyncapBoost(levelAtStart_), 0, 100);
+  powerupChance_ = bonuses_.constantPower ? 100 : std::clamp(vp::levelPowerupBoost(levelAtStart_), 0, 100);
+  forcedZyncap_ = !globalsDoc.contains(globals::playedIntro);
   if (name_.empty()) app.log().error("a career game started with no current profile; it cannot be booked");
 
   auto& theme = app.module<Theme>();
@@ -106,10 +111,14 @@ void CareerGame::addLevelBar() {
 void CareerGame::addBonusIcons() {
   auto& theme = scene_->app().module<Theme>();
   float x = kWidth - 4 * (kIconSize + 6);
-  for (const char* key : {"use_2xexp_small", "use_speedup_small", "use_powerup_small", "use_morph_small"}) {
+  const std::pair<const char*, bool> icons[] = {{"use_2xexp_small", bonuses_.doubleExperience},
+                                                {"use_speedup_small", bonuses_.speedRun},
+                                                {"use_powerup_small", bonuses_.constantPower},
+                                                {"use_morph_small", bonuses_.shuffle}};
+  for (const auto& [key, lit] : icons) {
     auto icon = scene_->app().display().newImageRect(&scene_->view(), theme[key], kIconSize, kIconSize);
     icon->x = x + kIconSize / 2, icon->y = kHeight - kIconSize / 2 - 6;
-    icon->alpha = kIconDim;
+    icon->alpha = lit ? 1 : kIconDim;
     icon->name = key;
     x += kIconSize + 6;
   }
@@ -138,6 +147,9 @@ void CareerGame::pieceLifted(PlayScene& scene, const GridPiece& piece) {
 void CareerGame::pieceLetGo(PlayScene& scene) { scene.app().module<PlayHelper>().removeSwapTargets(); }
 
 void CareerGame::clockStarted(PlayScene& scene) {
+  if (bonuses_.shuffle)
+    shuffleTimer_ = scene.app().timers().performWithDelay(
+        scene.game().owner(), kShuffleMs, [this] { shuffle(); }, eng::Timers::kForever);
   const eng::Device& device = scene.app().device();
   record_[vg::startTimestamp] = device.now();
   record_[vg::startTimeDate] = device.formatNow(kDateTimeFormat);
@@ -145,6 +157,9 @@ void CareerGame::clockStarted(PlayScene& scene) {
 
 void CareerGame::timeUp(PlayScene& scene) {
   scene.app().module<PlayHelper>().removeSwapTargets();
+  if (shuffleTimer_) scene.app().timers().cancel(shuffleTimer_), shuffleTimer_ = 0;  // no shuffle in the Bonus Stage
+  // A speed-up still running ends here, so that the Bonus Stage keeps its own pace.
+  if (speedupTimer_) scene.app().timers().cancel(speedupTimer_), endSpeedup();
   record_[vg::preliminaryScore] = scene.game().score();
   record_[vg::endTimestamp] = scene.app().device().now();
   firstCareerGameEnded();

@@ -6,9 +6,15 @@
 
 #include "engine/widget/button.hpp"
 #include "game/board/career/career_end_panel.hpp"
+#include "game/board/anim_timings.hpp"
 #include "game/board/scene_extra.hpp"
 
 namespace lintrel {
+
+// The next-game bonuses bought for this game (double experience only shows: the booking doubles it).
+struct CareerBonuses {
+  bool constantPower = false, speedRun = false, shuffle = false, doubleExperience = false;
+};
 
 // One solo career game on the board scene: the game record, Smart Assist with its switch and swap
 // marks, the level bar, the booking of the finished game to the profile and its end panel, and the
@@ -16,7 +22,7 @@ namespace lintrel {
 // the next one.
 class CareerGame : public SceneExtra {
  public:
-  CareerGame(nlohmann::json profile, double levelFactor);
+  CareerGame(nlohmann::json profile, double levelFactor, CareerBonuses bonuses = {});
   ~CareerGame() override;
 
   void built(PlayScene& scene) override;
@@ -24,7 +30,10 @@ class CareerGame : public SceneExtra {
   void pieceLifted(PlayScene& scene, const GridPiece& piece) override;
   void pieceLetGo(PlayScene& scene) override;
   void clockStarted(PlayScene& scene) override;
+  void boardRefilled(PlayScene& scene, const std::vector<PieceRef>& refilled) override;
+  void pieceReimaged(PlayScene& scene, const GridPiece& piece, const Reimage& r) override;
   void timeUp(PlayScene& scene) override;
+  void pauseChanged(PlayScene& scene, bool paused) override;
   bool gameOver(PlayScene& scene, std::int64_t finalScore) override;
 
   // Flips Smart Assist, saves it, and prices the next clears by it.
@@ -34,6 +43,7 @@ class CareerGame : public SceneExtra {
 
   bool smartAssist() const { return smartAssist_; }
   bool booked() const { return booked_; }
+  long long zyncapsCollected() const { return zyncapsCollected_; }
   const nlohmann::json& record() const { return record_; }
   eng::Button* smartAssistSwitch() const { return switch_.get(); }
   CareerEndPanel* endPanel() const { return panel_.get(); }
@@ -46,6 +56,14 @@ class CareerGame : public SceneExtra {
   void skipControlsIntro();
   void runReminder();
   void begin();
+  // Special circles (career_specials.cpp).
+  bool drawChance(int percent);
+  void placeSpecial(const PieceRef& piece, const std::string& special);
+  void collectCap(const GridPiece& piece);
+  void firePowerup(const std::string& powerup, const GridPiece& piece);
+  void startSpeedup();
+  void endSpeedup();
+  void shuffle();
   void addLevelBar();
   void addBonusIcons();
   void firstCareerGameEnded();
@@ -61,6 +79,15 @@ class CareerGame : public SceneExtra {
   bool smartAssist_ = true;
   nlohmann::json record_;
   long long zyncapsCollected_ = 0;
+  int zyncapChance_ = 0;        // per cent of refills that place a Zyn-cap piece
+  int powerupChance_ = 0;       // per cent of refills that place a power-up piece
+  bool forcedPowerup_ = true;   // the first refill of every game places one
+  CareerBonuses bonuses_;
+  eng::TimerId speedupTimer_ = 0, shuffleTimer_ = 0;
+  AnimTimings beforeSpeedup_;
+  int restBeforeSpeedup_ = 0;
+  std::shared_ptr<eng::DisplayObject> speedupSprite_;
+  bool forcedZyncap_ = false;   // the first refill of the player's first career game places one
   int powerupsFired_ = 0;
   bool booked_ = false;
   std::shared_ptr<eng::Button> switch_;

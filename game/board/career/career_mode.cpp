@@ -21,6 +21,7 @@ namespace vp = virariviprofile;
 
 namespace {
 constexpr int kCareerRestMs = 3000;
+constexpr int kSpeedRunRestMs = 100;
 constexpr int kPerkBonusTicks = 25;
 constexpr double kTickSeconds = 0.2;
 
@@ -53,6 +54,12 @@ PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& glo
   const int level = static_cast<int>(wholeOr(profile, vp::level, 1));
   const double factor = vp::levelPointBoost(level);
   const CareerPoints points = careerPoints(factor, smartAssistOn(globalsDoc));
+  auto flag = [&](const char* key) { return globalsDoc.is_object() && globalsDoc.value(key, false) == true; };
+  CareerBonuses bonuses{.constantPower = flag(globals::powerupThisGame),
+                        .speedRun = flag(globals::speedrunThisGame),
+                        .shuffle = flag(globals::shuffleThisGame),
+                        .doubleExperience = globalsDoc.is_object() &&
+                                            wholeOr(globalsDoc, globals::activeExpBonusGamesRemaining, 0) > 0};
 
   PlayMode m;
   m.sceneKey = scenes::careerBoard;
@@ -75,10 +82,16 @@ PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& glo
   m.drops.maxBombsPerRefill = 0;
   m.drops.restingAlpha = 0.15f;
   m.drops.payoutText = dropBonusText;
-  // The revisions act on the play values: a faster glide, a shorter rest (never below 0).
+  // The revisions act on the pace in force: the play values, or the speed run's.
+  if (bonuses.speedRun) m.drops.timings = TurboTimings;
+  const int rest = bonuses.speedRun ? kSpeedRunRestMs : kCareerRestMs;
   m.drops.timings.moveTime = std::max(0, m.drops.timings.moveTime - floorOf((revisionOr(profile, revisions::dropspeed) - 100) * 4));
-  m.drops.rest = std::max(0, kCareerRestMs - static_cast<int>(std::lround(revisionOr(profile, revisions::switchreduce) * 1000)));
+  m.drops.rest = std::max(0, rest - static_cast<int>(std::lround(revisionOr(profile, revisions::switchreduce) * 1000)));
 
+  // A special circle shows its kind with its power-up or Zyn cap.
+  m.pictures.imageFor = [](std::string_view kind, std::string_view powerup) {
+    return pieceImageFor(powerup.empty() ? std::string(kind) : std::string(kind) + "_" + std::string(powerup));
+  };
   m.clock.ticks = playTicks;
   m.clock.barStep = 1.55;
   m.clock.startingBonusTicks = static_cast<int>(std::lround(revisionOr(profile, revisions::extratime) / kTickSeconds)) +
@@ -86,7 +99,7 @@ PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& glo
   m.clock.bonusStage.drops = vp::perkOn(profile, perks::extraBonusDrop) ? 6 : 5;
   m.clock.bonusStage.pointsPerPiece = points.perBonusStagePiece;
 
-  m.sceneExtras.makers = {[profile, factor] { return std::make_unique<CareerGame>(profile, factor); }};
+  m.sceneExtras.makers = {[profile, factor, bonuses] { return std::make_unique<CareerGame>(profile, factor, bonuses); }};
   return m;
 }
 
@@ -94,8 +107,14 @@ PlayMode careerPlayMode(eng::App& app) {
   auto& lib = app.module<Virarivi>();
   ProfileRef profile = lib.getCurrentProfile();
   const BuildSettings& s = lib.settings();
-  PlayMode m = careerPlayMode(profile ? *profile : nlohmann::json::object(), lib.getGlobals(),
+  nlohmann::json doc = lib.getGlobals();
+  PlayMode m = careerPlayMode(profile ? *profile : nlohmann::json::object(), doc,
                               s.testMode ? s.testModePlayTime : s.normalModePlayTime);
+  // The bonuses bought for the next game are spent on this one, even when it is abandoned.
+  bool spent = false;
+  for (const char* key : {globals::powerupThisGame, globals::speedrunThisGame, globals::shuffleThisGame})
+    if (doc.value(key, false) == true) doc[key] = false, spent = true;
+  if (spent) lib.saveGlobals(doc);
   // One seed deals one board: a fresh one for every solo game, drawn right before the deal.
   m.deal.seed = [&lib] { return lib.generateGameSeed(); };
   return m;

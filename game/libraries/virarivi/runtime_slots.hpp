@@ -46,7 +46,7 @@ struct BoardHooks {
   std::function<void(bool useFixList)> cleanGrid;
   std::function<void()> hideNewGrid;
   std::function<void()> showGrid;
-  std::function<void(bool byDrop)> clearAfterMoves;
+  std::function<void(bool byDrop, bool penalty)> clearAfterMoves;
   std::function<void(int x, int y)> powerupScore;
   std::vector<PieceRef> borderGlue;
 };

@@ -6,6 +6,7 @@
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/play/play_test_support.hpp"
 #include "game/helperoverlay.hpp"
+#include "support/headless_device.hpp"
 #include "game/playvirarivi.hpp"
 
 namespace playtest {
@@ -301,6 +302,157 @@ TEST_F(CareerStartTest, APauseBeforeTheCountdownHoldsTheStartUntilContinue) {
   EXPECT_TRUE(counting());
   device.runUntil(app.clock().nowMs() + 7300);
   EXPECT_TRUE(board()->game().started());
+}
+
+TEST_F(CareerSceneTest, TheFirstGamesFirstRefillPlacesAZynCapCollectedWhenEmptiedAndCreditedAtTheEnd) {
+  nlohmann::json doc = lib.getGlobals();
+  doc.erase("playedIntro");  // the player's first career game
+  lib.saveGlobals(doc);
+  openAndPlay();
+  lintrel::BoardGame& game = board()->game();
+  game.removePieceAt(2, 2);
+  device.tapCentre(*board()->hud().unlockSwitch());
+  device.wait(700);  // the refill, and the picture a moment later
+  std::vector<const lintrel::GridPiece*> caps;
+  for (int x = 0; x <= 4; ++x)
+    for (int y = 0; y <= 4; ++y)
+      if (game.grid().at(x, y)->powerupType == "zyncap") caps.push_back(game.grid().at(x, y));
+  ASSERT_EQ(caps.size(), 1u);
+  const lintrel::GridPiece& cap = *caps[0];
+  EXPECT_EQ(cap.imagePath, "assets/game/piece_" + cap.pieceType + "_zyncap.png");
+
+  long long balance = lib.getZynCapsBalance();
+  game.removePieceAt(cap.xPosition, cap.yPosition);
+  EXPECT_TRUE(cap.powerupType.empty());
+  device.wait(600);  // the cap's flight
+  EXPECT_EQ(device.sounds("zyncapEarnedSound"), 1);
+  EXPECT_EQ(career()->zyncapsCollected(), 1);
+
+  playToEndPanel();
+  ASSERT_TRUE(career()->booked());
+  EXPECT_GE(career()->zyncapsCollected(), 1);
+  EXPECT_EQ(lib.getZynCapsBalance(), balance + career()->zyncapsCollected());
+}
+
+// Power-up pieces on the career board, fired by whatever empties them.
+class CareerPowerupTest : public CareerSceneTest {
+ protected:
+  lintrel::BoardGame& game() { return board()->game(); }
+  lintrel::GridPiece& at(int x, int y) { return *game().grid().at(x, y); }
+  int emptyCells() {
+    int n = 0;
+    for (int x = 0; x <= 4; ++x)
+      for (int y = 0; y <= 4; ++y) n += at(x, y).isEmpty() ? 1 : 0;
+    return n;
+  }
+  int specials(bool caps) {
+    int n = 0;
+    for (int x = 0; x <= 4; ++x)
+      for (int y = 0; y <= 4; ++y) {
+        const std::string& p = at(x, y).powerupType;
+        n += !p.empty() && (p == "zyncap") == caps ? 1 : 0;
+      }
+    return n;
+  }
+};
+
+TEST_F(CareerPowerupTest, ScissorsCutTheirRowAndColumnAndSetOffAFanTheyReach) {
+  openAndPlay();
+  game().loadLayout({"5 6 7 8 9", "10 11 12 13 14", "6 7 8 9 5", "11 12 13 14 10", "7 8 9 5 6"});
+  game().showGrid();
+  at(0, 0).powerupType = "scissors";
+  at(0, 3).powerupType = "fan";
+  std::int64_t score = game().score();
+  game().removePieceAt(0, 0);
+  EXPECT_EQ(device.sounds("powerupScissorsSound"), 1);
+  device.wait(1100);
+  EXPECT_EQ(emptyCells(), 1);  // the cut is still under way
+  device.wait(400);
+  // Row 0 and column 0 (8 circles), then the fan at (0, 3): its neighbours not yet empty, (1, 2), (1, 3), (1, 4).
+  EXPECT_EQ(device.sounds("powerupFanSound"), 1);
+  EXPECT_EQ(emptyCells(), 9 + 3);
+  EXPECT_EQ(game().score(), score + 180 * 11);  // each circle the effects took, at the circle's price
+  EXPECT_EQ(game().bonusTicksPending(), 0);
+  EXPECT_EQ(career()->record().value("bombs", 0), 0);  // counted at the booking
+}
+
+TEST_F(CareerPowerupTest, TheFirstRefillPlacesOnePowerupAndNoneComeAfterTimeUp) {
+  openAndPlay();
+  game().removePieceAt(1, 1);
+  device.tapCentre(*board()->hud().unlockSwitch());
+  device.wait(700);
+  EXPECT_EQ(specials(false), 1);
+  for (int x = 0; x <= 4; ++x)
+    for (int y = 0; y <= 4; ++y)
+      if (!at(x, y).powerupType.empty() && at(x, y).powerupType != "zyncap")
+        EXPECT_EQ(at(x, y).imagePath, "assets/game/piece_" + at(x, y).pieceType + "_" + at(x, y).powerupType + ".png");
+  // While it stands, no other power-up piece comes, whatever the chance.
+  device.wait(3000);
+  game().removePieceAt(4, 4);
+  if (at(4, 4).isEmpty()) {
+    device.tapCentre(*board()->hud().unlockSwitch());
+    device.wait(1300);
+  }
+  EXPECT_LE(specials(false), 1);
+}
+
+TEST_F(CareerPowerupTest, ASpeedupRunsFifteenSecondsOfPlayAndGivesBackThePace) {
+  openAndPlay();
+  const lintrel::AnimTimings pace = game().timings();
+  const int rest = game().dropRest();
+  at(2, 2).powerupType = "speedup";
+  game().removePieceAt(2, 2);
+  EXPECT_EQ(game().timings(), lintrel::TurboTimings);
+  EXPECT_EQ(game().dropRest(), 100);
+  device.wait(5000);
+  device.tapCentre(board()->hud().pauseButton());
+  device.wait(20000);  // the pause holds the speed-up
+  EXPECT_EQ(game().timings(), lintrel::TurboTimings);
+  device.tapText("Continue");
+  device.wait(9900);
+  EXPECT_EQ(game().timings(), lintrel::TurboTimings);
+  device.wait(300);
+  EXPECT_EQ(game().timings(), pace);
+  EXPECT_EQ(game().dropRest(), rest);
+}
+
+TEST_F(CareerPowerupTest, NewGameWhileACutIsUnderWayLeavesTheNextBoardAlone) {
+  addCareerHome();
+  openAndPlay();
+  at(2, 2).powerupType = "scissors";
+  game().removePieceAt(2, 2);
+  device.wait(300);
+  device.tapCentre(board()->hud().pauseButton());
+  device.tapText("New Game");
+  device.wait(500);
+  openAndPlay();
+  const std::string dealt = game().printGrid();
+  std::int64_t score = game().score();
+  device.wait(2000);
+  EXPECT_EQ(game().printGrid(), dealt);
+  EXPECT_EQ(game().score(), score);
+}
+
+TEST_F(CareerPowerupTest, BoughtBonusesAreSpentOnTheNextGame) {
+  nlohmann::json doc = lib.getGlobals();
+  doc["powerupThisGame"] = true;
+  doc["speedrunThisGame"] = true;
+  doc["shuffleThisGame"] = true;
+  lib.saveGlobals(doc);
+  openAndPlay();
+  nlohmann::json after = lib.getGlobals();
+  for (const char* key : {"powerupThisGame", "speedrunThisGame", "shuffleThisGame"}) EXPECT_EQ(after[key], false) << key;
+  EXPECT_EQ(game().timings(), lintrel::TurboTimings);
+  EXPECT_EQ(game().dropRest(), 100);
+  for (const char* icon : {"use_speedup_small", "use_powerup_small", "use_morph_small"}) {
+    eng::DisplayObject* found = testing_support::findNamed(board()->view(), icon);
+    ASSERT_NE(found, nullptr) << icon;
+    EXPECT_FLOAT_EQ(found->alpha, 1) << icon;
+  }
+  // The shuffle re-rolls the board 10 s after the clock's start.
+  const std::string before = game().printGrid();
+  device.wait(10100);
+  EXPECT_NE(game().printGrid(), before);
 }
 
 TEST_F(CareerSceneTest, TheFirstCareerGameAsksForNotificationsAtItsEnd) {

@@ -118,7 +118,7 @@ TEST_P(BoardLifecycleTest, StartingRestartingAndLeavingLeavesNothingOfTheOldGame
   const std::string shownScene = device.current();
 
   // The slots the last game filled do nothing now, and nothing plays, moves or changes screen later.
-  if (lib.boardHooks.clearAfterMoves) lib.boardHooks.clearAfterMoves(false);
+  if (lib.boardHooks.clearAfterMoves) lib.boardHooks.clearAfterMoves(false, false);
   if (lib.boardHooks.removePieceAt) lib.boardHooks.removePieceAt(0, 0, {});
   if (lib.boardHooks.showGrid) lib.boardHooks.showGrid();
   if (lib.soloPlay.qdwSoloPlayPause) lib.soloPlay.qdwSoloPlayPause();

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/core/owner.hpp"
+#include "engine/core/random.hpp"
+#include "game/board/grid.hpp"
+
+namespace eng {
+class App;
+class Group;
+}  // namespace eng
+
+namespace lintrel::powerups {
+
+// `libraries/events/powerups`: what a power-up does to whichever board runs. It keeps no board: it
+// reads the grid it is given, draws in the group it is given, and changes the board only through the
+// board slots of the core library (boardHooks). Every delayed step belongs to `owner`, the game that
+// fired it, so it goes with that game.
+
+// "scissors", "fan" or "speedup", a third each; in a speed run "scissors" or "fan", a half each.
+std::string getRandomPowerUp(eng::Random& rng);
+std::string getPowerupTypeSpeedrun(eng::Random& rng);
+
+// Cuts the row and the column of (col, row) out to the edges: four cutters glide from the power-up's
+// picture at (px, py) over 1200 ms, then every circle they passed that is not empty by then is paid
+// and emptied.
+void scissors(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, float px, float py, int col,
+              int row);
+// Blows away the eight neighbours of (col, row): each one not empty 201 ms later is paid and emptied,
+// its picture flying 300 units further out.
+void fan(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, float px, float py, int col, int row);
+// Every circle of the board is re-rolled into a new "1", "2" or "3"; the lines that forms cost their
+// circles' points (a penalty pass).
+void morph(eng::App& app, const Grid& grid);
+// The hole-punch picture over (px, py) for 2000 ms, then morph.
+void holepunch(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, float px, float py);
+
+}  // namespace lintrel::powerups
