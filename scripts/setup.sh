@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core fonts-rufscript
   xvfb xauth
   libboost-dev redis-server
-  clang libclang-rt-14-dev
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()

@@ -17,3 +17,19 @@ if grep -E "\*\*\*Skipped|Not Run" "$log" | grep -v "declared-skip" >/dev/null; 
   grep -E "\*\*\*Skipped|Not Run" "$log" >&2
   exit 1
 fi
+
+# The checked build: the same game and engine tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and every fuzz target under libFuzzer for a few seconds.
+scripts/build-checked.sh
+checked_log=build-checked/ctest.log
+export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+set +e
+ctest --test-dir build-checked --output-on-failure --parallel "$(nproc)" --timeout 600 -E '^match_server' 2>&1 | tee "$checked_log"
+status=${PIPESTATUS[0]}
+set -e
+[ "$status" -eq 0 ] || exit "$status"
+if grep -E "\*\*\*Skipped|Not Run" "$checked_log" | grep -v "declared-skip" >/dev/null; then
+  echo "Some checked tests were skipped without a declared reason:" >&2
+  exit 1
+fi

@@ -14,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       lintrel::NewsCheck check = lintrel::checkNewsItem(raw);
       if (!check.item) continue;
       (void)lintrel::newsIdText(check.item->id);
-      if (check.item->action && check.item->target &&
-          !lintrel::isSafeNewsLink(*check.item->action, *check.item->target))
+      // Only these two actions lead anywhere; any other is shown as plain news.
+      const auto& action = check.item->action;
+      bool linked = action && (*action == "scene" || *action == "blog");
+      if (linked && !lintrel::isSafeNewsLink(*action, check.item->target.value_or("")))
         fuzz::fail("an item kept a link that may not be followed");
     }
   }
