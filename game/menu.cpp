@@ -126,7 +126,7 @@ void MenuScene::addDoors() {
   auto& nav = app().module<Navigation>();
   const bool pro = app().module<Virarivi>().settings().buildPro;
   const Door doors[] = {
-      {"Play Career", "red2_button", true, true, [this] { openCareer(); }},
+      {"Play Career", "red2_button", true, true, [&nav] { nav.navigate(scenes::careerHome); }},
       {"Scores", "blue2_button", false, true, [&nav] { nav.navigate(scenes::scores); }},
       pro ? Door{"Tutorial", "yellow2_button", false, false, [&nav] { nav.navigateTutorial(); }}
           : Door{"Store", "yellow2_button", false, false, [&nav] { nav.navigateRewardStore(); }},
@@ -286,11 +286,6 @@ void MenuScene::takeNews() {
     auto& h = app().module<Helper>();
     if (Tooltip* r = h.record(kMenuRecordKey, 1)) h.openCallout(*r);
   });
-}
-
-void MenuScene::openCareer() {
-  const bool home = app().scenes().isRegistered(scenes::careerHome);
-  app().module<Navigation>().navigate(home ? scenes::careerHome : scenes::careerBoard);
 }
 
 void MenuScene::openChallengeModes() {

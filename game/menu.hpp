@@ -35,8 +35,6 @@ class MenuScene : public eng::Scene {
   // The Challenge Modes door: the recommendation of the introductory career match while the player
   // has neither played nor skipped it, else the first Challenge Mode page.
   void openChallengeModes();
-  // The Play Career door: the career home, or while the build has none a career game at once.
-  void openCareer();
   // Shows the recommendation dialog, building it first when it is not there.
   void confirmMultiplayerIntro();
 

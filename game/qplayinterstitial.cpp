@@ -5,8 +5,6 @@
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/services/ad_network.hpp"
-#include "engine/services/services.hpp"
 #include "engine/widget/button.hpp"
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
@@ -53,27 +51,18 @@ class QuickPlayInterstitial : public eng::Scene {
     app().module<SideDrawer>().createDrawer(view());
     lib.intermission.qdwShowingInterstitial = true;
     lib.intermission.qdwCloseInterstitial = [this] { continueToModes(); };
-    hideContinue();
-    listenToAds();
-    // Both steps belong to this visit: leaving first means no ad is asked for and Continue is
-    // not revealed on a screen that has gone.
-    app().timers().performWithDelay(owner(), kIntermissionAdDelayMs, [this] {
-      app().services().adNetwork().show(eng::AdKind::Interstitial);
-      app().timers().performWithDelay(owner(), kIntermissionContinueDelayMs, [this] { revealContinue(); });
-    });
+    ad_.start(owner(), continue_);
   }
 
   void willExit() override {
-    stopListening();
-    // Left by the back key while the ad is up: the ad goes with the screen, not over the next one.
-    app().services().adNetwork().hide(eng::AdKind::Interstitial);
+    ad_.leave();
     auto& lib = app().module<Virarivi>();
     lib.intermission.qdwShowingInterstitial = false;
     lib.intermission.qdwCloseInterstitial = nullptr;
     if (lib.settings().interstitialEnabled) app().module<SideDrawer>().closeDrawer(view());
   }
 
-  void destroy() override { stopListening(); }
+  void destroy() override { ad_.stop(); }
 
  private:
   // A row of the board's circles over the note, so the wait looks like the game.
@@ -103,17 +92,7 @@ class QuickPlayInterstitial : public eng::Scene {
     o.id = "continue", o.label = "Continue", o.y = kH - 150;
     o.action = [this] { continueToModes(); };
     continue_ = addThemeButton(app(), view(), o);
-    hideContinue();
-  }
-
-  void hideContinue() {
-    continue_->alpha = 0;
-    continue_->setEnabled(false);
-  }
-
-  void revealContinue() {
-    continue_->alpha = 1;
-    continue_->setEnabled(true);
+    IntermissionAd::hide(*continue_);
   }
 
   void continueToModes() {
@@ -126,26 +105,8 @@ class QuickPlayInterstitial : public eng::Scene {
     app().module<Navigation>().navigate(std::string(scenes::modes), leave);
   }
 
-  // The ad's reports change nothing here; they are only counted.
-  void listenToAds() {
-    stopListening();
-    listener_ = app().services().adNetwork().addListener([this](const eng::AdEvent& e) {
-      if (e.kind != eng::AdKind::Interstitial) return;
-      auto& analytics = app().module<Analytics>();
-      if (e.phase == eng::AdEvent::Phase::Clicked) analytics.logEvent("Quick Play Interstitial Click");
-      if (e.phase == eng::AdEvent::Phase::Hidden) analytics.logEvent("Quick Play Interstitial Hide");
-      if (e.phase == eng::AdEvent::Phase::Failed) app().log().info("intermission: no ad to show (" + e.error + ")");
-    });
-  }
-
-  void stopListening() {
-    if (listener_ == 0) return;
-    app().services().adNetwork().removeListener(listener_);
-    listener_ = 0;
-  }
-
   std::shared_ptr<eng::Button> continue_;
-  int listener_ = 0;
+  IntermissionAd ad_{app(), "Quick Play Interstitial"};
 };
 
 }  // namespace

@@ -24,12 +24,16 @@
 #include "game/playvirarivi.hpp"
 #include "game/qplayinterstitial.hpp"
 #include "game/scores.hpp"
+#include "game/virarivi/gamehistory.hpp"
+#include "game/virarivi/gamesummary.hpp"
 #include "game/virarivi/getzyncaps.hpp"
+#include "game/virarivi/interstitial.hpp"
 #include "game/virarivi/newsandtips.hpp"
 #include "game/virarivi/slots.hpp"
 #include "game/virarivi/slotsodds.hpp"
 #include "game/virarivi/usezyncaps.hpp"
 #include "game/virarivi/videoad.hpp"
+#include "game/virarivi/virariviplaytype.hpp"
 #include "game/virarivi/wallad.hpp"
 
 namespace lintrel {
@@ -64,6 +68,10 @@ void registerScenes(eng::App& app) {
   registerGetZynCapsScene(app);
   registerVideoAdScene(app);
   registerWallAdScene(app);
+  registerCareerHomeScene(app);
+  registerCareerInterstitialScene(app);
+  registerGameSummaryScene(app);
+  registerGameHistoryScene(app);
 }
 
 const char* firstSceneKey(eng::App&) {

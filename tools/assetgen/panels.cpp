@@ -125,7 +125,7 @@ void addPanels(AssetTable& t) {
   // The menu-level screens' full-screen pictures.
   uint32_t seed = 100;
   for (const char* name : {"menu_background1", "menu_background4", "scores_background", "smallmenu_background",
-                           "submenutop_background", "tinymenu_background", "fullmenu_background", "fourmenu_background"})
+                           "submenutop_background", "submenu_background", "tinymenu_background", "fullmenu_background", "fourmenu_background"})
     t.image(kMaterial + name + ".png", 800, 1280, [s = seed++](Canvas& c) { menuBackdrop(c, s, true); });
   t.image(kMaterial + "slots/slots_background.png", 800, 1280, [](Canvas& c) {
     menuBackdrop(c, 120, true);

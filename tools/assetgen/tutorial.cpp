@@ -4,6 +4,7 @@
 
 #include "asset_table.hpp"
 #include "icon_shapes.hpp"
+#include "piece_art.hpp"
 #include "style.hpp"
 
 namespace assetgen {
@@ -46,9 +47,29 @@ void hand(Canvas& c) {
   c.fill(circle(24, 22, 6), rgb(23, 181, 148, 0.7f), 6.f);
 }
 
+// The career home's first rule in one picture: the four first kinds side by side, each with small
+// arrows out of the edges it may move across.
+void directionsPicture(Canvas& c) {
+  const float cell = float(c.width()) / 4, cy = float(c.height()) / 2, size = 110;
+  for (int i = 0; i < 4; ++i) {
+    const pieces::Kind& kind = pieces::kind(std::to_string(i + 1));
+    Canvas ball{int(size), int(size)};
+    pieces::circlePiece(ball, kind);
+    const float cx = cell * (float(i) + 0.5f);
+    c.draw(ball, int(cx - size / 2), int(cy - size / 2));
+    for (int d = 0; d < 8; ++d) {
+      if (!(kind.directions & (1u << d))) continue;
+      const float degrees = 45.f * float(d), rad = degrees * 3.14159265f / 180.f;
+      Sdf arrow = place(icons::arrow(degrees), cx + std::cos(rad) * 70, cy + std::sin(rad) * 70, 30);
+      c.fill(arrow, rgb(255, 255, 255, 0.9f));
+    }
+  }
+}
+
 }  // namespace
 
 void addTutorial(AssetTable& t) {
+  t.image("assets/themes/material/help-dot-direction.png", 640, 180, directionsPicture);
   const std::vector<std::pair<std::string, float>> arrows{{"east", 0.f},       {"se", 45.f},  {"south", 90.f},
                                                           {"sw", 135.f},       {"west", 180.f}, {"nw", 225.f},
                                                           {"north", 270.f},    {"ne", 315.f}};

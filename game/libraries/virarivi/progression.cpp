@@ -132,7 +132,9 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   const long long gained = experience + bonusExperience + boostExperience;
   addTo(p, vp::cumulativeExperience, gained);
   addTo(p, vp::experienceForLevel, gained);
+  const long long levelBefore = wholeOr(p, vp::level, 1);
   levelUp(p, /*sendTag=*/true);
+  game[vg::levelRaised] = wholeOr(p, vp::level, 1) > levelBefore;
 
   if (!save) {
     debug("### game data save disabled, not updating globals.");

@@ -36,5 +36,8 @@ LINTREL_KEY(previousELO)
 LINTREL_KEY(newELO)
 LINTREL_KEY(opponents)
 LINTREL_KEY(result)  // never stored: the profile counts wins and losses itself
+// True when booking the game took the profile to a new level: the summary announces the level once,
+// from this game, whatever experience the profile then holds toward the next one.
+LINTREL_KEY(levelRaised)
 
 }  // namespace lintrel::virarivigame

@@ -38,7 +38,29 @@ std::optional<std::string> leaderboardId(eng::App& app, const std::string& modeK
 }
 
 std::optional<std::string> leaderboardId(eng::App& app, const std::string& modeKey) {
+  if (modeKey == kCareerScreensShareKey) return careerLeaderboardId(app);
   return leaderboardId(app, modeKey, currentLeaderboardStore(app));
 }
+
+std::optional<std::string> careerLeaderboardId(eng::App& app, LeaderboardStore store) {
+  std::string id;
+  switch (store) {
+    case LeaderboardStore::Amazon:
+      id = networkSetting(app, "leaderboard.careerscreens.amazon", "vrdq_leaders_career");
+      break;
+    case LeaderboardStore::GooglePlay:
+      id = networkSetting(app, "leaderboard.careerscreens.google");
+      break;
+    case LeaderboardStore::GameCenter: {
+      bool pro = app.module<Virarivi>().settings().buildPro;
+      id = networkSetting(app, "leaderboard.careerscreens.gamecenter", pro ? "vrdqx.leaders.career" : "vrdq.leaders.career");
+      break;
+    }
+  }
+  if (id.empty()) return std::nullopt;
+  return id;
+}
+
+std::optional<std::string> careerLeaderboardId(eng::App& app) { return careerLeaderboardId(app, currentLeaderboardStore(app)); }
 
 }  // namespace lintrel

@@ -27,4 +27,12 @@ inline constexpr std::array<const char*, 15> leaderboardModeKeys{
 std::optional<std::string> leaderboardId(eng::App& app, const std::string& modeKey, LeaderboardStore store);
 std::optional<std::string> leaderboardId(eng::App& app, const std::string& modeKey);
 
+// The career leaderboard of the career screens (game summary, career history): ids of their own, apart
+// from the table above ("leaderboard.careerscreens.amazon", ".google", ".gamecenter" settings over
+// "vrdq_leaders_career", no default, "vrdq.leaders.career" / Pro "vrdqx.leaders.career").
+std::optional<std::string> careerLeaderboardId(eng::App& app, LeaderboardStore store);
+std::optional<std::string> careerLeaderboardId(eng::App& app);
+// The share key the career screens hand the share-score dialog for that leaderboard.
+inline constexpr const char* kCareerScreensShareKey = "careerscreens";
+
 }  // namespace lintrel

@@ -21,8 +21,12 @@ inline constexpr const char* getZynCaps = "virarivi.getzyncaps";
 inline constexpr const char* videoAd = "virarivi.videoad";
 inline constexpr const char* wallAd = "virarivi.wallad";
 inline constexpr const char* facebookShare = "virarivi.multiplayer.facebook";
+// The screens around a career game.
 inline constexpr const char* careerBoard = "virarivi.playvirarivi";
-inline constexpr const char* careerSummary = "virarivi.gamesummary";
 inline constexpr const char* careerIntermission = "virarivi.interstitial";
+inline constexpr const char* careerSummary = "virarivi.gamesummary";
+inline constexpr const char* gameHistory = "virarivi.gamehistory";
+inline constexpr const char* opponentSummary = "virarivi.opponentsummary";
+inline constexpr const char* purchaseHistory = "virarivi.rewardstore.transactions";
 
 }  // namespace lintrel::scenes

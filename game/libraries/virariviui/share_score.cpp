@@ -47,21 +47,23 @@ eng::Group* ScoreSharing::confirmRemoveDialogGroup() const {
   return dialog && !dialog->removed() && dialog->parent() ? dialog.get() : nullptr;
 }
 
-void ScoreSharing::shareScore(const std::string& modeKey, eng::Text& scoreDisplay, eng::Group& group) {
+void ScoreSharing::shareScore(const std::string& modeKey, eng::Text& scoreDisplay, eng::Group& group,
+                              std::function<void()> onLeaderboards) {
   eng::Group* dialog = confirmRemoveDialogGroup();
   if (dialog && dialog->parent() != &group) {
     onShareComplete();  // left behind on another screen
     dialog = nullptr;
   }
   if (!dialog) {
-    buildDialog(modeKey, scoreDisplay, group);
+    buildDialog(modeKey, scoreDisplay, group, std::move(onLeaderboards));
     dialog = confirmRemoveDialogGroup();
   }
   dialog->toFront();
   dialog->visible = true;
 }
 
-void ScoreSharing::buildDialog(const std::string& modeKey, eng::Text& scoreDisplay, eng::Group& group) {
+void ScoreSharing::buildDialog(const std::string& modeKey, eng::Text& scoreDisplay, eng::Group& group,
+                               std::function<void()> onLeaderboards) {
   auto& d = app_.display();
   auto dialog = d.newGroup(&group);
   dialog->name = "share score dialog";
@@ -92,7 +94,8 @@ void ScoreSharing::buildDialog(const std::string& modeKey, eng::Text& scoreDispl
     std::weak_ptr<eng::Text> display =
         std::static_pointer_cast<eng::Text>(scoreDisplay.weak_from_this().lock());
     addThemeButton(app_, *dialog, {.id = "share leaderboards", .label = "Leaderboards", .y = kLeaderboardsY,
-                                   .action = [this, modeKey, display] {
+                                   .action = [this, modeKey, display, onLeaderboards] {
+                                     if (onLeaderboards) onLeaderboards();
                                      if (auto shown = display.lock()) submitScore(modeKey, *shown);
                                    }});
   } else {

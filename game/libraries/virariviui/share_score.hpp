@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +34,9 @@ class ScoreSharing {
 
   // Opens the dialog in `group`, in front of everything there. A dialog already up in that group is
   // only brought to the front, with the mode and score it was opened with.
-  void shareScore(const std::string& modeKey, eng::Text& scoreDisplay, eng::Group& group);
+  // `onLeaderboards` runs at every press of "Leaderboards" (a screen's own analytics event).
+  void shareScore(const std::string& modeKey, eng::Text& scoreDisplay, eng::Group& group,
+                  std::function<void()> onLeaderboards = {});
   // The "Leaderboards" action: signs in, then posts the score shown. One post per press, and none
   // while an earlier post waits for its answer.
   void submitScore(const std::string& modeKey, eng::Text& scoreDisplay);
@@ -48,7 +51,8 @@ class ScoreSharing {
   static std::optional<std::int64_t> shownScore(const std::string& text);
 
  private:
-  void buildDialog(const std::string& modeKey, eng::Text& scoreDisplay, eng::Group& group);
+  void buildDialog(const std::string& modeKey, eng::Text& scoreDisplay, eng::Group& group,
+                   std::function<void()> onLeaderboards);
   void postScore(int press, const std::string& leaderboardId, std::int64_t score);
   void postAnswered(bool ok);
   void cancel();

@@ -144,4 +144,14 @@ const StorePromo& StorePromos::getStorePromo(eng::Group& group, float x, float y
   return promo;
 }
 
+std::shared_ptr<eng::Group> addPromoPair(eng::App& app, eng::Group& parent, float top) {
+  constexpr float kLeftX = 10, kRightX = 402;
+  auto group = app.display().newGroup(&parent);
+  group->name = "promo tiles";
+  auto& promos = app.module<StorePromos>();
+  const StorePromo& first = promos.getStorePromo(*group, kLeftX, top);
+  promos.getStorePromo(*group, kRightX, top, &first);
+  return group;
+}
+
 }  // namespace lintrel

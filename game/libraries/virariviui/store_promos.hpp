@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,9 @@ class StorePromos {
   eng::Random random_;
   std::vector<StorePromo> promos_;
 };
+
+// Two tiles side by side at `top` in a fresh group of `parent`, the second unlike the first, placed
+// so that the longest titles stay on screen. The caller removes the group when it leaves.
+std::shared_ptr<eng::Group> addPromoPair(eng::App& app, eng::Group& parent, float top);
 
 }  // namespace lintrel

@@ -10,18 +10,6 @@ namespace lintrel {
 
 namespace {
 
-// The shortest text of a number: whole numbers without a decimal point.
-std::string numberText(double value) {
-  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", value);
-    return buf;
-  }
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.14g", value);
-  return buf;
-}
-
 bool isSeparator(char c) { return c == '&' || c == '=' || c == '"'; }
 
 int hexValue(char c) {
@@ -99,6 +87,17 @@ QueryValue textValue(std::string s) {
 }
 
 }  // namespace
+
+std::string numberText(double value) {
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", value);
+    return buf;
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.14g", value);
+  return buf;
+}
 
 std::string addCommas(const std::string& text) {
   std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;

@@ -14,6 +14,10 @@ std::string addCommas(long long value);
 std::string addCommas(const std::string& text);
 std::string addCommas(std::nullopt_t);
 
+// The shortest text of a number: a whole value without a decimal point, any other with at most 14
+// significant digits (so 1.1 x 100 - 100 reads "10", without floating-point dust).
+std::string numberText(double value);
+
 // The keys and values of a query text, as the link that opened the app carries them. Keys with
 // bracket groups ("a[b][]") build nested tables; a bracket group of digits is a number key.
 struct QueryValue {

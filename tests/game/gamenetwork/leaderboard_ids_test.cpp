@@ -37,6 +37,34 @@ TEST(LeaderboardIds, EachStoreHasItsOwnIdsInTheStoreOrder) {
   }
 }
 
+TEST(LeaderboardIds, TheCareerScreensHaveTheirOwnCareerLeaderboard) {
+  struct Case {
+    const char* name;
+    lintrel::Edition edition;
+    const char* platform;
+    const char* id;
+  };
+  const Case cases[] = {
+      {"free edition, Game Center", lintrel::basic::edition(), "iPhone OS", "vrdq.leaders.career"},
+      {"Pro edition, Game Center", lintrel::premium::edition(), "iPhone OS", "vrdqx.leaders.career"},
+      {"Google device", lintrel::basic::edition(), "Android", "CgkCareer"},
+      {"Amazon build of the Pro edition", nettest::amazonBuild(lintrel::premium::edition()), "Android",
+       "vrdq_leaders_career"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    nettest::NetworkDevice device(c.edition);
+    device.writeSettings(R"({"leaderboard.careerscreens.google": "CgkCareer"})");
+    device.posePlatform(c.platform);
+    EXPECT_EQ(lintrel::careerLeaderboardId(device.app()).value_or("none"), c.id);
+    EXPECT_EQ(lintrel::leaderboardId(device.app(), lintrel::kCareerScreensShareKey).value_or("none"), c.id)
+        << "the share dialog posts the career screens' score there";
+  }
+  nettest::NetworkDevice bare;
+  bare.posePlatform("Android");
+  EXPECT_FALSE(lintrel::careerLeaderboardId(bare.app())) << "no store id, no leaderboard";
+}
+
 TEST(LeaderboardIds, EveryModeKeyHasAGameCenterIdAndUnknownKeysHaveNone) {
   nettest::NetworkDevice device;
   for (const char* key : lintrel::leaderboardModeKeys)

@@ -164,6 +164,30 @@ TEST_F(ProgressionTest, ALevelUpAtItsThresholdPaysTheLevelAwards) {
   EXPECT_EQ(device.push().lastTag(tags::careerLevel), "2");
 }
 
+// The record says whether its game raised the level; a profile whose experience toward its level
+// stood at 0 before a game is no new level by that alone.
+TEST_F(ProgressionTest, TheRecordTellsWhetherItsGameRaisedTheLevel) {
+  json first = game(100, 0);
+  lib.completeProfileGame("Ada", first);
+  EXPECT_EQ(first[vg::levelRaised], false) << "a first game that stays at level 1";
+  changeProfile([](json& p) {
+    p[vp::level] = 2;
+    p[vp::experienceForLevel] = 0;
+  });
+  json fromZero = game(100, 0);
+  lib.completeProfileGame("Ada", fromZero);
+  EXPECT_EQ(lib.getProfile("Ada")->at(vp::previousLevelExperience), 0);
+  EXPECT_EQ(fromZero[vg::levelRaised], false) << "no level reached, whatever the marker says";
+  changeProfile([](json& p) { p[vp::experienceForLevel] = 59990; });
+  json raising = game(1000, 0);
+  lib.completeProfileGame("Ada", raising);
+  EXPECT_EQ(lib.getProfile("Ada")->at(vp::level), 3);
+  EXPECT_EQ(raising[vg::levelRaised], true);
+  auto history = lib.getHistory("Ada");
+  ASSERT_TRUE(history);
+  EXPECT_EQ(history->back()[vg::levelRaised], true) << "the stored record keeps the flag";
+}
+
 TEST_F(ProgressionTest, AtMostOneLevelAGameAndTheRestCarriesOver) {
   changeProfile([](json& p) {
     p[vp::level] = 3;

@@ -5,7 +5,6 @@
 #include "game/libraries/sounds/channels.hpp"
 #include "game/libraries/virariviui/store_promos.hpp"
 #include "game/main/app_links.hpp"
-#include "game/playvirarivi.hpp"
 #include "tests/game/menu/menu_device.hpp"
 
 namespace {
@@ -38,24 +37,7 @@ TEST(MenuDoors, ADoorToAScreenNotBuiltYetStaysOnTheMenuAndSaysSo) {
   device.show("menu");
   device.pressDoor("Play Career");
   EXPECT_EQ(device.current(), "menu");
-  // Without a career home the door starts a career game; with no career board either it says so.
-  EXPECT_TRUE(device.app().log().contains("no scene is registered under \"virarivi.playvirarivi\""));
-}
-
-TEST(MenuDoors, PlayCareerStartsACareerGameUntilTheCareerHomeExists) {
-  MenuDevice device(lintrel::basic::edition(), false);
-  lintrel::registerPlayViraviviScene(device.app());
-  device.show("menu");
-  device.pressDoor("Play Career");
-  EXPECT_EQ(device.current(), "virarivi.playvirarivi");
-
-  MenuDevice withHome(lintrel::basic::edition(), false);
-  lintrel::registerPlayViraviviScene(withHome.app());
-  withHome.app().scenes().registerScene("virarivi.virariviplaytype",
-                                        [](eng::App& a) { return std::make_unique<eng::Scene>(a); });
-  withHome.show("menu");
-  withHome.pressDoor("Play Career");
-  EXPECT_EQ(withHome.current(), "virarivi.virariviplaytype");
+  EXPECT_TRUE(device.app().log().contains("no scene is registered under \"virarivi.virariviplaytype\""));
 }
 
 TEST_F(MenuTest, ChallengeModesRecommendTheIntroUntilItIsSkipped) {

@@ -1,0 +1,75 @@
+#include "game/libraries/virariviui/record_figures.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/app.hpp"
+#include "engine/display/display.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/virarivigame/keys.hpp"
+#include "game/libraries/virarivigame/record.hpp"
+#include "game/libraries/virariviui/text_helpers.hpp"
+
+namespace lintrel {
+
+namespace vg = virarivigame;
+
+namespace figures {
+
+std::string finalScore(const nlohmann::json& record, bool withBonus) {
+  std::string text = addCommas(vg::finalScore(record));
+  const long long bonus = wholeOr(record, vg::bonusDropScore, 0);
+  if (withBonus && bonus > 0) text += " (+" + addCommas(bonus) + ")";
+  return text;
+}
+
+std::string experience(const nlohmann::json& record) {
+  const long long bonus = wholeOr(record, vg::bonusExperience, 0);
+  const long long boost = wholeOr(record, vg::boostExperience, 0);
+  if (bonus <= 0 && boost <= 0) return addCommas(wholeOr(record, vg::preliminaryExperience, 0));
+  return addCommas(vg::experience(record)) + " (+" + addCommas(bonus) + ", +" + addCommas(boost) + ")";
+}
+
+std::string playTime(const nlohmann::json& record) { return std::to_string(vg::lengthSeconds(record)) + " seconds"; }
+
+std::string bonusTime(const nlohmann::json& record) { return std::to_string(vg::bonusSeconds(record)) + " seconds"; }
+
+std::string count(const nlohmann::json& record, const char* key) { return std::to_string(wholeOr(record, key, 0)); }
+
+}  // namespace figures
+
+namespace {
+// The rows stand on the dark material look, where the black type of a light page would not read.
+constexpr eng::Color kLabelColour{214, 222, 232, 255};
+constexpr eng::Color kValueColour{255, 255, 255, 255};
+}  // namespace
+
+FigureRows::FigureRows(eng::App& app, eng::Group& parent, const std::vector<std::string>& labels, eng::Color band) {
+  auto& d = app.display();
+  group_ = d.newGroup(&parent);
+  group_->name = "figure rows";
+  for (std::size_t row = 0; row < labels.size(); ++row) {
+    const float y = kTopY + kPitch * static_cast<float>(row);
+    if (row % 2 == 1) {
+      auto strip = d.newRect(group_.get(), kBandX, y, kBandWidth, kPitch);
+      strip->setAnchor(0, 0.5f);
+      strip->setFillColor(band);
+      strip->name = "band";
+    }
+    eng::TextOptions t;
+    t.text = labels[row], t.fontSize = kFontSize, t.color = kLabelColour, t.align = eng::TextAlign::Left;
+    auto label = d.newText(group_.get(), t);
+    label->setAnchor(0, 0.5f);
+    label->setPosition(kLabelX, y);
+    labels_.push_back(label);
+    t.text = "", t.font = eng::FontFace::SystemBold, t.color = kValueColour;
+    auto value = d.newText(group_.get(), t);
+    value->setAnchor(0, 0.5f);
+    value->setPosition(kValueX, y);
+    values_.push_back(value);
+  }
+}
+
+void FigureRows::setLabel(std::size_t row, const std::string& text) { labels_.at(row)->setText(text); }
+void FigureRows::setValue(std::size_t row, const std::string& text) { values_.at(row)->setText(text); }
+
+}  // namespace lintrel

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/display/geometry.hpp"
+
+namespace eng {
+class App;
+class Group;
+class Text;
+}  // namespace eng
+
+namespace lintrel {
+
+// The figures of a booked career game as the career screens write them; every figure is a whole
+// number, grouped with thousands commas where the screens show it so.
+namespace figures {
+// The final score, "1,500"; with `withBonus` and a bonus above 0, "1,500 (+300)".
+std::string finalScore(const nlohmann::json& record, bool withBonus);
+// "12,075 (+575, +0)" once bonus or boost experience was earned, else the base experience alone.
+std::string experience(const nlohmann::json& record);
+std::string playTime(const nlohmann::json& record);   // "99 seconds"
+std::string bonusTime(const nlohmann::json& record);  // ticks of 200 ms to whole seconds, "2 seconds"
+// A count of the record as plain digits, 0 when absent.
+std::string count(const nlohmann::json& record, const char* key);
+}  // namespace figures
+
+// The page of labelled figures of the game summary and the career history: twelve rows 60 apart,
+// labels on the left, values from x 400, every second row on a band.
+class FigureRows {
+ public:
+  static constexpr float kLabelX = 80, kValueX = 400, kTopY = 268, kPitch = 60, kFontSize = 30;
+  static constexpr float kBandX = 65, kBandWidth = 670;
+
+  FigureRows(eng::App& app, eng::Group& parent, const std::vector<std::string>& labels, eng::Color band);
+
+  void setLabel(std::size_t row, const std::string& text);
+  void setValue(std::size_t row, const std::string& text);
+  eng::Text& label(std::size_t row) { return *labels_.at(row); }
+  eng::Text& value(std::size_t row) { return *values_.at(row); }
+  eng::Group& group() { return *group_; }
+
+ private:
+  std::shared_ptr<eng::Group> group_;
+  std::vector<std::shared_ptr<eng::Text>> labels_, values_;
+};
+
+}  // namespace lintrel

@@ -1,0 +1,174 @@
+// The career game summary: the booked record's figures, Share to the career leaderboard and
+// Continue to the career home; the level-up notice after the game that raised the level.
+#include "game/virarivi/gamesummary.hpp"
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/app.hpp"
+#include "engine/display/display.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/widget/button.hpp"
+#include "game/libraries/analytics/analytics.hpp"
+#include "game/libraries/helper/helper.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/push_service.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virarivigame/keys.hpp"
+#include "game/libraries/virariviprofile/keys.hpp"
+#include "game/libraries/virariviui/furniture.hpp"
+#include "game/libraries/virariviui/leaderboard_ids.hpp"
+#include "game/libraries/virariviui/level_up.hpp"
+#include "game/libraries/virariviui/navigation.hpp"
+#include "game/libraries/virariviui/record_figures.hpp"
+#include "game/libraries/virariviui/scene_keys.hpp"
+#include "game/libraries/virariviui/share_score.hpp"
+#include "game/libraries/virariviui/side_drawer.hpp"
+#include "game/libraries/virariviui/store_promos.hpp"
+#include "game/libraries/virariviui/text_helpers.hpp"
+#include "game/libraries/virariviui/theme_button.hpp"
+
+namespace lintrel {
+
+namespace {
+
+namespace vg = virarivigame;
+namespace vp = virariviprofile;
+
+constexpr float kW = eng::Display::kContentWidth, kH = eng::Display::kContentHeight;
+constexpr float kShareY = 205, kContinueY = 1050, kPromoY = 1150;
+constexpr eng::Color kPinkBand{233, 72, 128, 70};
+
+enum Row { Preliminary, Final, Bonus, PlayTime, BonusTime, Moves, Doubles, Triples, Quads, Pentas, PowerUps, Experience };
+const std::vector<std::string> kLabels{
+    "Preliminary Score: ", "Final Score: ",   "Bonus Score: ",  "Play Time: ",       "Bonus Time: ",
+    "Moves: ",             "Double Scores: ", "Triple Scores: ", "Quad Scores: ",   "Penta Scores: ",
+    "Power-Ups Used: ",    "Experience: "};
+
+class GameSummaryScene : public eng::Scene {
+ public:
+  using eng::Scene::Scene;
+
+  void create(const eng::SceneParams&) override {
+    auto& d = app().display();
+    auto& lib = app().module<Virarivi>();
+    if (lib.sceneHandoffs.gameDetails) lib.toJSON(*lib.sceneHandoffs.gameDetails);
+    auto background = d.newImageRect(&view(), "assets/themes/material/fullmenu_background.png", kW, kH);
+    background->setAnchor(0, 0);
+    addDrawerButton(app(), view());
+    addTitle(app(), view(), "Career Game Summary");
+
+    auto share = addThemeButton(app(), view(), {.id = "share", .label = "Share", .y = kShareY, .fontSize = 45,
+                                                .action = [this] { openShare(); }});
+    auto& helper = app().module<Helper>();
+    if (Tooltip* record = helper.record(scenes::careerSummary, 2)) record->setTarget(share);
+
+    rows_ = std::make_unique<FigureRows>(app(), view(), kLabels, kPinkBand);
+    // Share reads the final score from a text of its own, as every summary hands it over.
+    finalScoreText_ = d.newText(nullptr, "0", 0, 0, eng::FontFace::System, 10);
+
+    addThemeButton(app(), view(), {.id = "continue", .label = "Continue", .y = kContinueY, .action = [this] {
+                                     app().module<Navigation>().navigate(std::string(scenes::careerHome));
+                                   }});
+
+    auto anchor = d.newRect(&view(), kW - 110, 10, 100, 100);
+    anchor->setAnchor(0, 0);
+    anchor->alpha = 0;
+    anchor->name = "rate anchor";
+    if (Tooltip* record = helper.record(scenes::careerSummary, 1)) record->setTarget(anchor);
+  }
+
+  void willEnter(const eng::SceneParams&) override {
+    app().module<SideDrawer>().createDrawer(view());
+    auto& lib = app().module<Virarivi>();
+    // The hand-off holds the record; the parameter is the same record and is not read.
+    record_ = lib.sceneHandoffs.gameDetails.value_or(nlohmann::json::object());
+    ProfileRef profile = lib.getCurrentProfile();
+    fill();
+    if (isTrue(record_, vg::levelRaised) && announced_ != record_) {
+      announced_ = record_;
+      levelUp(app(), view());
+    }
+    if (profile) rateRule(*profile);
+    pushRule();
+    drawPromos();
+  }
+
+  void willExit() override {
+    app().module<SideDrawer>().closeDrawer(view());
+    if (promos_) promos_->removeSelf();
+    promos_.reset();
+  }
+
+ private:
+  void fill() {
+    rows_->setValue(Preliminary, addCommas(wholeOr(record_, vg::preliminaryScore, 0)));
+    rows_->setValue(Final, figures::finalScore(record_, false));
+    rows_->setValue(Bonus, addCommas(wholeOr(record_, vg::bonusDropScore, 0)));
+    rows_->setValue(PlayTime, figures::playTime(record_));
+    rows_->setValue(BonusTime, figures::bonusTime(record_));
+    rows_->setValue(Moves, figures::count(record_, vg::totalMoves));
+    rows_->setValue(Doubles, figures::count(record_, vg::doubleScores));
+    rows_->setValue(Triples, figures::count(record_, vg::tripleScores));
+    rows_->setValue(Quads, figures::count(record_, vg::quadScores));
+    rows_->setValue(Pentas, figures::count(record_, vg::pentaScores));
+    rows_->setValue(PowerUps, figures::count(record_, vg::bombs));
+    rows_->setValue(Experience, figures::experience(record_));
+    finalScoreText_->setText(figures::finalScore(record_, false));
+  }
+
+  // "Having Fun?" on the profile's third game and every tenth, until the rating link was followed.
+  void rateRule(const nlohmann::json& profile) {
+    if (isTrue(app().module<Virarivi>().getGlobals(), globals::clickedRating)) return;
+    const long long games = wholeOr(profile, vp::gamesPlayed, 0);
+    if (games != 3 && (games <= 0 || games % 10 != 0)) return;
+    calloutLater(1);
+  }
+
+  // After the first career game on a device that asks for push permission: "Share Score", then the
+  // registration and the tag. Each step belongs to this visit and goes when the summary is left.
+  void pushRule() {
+    auto& lib = app().module<Virarivi>();
+    if (!lib.sceneHandoffs.registerForNotifications || lib.deviceIsAndroid()) return;
+    calloutLater(2);
+    auto& timers = app().timers();
+    timers.performWithDelay(owner(), kSummaryPushRegisterMs,
+                            [this] { app().module<PushFacade>().pushService().registerNow(); });
+    timers.performWithDelay(owner(), kSummaryPushTagMs, [this] {
+      app().module<PushFacade>().pushService().setTag(tags::playedCareerIntro, "true");
+    });
+  }
+
+  void calloutLater(int record) {
+    app().timers().performWithDelay(owner(), kSummaryCalloutDelayMs, [this, record] {
+      auto& helper = app().module<Helper>();
+      if (Tooltip* r = helper.record(scenes::careerSummary, record)) helper.openCallout(*r);
+    });
+  }
+
+  void openShare() {
+    app().module<Analytics>().logEvent("Summary Share Modal");
+    app().module<ScoreSharing>().shareScore(kCareerScreensShareKey, *finalScoreText_, view(), [this] {
+      app().module<Analytics>().logEvent("History Share Leaderboards Submit");
+    });
+  }
+
+  void drawPromos() {
+    if (promos_) promos_->removeSelf();
+    promos_ = addPromoPair(app(), view(), kPromoY);
+  }
+
+  std::unique_ptr<FigureRows> rows_;
+  std::shared_ptr<eng::Text> finalScoreText_;
+  std::shared_ptr<eng::Group> promos_;
+  nlohmann::json record_ = nlohmann::json::object();
+  std::optional<nlohmann::json> announced_;  // the record whose new level was announced
+};
+
+}  // namespace
+
+void registerGameSummaryScene(eng::App& app) {
+  app.scenes().registerScene(scenes::careerSummary, [](eng::App& a) { return std::make_unique<GameSummaryScene>(a); });
+}
+
+}  // namespace lintrel
