@@ -74,7 +74,6 @@ SDL_Texture* Renderer::picture(const std::string& path, int* w, int* h) {
     pic.texture = fromSurface(s);
     // Opaque pictures (backgrounds) are copied without blending, which is much cheaper.
     if (pic.texture && isOpaque(s)) {
-      pic.opaque = true;
       opaque_.insert(pic.texture);
       SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
     }

@@ -61,7 +61,6 @@ class Renderer {
   };
   struct Picture {
     SDL_Texture* texture = nullptr;
-    bool opaque = false;
     std::size_t bytes = 0;
     std::uint64_t lastDrawn = 0;
   };
