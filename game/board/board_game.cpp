@@ -62,7 +62,9 @@ void BoardGame::registerBoardHooks(BoardHooks& hooks) {
   std::weak_ptr<int> alive = alive_;
   auto live = [alive] { return !alive.expired(); };
   hooks.removePieceAt = [this, live](int x, int y, const RemovePieceOptions& o) {
-    if (live()) removePieceAt(x, y, o.byDrop, o.spin, o.animation);
+    std::optional<BoardPoint> flyTo;
+    if (o.fanTarget) flyTo = BoardPoint{static_cast<double>(o.fanTarget->first), static_cast<double>(o.fanTarget->second)};
+    if (live()) removePieceAt(x, y, o.byDrop, o.spin, o.animation, flyTo);
   };
   hooks.setNewImageForPiece = [this, live](const PieceRef& piece, const std::string& path, const std::string& kind,
                                            const std::string& anim, bool spin) {

@@ -125,11 +125,12 @@ class BoardGame {
   int clearAfterMoves(bool byDrop, bool penalty = false);
   // anim "none" and "anomaly" stay as given (a special circle emptied with "anomaly" does not fire);
   // any other becomes "alphaHide".
-  void removePieceAt(int x, int y, bool byDrop = false, bool spin = false, const std::string& anim = "alphaHide");
+  void removePieceAt(int x, int y, bool byDrop = false, bool spin = false, const std::string& anim = "alphaHide",
+                     std::optional<BoardPoint> flyTo = {});
   // A circle a power-up takes: its points, floating from its cell.
   void powerupScore(int x, int y);
   void setNewImageForPiece(GridPiece* piece, const std::string& imagePath, const Kind& kind, const std::string& anim,
-                           bool spin = false);
+                           bool spin = false, std::optional<BoardPoint> flyTo = {});
   void updateStatusText(const std::string& text);
   void newBombPiece(int x, int y);
   // Adds a signed amount to the score, which never falls below 0.

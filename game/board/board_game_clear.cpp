@@ -55,10 +55,11 @@ int BoardGame::clearAfterMoves(bool byDrop, bool penalty) {
   return n;
 }
 
-void BoardGame::removePieceAt(int x, int y, bool byDrop, bool spin, const std::string& anim) {
+void BoardGame::removePieceAt(int x, int y, bool byDrop, bool spin, const std::string& anim,
+                              std::optional<BoardPoint> flyTo) {
   if (!grid_.onBoard(x, y)) return;
   const std::string mode = anim == "none" || anim == "anomaly" ? anim : "alphaHide";
-  setNewImageForPiece(grid_.at(x, y), std::string(kEmptyPieceImage), Kind(PieceTypes::empty), mode, spin);
+  setNewImageForPiece(grid_.at(x, y), std::string(kEmptyPieceImage), Kind(PieceTypes::empty), mode, spin, flyTo);
 }
 
 void BoardGame::powerupScore(int x, int y) {
@@ -69,7 +70,7 @@ void BoardGame::powerupScore(int x, int y) {
 }
 
 void BoardGame::setNewImageForPiece(GridPiece* piece, const std::string& imagePath, const Kind& kind,
-                                    const std::string& anim, bool spin) {
+                                    const std::string& anim, bool spin, std::optional<BoardPoint> flyTo) {
   if (!piece) return;
   Reimage r;
   r.oldImage = piece->image;
@@ -78,6 +79,7 @@ void BoardGame::setNewImageForPiece(GridPiece* piece, const std::string& imagePa
   r.kind = kind;
   r.anim = anim;
   r.spin = spin;
+  r.flyTo = flyTo;
   // A pattern's blank makes way at once; every other emptied picture goes with the removal animation.
   r.emptied = isEmptyKind(kind) && !sameKind(piece->pieceType, PieceTypes::blank);
   if (r.emptied && mode_.pictures.vanishImageFor) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/board/board_sounds.hpp"
@@ -34,6 +35,7 @@ struct Reimage {
   int removeTime = 0;
   int showTime = 0;
   std::string powerup;  // the power-up or Zyn cap of a special circle this re-imaging emptied
+  std::optional<BoardPoint> flyTo;  // set: the emptied image flies there as it fades (a fan's blow)
 };
 
 // A player's swap, or one step of a drop.

@@ -14,6 +14,7 @@ constexpr eng::Color kFloatColour{244, 239, 0, 255};
 constexpr float kFloatFont = 33;
 constexpr float kFloatRise = 100;
 constexpr std::int64_t kBombSwellMs = 200;
+constexpr std::int64_t kFlyAwayMs = 600;
 
 float f(double v) { return static_cast<float>(v); }
 }  // namespace
@@ -168,7 +169,13 @@ void PlayPieces::reimaged(const GridPiece& piece, const Reimage& r) {
     app_.transitions().to(owner_, image, in);
   }
   if (!old) return;
-  if (r.emptied && !r.vanishPath.empty()) {
+  if (r.emptied && r.flyTo) {
+    eng::Tween away;
+    away.x = f(r.flyTo->x), away.y = f(r.flyTo->y), away.alpha = 0, away.time = kFlyAwayMs;
+    away.easing = eng::Easing::InExpo;
+    app_.transitions().to(owner_, old, away);
+    retire(r.oldImage, kFlyAwayMs);
+  } else if (r.emptied && !r.vanishPath.empty()) {
     // A copy of the given picture vanishes in the old one's place; the old one goes at once.
     auto copy = app_.display().newImageRect(&layer_, r.vanishPath, old->width(), old->height());
     copy->x = old->x, copy->y = old->y, copy->xScale = old->xScale, copy->yScale = old->yScale;

@@ -4,6 +4,7 @@
 
 #include "game/board/career/career_mode.hpp"
 #include "game/board/clear_rules.hpp"
+#include "game/libraries/virarivi/runtime_slots.hpp"
 #include "tests/game/board/board_test_support.hpp"
 
 namespace boardtest {
@@ -117,6 +118,35 @@ TEST_F(CareerBoardTest, APenaltyPassCostsItsCirclesAndTheScoreStopsAtZero) {
   for (const auto& f : seen.floats) EXPECT_EQ(f.points, -200);
   EXPECT_TRUE(game->counts().clearsByMultiplier.empty());
   EXPECT_EQ(game->bonusTicksPending(), 0);
+}
+
+TEST_F(CareerBoardTest, TheBoardSlotsEmptyAsTheyAreToldAndPayForAPowerupsCircle) {
+  struct Seen : RecordingObserver {
+    using RecordingObserver::RecordingObserver;
+    std::vector<lintrel::Reimage> emptied;
+    void pieceReimaged(const GridPiece& p, const lintrel::Reimage& r) override {
+      RecordingObserver::pieceReimaged(p, r);
+      if (r.emptied) emptied.push_back(r);
+    }
+  } watch{app};
+  play(kQuietBoard, plainCareer());
+  game->setObserver(&watch);
+  lintrel::BoardHooks hooks;
+  game->registerBoardHooks(hooks);
+  game->grid().at(1, 1)->powerupType = "fan";
+  hooks.removePieceAt(1, 1, {.animation = "anomaly"});
+  hooks.removePieceAt(2, 2, {.animation = "wobble", .fanTarget = std::pair{700, -100}});
+  hooks.powerupScore(3, 3);
+  ASSERT_EQ(watch.emptied.size(), 2u);
+  EXPECT_EQ(watch.emptied[0].anim, "anomaly");
+  EXPECT_EQ(watch.emptied[0].powerup, "fan");  // the scene hears what the cell held
+  EXPECT_TRUE(game->grid().at(1, 1)->powerupType.empty());
+  EXPECT_EQ(watch.emptied[1].anim, "alphaHide");
+  ASSERT_TRUE(watch.emptied[1].flyTo.has_value());
+  EXPECT_EQ(*watch.emptied[1].flyTo, (lintrel::BoardPoint{700, -100}));
+  EXPECT_EQ(game->score(), 180);
+  ASSERT_FALSE(watch.floats.empty());
+  EXPECT_EQ(watch.floats.back().durationMs, 1000);
 }
 
 TEST_F(CareerBoardTest, OneSeedDealsOneBoardWithoutALine) {
