@@ -13,6 +13,7 @@
 #include "engine/display/renderer.hpp"
 #include "engine/input/touch_input.hpp"
 #include "engine/system/device.hpp"
+#include "engine/widget/text_field.hpp"
 
 namespace eng {
 
@@ -73,6 +74,9 @@ class WindowBackend : public Backend {
       return;
     }
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+    // Text input (and the input method's window) only while a text field has the keyboard.
+    SDL_StopTextInput();
+    app.module<TextFields>().onKeyboardWanted = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
     if (!look.iconPath.empty()) {
       if (SDL_Surface* icon = IMG_Load(app.assetPath(look.iconPath).c_str())) {
         SDL_SetWindowIcon(window_, icon);
@@ -174,10 +178,22 @@ class WindowBackend : public Backend {
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && down_) down_ = false, app.touch().ended(e.button.x, e.button.y);
         break;
+      case SDL_TEXTINPUT:
+        app.module<TextFields>().typeText(e.text.text);
+        break;
+      case SDL_TEXTEDITING:
+        app.module<TextFields>().composeText(e.edit.text);
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
-        if (e.key.repeat) break;
         SDL_Keycode key = e.key.keysym.sym;
+        // While a field has the keyboard, Backspace deletes and Return submits; they are not the back key.
+        auto& fields = app.module<TextFields>();
+        if (fields.focused() && (key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+          if (e.type == SDL_KEYDOWN) key == SDLK_BACKSPACE ? fields.backspace() : fields.returnKey();
+          break;
+        }
+        if (e.key.repeat) break;
         if (key == SDLK_F11 && e.type == SDL_KEYDOWN) toggleFullscreen();
         if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK)
           app.device().pressKey("back", e.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up);

@@ -18,6 +18,7 @@
 #include "engine/input/touch_input.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/system/device.hpp"
+#include "engine/widget/text_field.hpp"
 
 namespace eng {
 
@@ -214,6 +215,13 @@ bool Driver::run(const std::string& raw) {
       return false;
     }
     keyBack();
+  } else if (cmd == "type") {
+    // Into the field that has the keyboard, one character at a time as a keyboard sends them.
+    if (!app_.module<TextFields>().typeText(rest)) {
+      error_ = "no text field has the keyboard to type \"" + rest + "\" into";
+      return false;
+    }
+    app_.step();
   } else if (cmd == "shot") {
     return shot(rest);
   } else if (cmd == "dump") {

@@ -29,11 +29,13 @@
 #include "game/virarivi/getzyncaps.hpp"
 #include "game/virarivi/interstitial.hpp"
 #include "game/virarivi/newsandtips.hpp"
+#include "game/virarivi/newvirariviprofile.hpp"
 #include "game/virarivi/slots.hpp"
 #include "game/virarivi/slotsodds.hpp"
 #include "game/virarivi/usezyncaps.hpp"
 #include "game/virarivi/videoad.hpp"
 #include "game/virarivi/virariviplaytype.hpp"
+#include "game/virarivi/virariviprofiles.hpp"
 #include "game/virarivi/wallad.hpp"
 
 namespace lintrel {
@@ -72,6 +74,8 @@ void registerScenes(eng::App& app) {
   registerCareerInterstitialScene(app);
   registerGameSummaryScene(app);
   registerGameHistoryScene(app);
+  registerChooseProfileScene(app);
+  registerNewProfileScene(app);
 }
 
 const char* firstSceneKey(eng::App&) {

@@ -25,6 +25,7 @@
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
+#include "game/libraries/virariviprofile/free_badges.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/main/app_links.hpp"
 #include "game/main/edition.hpp"
@@ -35,13 +36,6 @@
 namespace lintrel {
 
 namespace {
-
-constexpr const char* kDefaultBadge = "assets/badges/baseball_badge.png";
-
-BadgeItem defaultBadge() {
-  return {kDefaultBadge, "assets/badges/baseball_badge_over.png", "assets/badges/baseball_badge_small.png",
-          "assets/badges/baseball_badge_small_over.png"};
-}
 
 // The back key leads to the menu from anywhere. It acts when the key comes up, so one press
 // changes scene once; on the platforms with a back action of their own both halves are reported
@@ -136,7 +130,7 @@ void startApp(eng::App& app, const Edition& edition) {
   app.module<StartupState>().buildMode = textOr(copy, globals::edition, s.S_basicEdition);
 
   if (!vr.getCurrentProfile()) {
-    vr.newProfile("Default", perks::bonusTime, defaultBadge());
+    vr.newProfile("Default", perks::bonusTime, virariviprofile::freeBadges().front());
     vr.setCurrentProfile("Default");
   }
   if (s.testMode) {

@@ -77,7 +77,8 @@ bool Virarivi::saveProfiles() {
   return ok;
 }
 
-ProfileRef Virarivi::newProfile(const std::string& name, const std::string& startingPerk, const BadgeItem& badge) {
+ProfileRef Virarivi::newProfile(const std::string& name, const std::string& startingPerk, const BadgeItem& badge,
+                                bool makeCurrent) {
   // An array never read would be written over the profiles on disk: read it first.
   if (profiles.empty()) readProfilesFile();
   const bool test = settings_.profileTestMode;
@@ -111,6 +112,10 @@ ProfileRef Virarivi::newProfile(const std::string& name, const std::string& star
     nlohmann::json g = getGlobals();
     g[globals::rewardPointBalance] = 1000000;
     saveGlobals(g);
+  }
+  if (makeCurrent) {
+    for (auto& p : profiles) (*p)[vp::current] = "false";
+    r[vp::current] = "true";
   }
   profiles.push_back(std::make_shared<nlohmann::json>(r));
   saveProfiles();

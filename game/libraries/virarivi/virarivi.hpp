@@ -70,7 +70,9 @@ class Virarivi {
   ProfileRef getProfile(const std::string& name);
   bool saveProfile(const nlohmann::json& record);
   bool saveProfiles();
-  ProfileRef newProfile(const std::string& name, const std::string& startingPerk, const BadgeItem& badge);
+  // `makeCurrent`: the new profile is also the current one, in the same single write.
+  ProfileRef newProfile(const std::string& name, const std::string& startingPerk, const BadgeItem& badge,
+                        bool makeCurrent = false);
   bool removeProfile(const std::string& name);
   // The profile's games, oldest first, or nothing when it has none.
   std::optional<nlohmann::json> getHistory(const std::string& name, const std::string& gameType = "");

@@ -39,13 +39,11 @@ inline std::set<std::pair<int, int>> cellsInLines(const Kinds& k) {
   return found;
 }
 
-// A headless device of the game showing the tutorial, its way out to the real career home, and the
-// new-profile screen as a stand-in while that screen is not in the build. Times are measured from the tutorial's will-enter.
+// A headless device of the game showing the tutorial and its ways out to the real career home and
+// new-profile screen. Times are measured from the tutorial's will-enter.
 class TutorialDevice : public modestest::ModesDevice {
  public:
-  explicit TutorialDevice(const lintrel::Edition& edition = lintrel::basic::edition()) : ModesDevice(edition) {
-    standIn(lintrel::scenes::newProfile);
-  }
+  explicit TutorialDevice(const lintrel::Edition& edition = lintrel::basic::edition()) : ModesDevice(edition) {}
 
   void startTutorial() {
     scenes().gotoScene(lintrel::scenes::classicintro);

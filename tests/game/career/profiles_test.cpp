@@ -1,0 +1,106 @@
+#include <fstream>
+
+#include "engine/driver/driver.hpp"
+#include "engine/widget/text_field.hpp"
+#include "game/libraries/virariviprofile/profile_names.hpp"
+#include "game/libraries/virariviui/navigation.hpp"
+#include "game/virarivi/virariviprofiles.hpp"
+#include "tests/game/career/career_device.hpp"
+
+namespace {
+
+using careertest::CareerDevice;
+using nlohmann::json;
+namespace scenes = lintrel::scenes;
+namespace vp = lintrel::virariviprofile;
+
+TEST(ProfileNames, AreCutAndRefusedAsThePlayerSeesThem) {
+  CareerDevice device;
+  EXPECT_EQ(vp::cutProfileName("Αλέξανδρος the Great"), "Αλέξανδρος");
+  EXPECT_EQ(vp::cutProfileName("さくらさくらさくらさくら"), "さくらさくらさくらさ");
+  struct Case {
+    const char* name;
+    bool free;
+  };
+  for (const Case& c : {Case{"Ab", false}, Case{"Abe", true}, Case{"   ", false}, Case{"  a", true},
+                        Case{"Default", false}, Case{"default", true}, Case{"Default ", true}, Case{"さくら", true},
+                        Case{"", false}})
+    EXPECT_EQ(vp::profileNameFree(device.lib(), c.name), c.free) << '"' << c.name << '"';
+}
+
+TEST(ActiveBoosts, ReadAsTheirPercentAndLocalExpiry) {
+  EXPECT_EQ(lintrel::activeBoostLine({{"boosttype", "experience"}, {"boostvalue", 0.5}, {"startTime", 1767225600},
+                                      {"duration", 604800}}),
+            "50% Experience, expires Jan 08 12:00 AM");
+  EXPECT_EQ(lintrel::activeBoostLine({{"boosttype", "points"}, {"boostvalue", 1}, {"startTime", 0}, {"duration", 3600}}),
+            "100% Reward Points, expires Jan 01 01:00 AM");
+  EXPECT_EQ(lintrel::activeBoostLine({{"boosttype", "other"}, {"boostvalue", 1}}), "");
+}
+
+struct ProfilesRoad : ::testing::Test {
+  CareerDevice device;
+  eng::Driver& driver = device.driver();
+  void run(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) ASSERT_TRUE(driver.run(line)) << line << ": " << driver.error();
+  }
+  json profilesFile() {
+    std::ifstream in(device.documentPath("profiles.json"));
+    return json::parse(in, nullptr, false);
+  }
+  void createByTyping(const std::string& typed) {
+    run({"goto virarivi.virariviprofiles", "wait 300", "tap-text New", "wait 300", "expect-scene virarivi.newvirariviprofile",
+         "tap 400 385", "type " + typed, "tap-text Save", "wait 400"});
+  }
+};
+
+TEST_F(ProfilesRoad, TypedProfilesBecomeCurrentUpToAFullHouseAndTheHomeFollows) {
+  createByTyping("Αλέξανδρος the Great");
+  EXPECT_EQ(device.scenes().currentKey(), scenes::chooseProfile);
+  json file = profilesFile();
+  ASSERT_EQ(file.size(), 2u);
+  EXPECT_EQ(file[1]["name"], "Αλέξανδρος") << "ten characters, none broken";
+  EXPECT_EQ(file[1]["current"], "true");
+  EXPECT_EQ(file[0]["current"], "false");
+  EXPECT_TRUE(driver.hasText("Current: Αλέξανδρος"));
+
+  // A taken or a short name is refused and nothing is written.
+  run({"tap-text New", "wait 300", "tap 400 385", "type Default", "tap-text Save", "wait 100"});
+  EXPECT_TRUE(driver.hasText(vp::S_badProfileName));
+  EXPECT_EQ(profilesFile().size(), 2u);
+  run({"key back", "wait 300"});
+
+  createByTyping("さくら");
+  EXPECT_EQ(profilesFile().size(), 3u);
+  EXPECT_TRUE(driver.hasText("You have a maximum of three profiles. Remove one to make room."));
+  auto* add = modestest::buttonOf(device.current(), "new");
+  ASSERT_NE(add, nullptr);
+  EXPECT_FALSE(add->isEnabled());
+
+  run({"tap-text Default", "wait 400", "expect-scene virarivi.virariviplaytype"});
+  EXPECT_EQ(device.profileName(), "Default");
+  device.changeProfile([](json& p) { p["level"] = 7; });
+  run({"goto virarivi.virariviprofiles", "wait 300", "tap-text Αλέξανδρος", "wait 400"});
+  EXPECT_TRUE(driver.hasText("Career Level 1")) << "the home shows the profile chosen";
+  run({"goto virarivi.virariviprofiles", "wait 300", "tap-text Default", "wait 400"});
+  EXPECT_TRUE(driver.hasText("Career Level 7"));
+}
+
+TEST_F(ProfilesRoad, ThePerkChosenIsKeptAndTheNavigationPaneHidesTheField) {
+  run({"goto virarivi.newvirariviprofile", "wait 300", "tap 200 630", "wait 100", "key back", "wait 300",
+       "goto virarivi.newvirariviprofile", "wait 300"});
+  auto* field = static_cast<eng::TextField*>(modestest::findNamed(device.current().view(), "name field"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text(), "Name");
+  run({"tap 85 1195", "wait 300"});
+  EXPECT_FALSE(field->visible) << "the field would stand over the pane";
+  EXPECT_FALSE(driver.run("type Ada")) << "a hidden field has no keyboard";
+  device.app().module<lintrel::Navigation>().cancelNavigation();
+  run({"wait 1100"});  // the pane fades for a second
+  EXPECT_TRUE(field->visible);
+  run({"tap 400 385", "type Ada", "tap-text Save", "wait 400"});
+  json file = profilesFile();
+  ASSERT_EQ(file.size(), 2u);
+  EXPECT_EQ(file[1]["perks"], (json{{"bonusExperience", 1}})) << "the box chosen on the earlier visit";
+}
+
+}  // namespace
