@@ -85,7 +85,8 @@ PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& glo
   // The revisions act on the pace in force: the play values, or the speed run's.
   if (bonuses.speedRun) m.drops.timings = TurboTimings;
   const int rest = bonuses.speedRun ? kSpeedRunRestMs : kCareerRestMs;
-  m.drops.timings.moveTime = std::max(0, m.drops.timings.moveTime - floorOf((revisionOr(profile, revisions::dropspeed) - 100) * 4));
+  const int fasterGlide = floorOf((revisionOr(profile, revisions::dropspeed) - 100) * 4);
+  m.drops.timings.moveTime = std::max(0, m.drops.timings.moveTime - fasterGlide);
   m.drops.rest = std::max(0, rest - static_cast<int>(std::lround(revisionOr(profile, revisions::switchreduce) * 1000)));
 
   // A special circle shows its kind with its power-up or Zyn cap.
@@ -99,7 +100,8 @@ PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& glo
   m.clock.bonusStage.drops = vp::perkOn(profile, perks::extraBonusDrop) ? 6 : 5;
   m.clock.bonusStage.pointsPerPiece = points.perBonusStagePiece;
 
-  m.sceneExtras.makers = {[profile, factor, bonuses] { return std::make_unique<CareerGame>(profile, factor, bonuses); }};
+  m.sceneExtras.makers = {
+      [profile, factor, bonuses] { return std::make_unique<CareerGame>(profile, factor, bonuses); }};
   return m;
 }
 

@@ -50,7 +50,9 @@ void CareerGame::boardRefilled(PlayScene& scene, const std::vector<PieceRef>& re
   if (refilled.empty()) return;  // a drop that found no empty cell places nothing
   BoardGame& game = scene.game();
   if (game.stageState() != StageState::notstarted) return;  // none in the Bonus Stage
-  auto pick = [&] { return refilled[static_cast<std::size_t>(game.random().range(0, static_cast<int>(refilled.size()) - 1))]; };
+  auto pick = [&] {
+    return refilled[static_cast<std::size_t>(game.random().range(0, static_cast<int>(refilled.size()) - 1))];
+  };
 
   int specials = 0;
   const Grid& grid = game.grid();

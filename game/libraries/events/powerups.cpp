@@ -41,8 +41,8 @@ void destroy(eng::App& app, const GridPiece& piece, const RemovePieceOptions& ho
 std::shared_ptr<eng::Sprite> sheetSprite(eng::App& app, eng::Group& group, const char* key, int frames, int cycleMs,
                                          int loops) {
   eng::ImageSheet sheet{app.module<Theme>()[key], static_cast<int>(kPieceSize), static_cast<int>(kPieceSize), frames};
-  auto sprite = app.display().newSprite(&group, sheet,
-                                        {{.name = "play", .start = 1, .count = frames, .timeMs = cycleMs, .loopCount = loops}});
+  eng::SpriteSequence run{.name = "play", .start = 1, .count = frames, .timeMs = cycleMs, .loopCount = loops};
+  auto sprite = app.display().newSprite(&group, sheet, {run});
   sprite->play();
   return sprite;
 }

@@ -70,7 +70,8 @@ class CareerSceneTest : public ::testing::Test {
                                static_cast<float>(c.y + m->dy), 100);
           ++moves;
         }
-      if (b.hud().unlockSwitch()->isEnabled() && app.clock().frame() % 30 == 15) device.tapCentre(*b.hud().unlockSwitch());
+      if (b.hud().unlockSwitch()->isEnabled() && app.clock().frame() % 30 == 15)
+        device.tapCentre(*b.hud().unlockSwitch());
     }
     return moves;
   }
@@ -376,7 +377,7 @@ TEST_F(CareerPowerupTest, ScissorsCutTheirRowAndColumnAndSetOffAFanTheyReach) {
   EXPECT_EQ(career()->record().value("bombs", 0), 0);  // counted at the booking
 }
 
-TEST_F(CareerPowerupTest, TheFirstRefillPlacesOnePowerupAndNoneComeAfterTimeUp) {
+TEST_F(CareerPowerupTest, TheFirstRefillPlacesOnePowerupAndNoSecondWhileItStands) {
   openAndPlay();
   game().removePieceAt(1, 1);
   device.tapCentre(*board()->hud().unlockSwitch());
@@ -384,8 +385,9 @@ TEST_F(CareerPowerupTest, TheFirstRefillPlacesOnePowerupAndNoneComeAfterTimeUp) 
   EXPECT_EQ(specials(false), 1);
   for (int x = 0; x <= 4; ++x)
     for (int y = 0; y <= 4; ++y)
-      if (!at(x, y).powerupType.empty() && at(x, y).powerupType != "zyncap")
+      if (!at(x, y).powerupType.empty() && at(x, y).powerupType != "zyncap") {
         EXPECT_EQ(at(x, y).imagePath, "assets/game/piece_" + at(x, y).pieceType + "_" + at(x, y).powerupType + ".png");
+      }
   // While it stands, no other power-up piece comes, whatever the chance.
   device.wait(3000);
   game().removePieceAt(4, 4);
@@ -441,7 +443,8 @@ TEST_F(CareerPowerupTest, BoughtBonusesAreSpentOnTheNextGame) {
   lib.saveGlobals(doc);
   openAndPlay();
   nlohmann::json after = lib.getGlobals();
-  for (const char* key : {"powerupThisGame", "speedrunThisGame", "shuffleThisGame"}) EXPECT_EQ(after[key], false) << key;
+  for (const char* key : {"powerupThisGame", "speedrunThisGame", "shuffleThisGame"})
+    EXPECT_EQ(after[key], false) << key;
   EXPECT_EQ(game().timings(), lintrel::TurboTimings);
   EXPECT_EQ(game().dropRest(), 100);
   for (const char* icon : {"use_speedup_small", "use_powerup_small", "use_morph_small"}) {
