@@ -155,6 +155,10 @@ class BoardGame {
   bool switchMayComeBack() const;
   void clockTick(int n);
   void countBonusDrop(int n);
+  // The Bonus Stage's own drop; on an auto-unlock board only its re-check counts the stage.
+  void bonusStageDrop();
+  void recheckAfterDrop(bool stageDrop);
+  bool autoUnlocks() const { return mode_.drops.rule == DropRule::autoUnlock; }
   void finishGame();
   void burstBomb(int x, int y);
   void dropHeldPiece();
@@ -208,6 +212,8 @@ class BoardGame {
   bool lowTimeWarned_ = false;
   int bonusDropsLeft_ = 0;
   int bonusDropPieces_ = 0;
+  bool stageDropping_ = false;  // the drop under way is the Bonus Stage's own
+  bool stageRecheck_ = false;   // the clear pass under way is the re-check of a stage drop
 
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the board hooks' tie to this game
   bool started_ = false;

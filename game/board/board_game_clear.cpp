@@ -21,6 +21,10 @@ int BoardGame::clearAfterMoves(bool byDrop, bool penalty) {
   mode_.clears.rule(grid_, found);
   if (found.empty() && (!byDrop || mode_.clears.moveSoundAfterEveryPass))
     sound(BoardSound::movePieceSound, SoundChannel::defaultUserChannel);
+  // An auto-unlock board drops once before the found circles go (that compacts only what was empty
+  // already) and once after; a stage re-check leaves its drop to the stage.
+  const bool dropsItself = autoUnlocks() && !found.empty() && !stageRecheck_;
+  if (dropsItself) dropGrid();
 
   int floatPoints = penalty                            ? -pointsPerPiece_
                     : !byDrop                          ? pointsPerPiece_
@@ -38,7 +42,7 @@ int BoardGame::clearAfterMoves(bool byDrop, bool penalty) {
   }
 
   if (byDrop) {
-    curentDropScore_ += static_cast<std::int64_t>(mode_.drops.pointsPerPiece) * n;
+    if (!stageRecheck_) curentDropScore_ += static_cast<std::int64_t>(mode_.drops.pointsPerPiece) * n;
   } else if (n > 0 && penalty) {
     addToScore(-static_cast<std::int64_t>(pointsPerPiece_) * n);
   } else if (n > 0) {
@@ -51,6 +55,7 @@ int BoardGame::clearAfterMoves(bool byDrop, bool penalty) {
     addToScore(static_cast<std::int64_t>(pointsPerPiece_) * n * tier.multiplier);
     counts_.bonusTicksGained += bonusTicksPending_;
   }
+  if (dropsItself) dropGrid();
   if (!byDrop && !penalty && mode_.clears.afterPlayerClear) mode_.clears.afterPlayerClear(*this, n);
   return n;
 }
@@ -59,7 +64,8 @@ void BoardGame::removePieceAt(int x, int y, bool byDrop, bool spin, const std::s
                               std::optional<BoardPoint> flyTo) {
   if (!grid_.onBoard(x, y)) return;
   const std::string mode = anim == "none" || anim == "anomaly" ? anim : "alphaHide";
-  setNewImageForPiece(grid_.at(x, y), std::string(kEmptyPieceImage), Kind(PieceTypes::empty), mode, spin, flyTo);
+  setNewImageForPiece(grid_.at(x, y), std::string(kEmptyPieceImage), Kind(PieceTypes::empty), mode,
+                      spin || mode_.pictures.emptiedPicturesSpin, flyTo);
 }
 
 void BoardGame::powerupScore(int x, int y) {

@@ -124,7 +124,13 @@ void BoardGame::executeBonusStage() {
 void BoardGame::executeGravityBonus() {
   setStage(StageState::gravitystarted);
   observer_->bonusStageAnnounced(mode_.clock.bonusStage.drops);
-  after(kAnnouncementMs, [this] { dropGrid(); });
+  after(kAnnouncementMs, [this] { bonusStageDrop(); });
+}
+
+void BoardGame::bonusStageDrop() {
+  stageDropping_ = true;
+  dropGrid();
+  stageDropping_ = false;
 }
 
 void BoardGame::countBonusDrop(int n) {
@@ -133,19 +139,20 @@ void BoardGame::countBonusDrop(int n) {
   if (bonusDropsLeft_ > 0 && n > 0) {
     observer_->bonusDropCounter(std::to_string(bonusDropsLeft_));
     sound(BoardSound::countdownBeepSound, SoundChannel::defaultGameChannel);
-    dropGrid();
+    bonusStageDrop();
     observer_->bonusDropCounterToFront();
     return;
   }
   setStage(StageState::gravitydropended);
   // A run cut short shows its "X" until the summary comes, so the player sees it.
-  const bool cutShort = bonusDropsLeft_ > 0;
+  const bool cutShort = bonusDropsLeft_ > 0 && mode_.clock.bonusStage.markCutShort;
   if (cutShort) observer_->bonusDropCounter(kNoMoreDropsText);
   std::int64_t points = static_cast<std::int64_t>(bonusDropPieces_) * mode_.clock.bonusStage.pointsPerPiece +
                         emptyCellBonus_;
   emptyCellBonus_ = 0;
   addToScore(points);
-  updateStatusText(mode_.drops.payoutText ? mode_.drops.payoutText(points) : gravityBonusText(points));
+  const std::string payout = mode_.drops.payoutText ? mode_.drops.payoutText(points) : gravityBonusText(points);
+  if (!payout.empty()) updateStatusText(payout);
   if (!cutShort) observer_->bonusDropCounterHidden();
   after(kSummaryDelayMs, [this, cutShort] {
     if (cutShort) observer_->bonusDropCounterHidden();

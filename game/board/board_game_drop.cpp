@@ -47,6 +47,8 @@ void BoardGame::dropGrid() {
     // Each press rests the switch for its own full time; an earlier rest may not cut it short.
     if (restTimer_) app_.timers().cancel(restTimer_);
     restTimer_ = after(dropRest_, [this] { enableAfterDropDelay(); });
+  } else if (stage_ == StageState::notstarted && mode_.drops.dropSoundWithoutSwitch) {
+    sound(BoardSound::dropSwitchSound, SoundChannel::defaultGameChannel);
   }
   int empty = 0;
   for (int x = 0; x <= grid_.xSize(); ++x)
@@ -58,18 +60,22 @@ void BoardGame::dropGrid() {
   for (const DropMove& move : planDrop(grid_)) movePieceTo(*move.piece, move.x, move.y, true, true);
   ++dropsInProgress_;
   after(timings_.refillDelay, [this] { showAfterDelay(); });
-  after(timings_.recheckDelay, [this] { clearAfterDelay(); });
+  const bool stageDrop = stageDropping_;
+  after(timings_.recheckDelay, [this, stageDrop] { recheckAfterDrop(stageDrop); });
 }
 
 void BoardGame::showAfterDelay() { populateAfterClear(false); }
 
 void BoardGame::populateAfterClear(bool) {
   int bombs = 0;
+  const std::vector<Kind>& kinds =
+      stage_ == StageState::gravitystarted && !mode_.drops.closingRefillKinds.empty() ? mode_.drops.closingRefillKinds
+                                                                                      : mode_.drops.refillKinds;
   for (int x = 0; x <= grid_.xSize(); ++x)
     for (int y = 0; y <= grid_.ySize(); ++y) {
       GridPiece* p = grid_.at(x, y);
-      if (!p || !p->isEmpty() || mode_.drops.refillKinds.empty()) continue;
-      Kind kind = random_.pick(mode_.drops.refillKinds);
+      if (!p || !p->isEmpty() || kinds.empty()) continue;
+      Kind kind = random_.pick(kinds);
       if (mode_.drops.bombKind && kind == *mode_.drops.bombKind) {
         if (stage_ == StageState::notstarted && bombs < mode_.drops.maxBombsPerRefill)
           ++bombs;
@@ -94,17 +100,27 @@ void BoardGame::populateAfterClear(bool) {
   observer_->boardRefilled(refilled);
 }
 
-void BoardGame::clearAfterDelay() {
+void BoardGame::clearAfterDelay() { recheckAfterDrop(false); }
+
+// In the Bonus Stage every re-check counts the stage on a switch board. An auto-unlock board drops
+// by itself after every clear, so there only the stage's own drops count: the chains that were
+// running at time-up finish beside the stage and are paid as in play, and each stage circle is paid
+// once, through the stage total.
+void BoardGame::recheckAfterDrop(bool stageDrop) {
+  const bool counted = stage_ == StageState::gravitydropstarted && (!autoUnlocks() || stageDrop);
+  stageRecheck_ = counted && autoUnlocks();
   int n = clearAfterMoves(true);
+  stageRecheck_ = false;
   --dropsInProgress_;
-  if (stage_ == StageState::gravitydropstarted) {
+  if (counted) {
     countBonusDrop(n);
     return;
   }
   std::int64_t paid = curentDropScore_ + emptyCellBonus_;
   curentDropScore_ = emptyCellBonus_ = 0;
   addToScore(paid);
-  updateStatusText(mode_.drops.payoutText ? mode_.drops.payoutText(paid) : gravityBonusText(paid));
+  const std::string payout = mode_.drops.payoutText ? mode_.drops.payoutText(paid) : gravityBonusText(paid);
+  if (!payout.empty()) updateStatusText(payout);
 }
 
 }  // namespace lintrel

@@ -7,6 +7,11 @@ namespace lintrel {
 
 void removeByValue(std::vector<Kind>& list, const Kind& kind) { std::erase(list, kind); }
 
+void removeByValueSkippingNext(std::vector<Kind>& list, const Kind& kind) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i] == kind) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));  // the next entry is skipped
+}
+
 PieceRef makeRandomPiece(int x, int y, const std::vector<Kind>& kinds, eng::Random& rng) {
   auto piece = std::make_shared<GridPiece>();
   piece->xPosition = x;
@@ -15,7 +20,10 @@ PieceRef makeRandomPiece(int x, int y, const std::vector<Kind>& kinds, eng::Rand
   return piece;
 }
 
-Kind redrawAgainstLines(const Grid& grid, Kind kind, int x, int y, const std::vector<Kind>& working, eng::Random& rng) {
+namespace {
+template <typename Remove>
+Kind redrawWith(const Grid& grid, Kind kind, int x, int y, const std::vector<Kind>& working, eng::Random& rng,
+                Remove remove) {
   static constexpr int kChecks[4][2] = {{-1, -1}, {1, -1}, {-1, 0}, {0, -1}};
   // Most cells complete no line, so the working list is copied only at the first hit.
   std::optional<std::vector<Kind>> left;
@@ -24,10 +32,20 @@ Kind redrawAgainstLines(const Grid& grid, Kind kind, int x, int y, const std::ve
     if (!grid.onBoard(x1, y1) || !grid.onBoard(x2, y2)) continue;
     if (!sameKind(grid.kindAt(x1, y1), kind) || !sameKind(grid.kindAt(x2, y2), kind)) continue;
     if (!left) left = working;
-    removeByValue(*left, kind);
+    remove(*left, kind);
     if (!left->empty()) kind = rng.pick(*left);
   }
   return kind;
+}
+}  // namespace
+
+Kind redrawAgainstLines(const Grid& grid, Kind kind, int x, int y, const std::vector<Kind>& working, eng::Random& rng) {
+  return redrawWith(grid, kind, x, y, working, rng, removeByValue);
+}
+
+Kind redrawAgainstLinesSkipping(const Grid& grid, Kind kind, int x, int y, const std::vector<Kind>& working,
+                                eng::Random& rng) {
+  return redrawWith(grid, kind, x, y, working, rng, removeByValueSkippingNext);
 }
 
 void cleanGridWith(Grid& grid, const RedrawRule& rule, const std::vector<Kind>& working, eng::Random& rng) {

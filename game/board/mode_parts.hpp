@@ -63,6 +63,7 @@ struct ClearPart {
 enum class DropRule {
   unlockSwitch,  // the player presses the Unlock Switch
   none,          // the board never drops or refills
+  autoUnlock,    // no switch: every clear pass that finds something drops, refills and re-checks by itself
 };
 
 // A round button where the Unlock Switch stands, on boards without one.
@@ -81,6 +82,10 @@ struct DropPart {
   int rest = 5000;  // ms the Unlock Switch rests after a press
   int pointsPerPiece = 50;
   std::vector<Kind> refillKinds = classicRefillKinds();
+  // What a refill draws from while the Bonus Stage is announced; empty: the refill kinds.
+  std::vector<Kind> closingRefillKinds;
+  // Every drop during play sounds the switch's drop, on boards without a switch too.
+  bool dropSoundWithoutSwitch = false;
   std::optional<Kind> bombKind = Kind("16");  // none: the mode has no bomb
   int maxBombsPerRefill = 1;
   Kind bombFallbackKind = "4";  // what a drawn bomb becomes when no bomb may be placed
@@ -88,7 +93,7 @@ struct DropPart {
   AnimTimings timings = kNormalTimings;
   int pointsPerEmptyCell = 0;  // paid for every cell that is empty when the board drops
   float restingAlpha = 0.4f;   // the switch's look while it rests
-  // The status line of a drop's payout.
+  // The status line of a drop's payout; an empty text leaves the status line as it stands.
   std::function<std::string(std::int64_t points)> payoutText = gravityBonusText;
 };
 
@@ -104,6 +109,9 @@ struct BonusStageSettings {
   int drops = 5;  // most drops of the Bonus Stage
   int pointsPerPiece = 50;
   AnimTimings timings = kBonusStageTimings;
+  // A stage cut short by a drop that clears nothing shows its "X" until the summary; else the
+  // counter simply goes.
+  bool markCutShort = true;
 };
 
 // The clock and the ending; ticks are 200 ms.
@@ -128,6 +136,8 @@ struct PicturePart {
   // The picture that vanishes in an emptied cell's place, by the kind the cell held. Unset: the
   // cell's own picture grows and fades. An empty path: the old picture goes at once.
   std::function<std::string(std::string_view oldKind)> vanishImageFor;
+  // Every emptied picture turns as it grows and fades, not only the power-ups' ones.
+  bool emptiedPicturesSpin = false;
 };
 
 }  // namespace lintrel

@@ -74,6 +74,7 @@ void PlayHud::build(const PlayMode& mode, PlayHudActions actions) {
   background->x = -25, background->y = 0;
 
   restingAlpha_ = mode.drops.restingAlpha;
+  scoreWithCommas_ = mode.scoreWithCommas;
   pieceLayer_ = display.newGroup(&view_);
   pieceLayer_->name = "piece layer";
   pieceLayer_->visible = false;
@@ -111,7 +112,7 @@ void PlayHud::showTop(std::int64_t points) {
 }
 
 void PlayHud::showScore(std::int64_t score) {
-  scoreText_->setText(addCommas(static_cast<long long>(score)));
+  scoreText_->setText(scoreWithCommas_ ? addCommas(static_cast<long long>(score)) : std::to_string(score));
   scoreText_->setAnchor(0, 1);
   scoreText_->x = kScoreLeft, scoreText_->y = scoreBaseline_;
   scoreText_->alpha = 0;

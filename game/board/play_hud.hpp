@@ -77,6 +77,7 @@ class PlayHud {
   float restingAlpha_ = 0.4f;
   std::shared_ptr<eng::Image> warningIcon_;
   std::shared_ptr<eng::Text> ptsLabel_, scoreText_, topLabel_, status_;
+  bool scoreWithCommas_ = true;
   std::shared_ptr<eng::Rect> tempBar_, barBackground_, frontBar_;
   float scoreBaseline_ = 0;
   eng::TransitionId switchFade_ = 0, iconFade_ = 0;

@@ -32,6 +32,7 @@ struct PlayMode {
   std::string shareKey = "classic";
   std::string analyticsEvent = "Quick Play Classic";
   std::string pauseLabel = "Pause";
+  bool scoreWithCommas = true;  // the running score; the "Top:" line always has its commas
   ExitScenes exitScene;
   GridDefs geometry{100, 207, 149, 149, 4, 4};
 

@@ -16,6 +16,7 @@
 #include "game/ourgames.hpp"
 #include "game/ourgamesold.hpp"
 #include "game/play.hpp"
+#include "game/playautounlock.hpp"
 #include "game/playblocks.hpp"
 #include "game/playexpert.hpp"
 #include "game/playglue.hpp"
@@ -59,6 +60,7 @@ void registerScenes(eng::App& app) {
   registerPlayExpertScene(app);
   registerPlayGlueScene(app);
   registerPlayBlocksScene(app);
+  registerAutoUnlockScenes(app);
   registerPlayPatternsScene(app);
   registerPlayPatternsEndlessScene(app);
   registerPlayViraviviScene(app);

@@ -1,0 +1,91 @@
+#include "game/board/modes/auto_unlock.hpp"
+
+#include "game/board/board_texts.hpp"
+#include "game/board/deal_rules.hpp"
+#include "game/board/direction_rules.hpp"
+
+namespace lintrel {
+
+PlayMode autoUnlockPlayMode() {
+  PlayMode m;
+  m.deal.redrawRule = redrawAgainstLinesSkipping;
+  m.clears.moveSoundAfterEveryPass = true;
+  m.drops.rule = DropRule::autoUnlock;
+  m.drops.rest = 0;
+  m.drops.bombKind.reset();
+  m.drops.maxBombsPerRefill = 0;
+  m.drops.payoutText = [](std::int64_t points) { return points > 0 ? gravityBonusText(points) : std::string(); };
+  m.clock.switchOffTick.reset();
+  m.clock.bonusStage.markCutShort = false;
+  m.pictures.emptyCellTiles = false;
+  m.pictures.emptiedPicturesSpin = true;
+  return m;
+}
+
+namespace {
+
+PlayMode sixColorBoard() {
+  PlayMode m = autoUnlockPlayMode();
+  m.ruleLine = "6 colors with auto-drop";
+  m.deal.kinds = sixColorSet();
+  m.deal.redrawKinds = sixColorSet();
+  m.deal.fixKinds = {"4", "4", "13", "6"};
+  m.drops.refillKinds = {"1", "2", "3", "13", "6", "4", "1", "2", "3", "13", "6"};
+  m.drops.closingRefillKinds = sixColorSet();
+  m.moves.rule = directionCheckedMove(sixColorDirections());
+  return m;
+}
+
+PlayMode fourteenColorBoard() {
+  PlayMode m = autoUnlockPlayMode();
+  m.ruleLine = "14 colors with auto-unlock";
+  m.scoreWithCommas = false;
+  m.deal.kinds = fourteenColorSet();
+  m.deal.redrawKinds = fourteenColorSet();
+  m.deal.fixKinds = {"4", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"};
+  m.drops.refillKinds = {"1", "2", "3", "5", "6", "4", "1", "2", "3", "5",
+                         "6", "7", "8", "9", "10", "11", "12", "13", "14"};
+  m.drops.closingRefillKinds = fourteenColorSet();
+  m.drops.dropSoundWithoutSwitch = true;
+  m.moves.rule = directionCheckedMove(fourteenColorDirections());
+  m.clock.ticks = 986;
+  m.clock.lowTimeTick = 918;
+  m.clock.blinkTick = 981;
+  m.clock.barStep = 0.8;
+  return m;
+}
+
+PlayMode named(PlayMode m, const char* sceneKey, const char* title, const char* shareKey, const char* event) {
+  m.sceneKey = sceneKey;
+  m.title = title;
+  m.shareKey = shareKey;
+  m.scoreKey = std::string("scores") + shareKey;
+  m.analyticsEvent = event;
+  return m;
+}
+
+PlayMode turbo(PlayMode m) {
+  m.drops.timings = TurboTimings;
+  return m;
+}
+
+}  // namespace
+
+PlayMode superGPlayMode() {
+  return named(sixColorBoard(), "playsuperg", "Challenge Mode: Super-G", "superg", "Quick Play SuperG");
+}
+
+PlayMode turbo6PlayMode() {
+  return named(turbo(sixColorBoard()), "playturbo6", "Challenge Mode: Turbo-6", "turbo6", "Quick Play Turbo-6");
+}
+
+PlayMode crazyGPlayMode() {
+  return named(fourteenColorBoard(), "playcrazyg", "Challenge Mode: Crazy-G", "crazyg", "Quick Play CrazyG");
+}
+
+PlayMode turbo14PlayMode() {
+  return named(turbo(fourteenColorBoard()), "playturbo14", "Challenge Mode: Turbo-14", "turbo14",
+               "Quick Play Turbo-14");
+}
+
+}  // namespace lintrel

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace eng {
+class App;
+}
+
+namespace lintrel {
+// The auto-unlock Challenge Modes: "playsuperg", "playturbo6", "playcrazyg", "playturbo14".
+void registerAutoUnlockScenes(eng::App& app);
+}  // namespace lintrel

@@ -1,0 +1,116 @@
+// Whole games of the auto-unlock modes on their own board screens: the mode's texts, play through
+// the touch screen to the summary, the running score as the mode writes it, and the score in the
+// mode's own list of scores.json only.
+#include "game/board/board_layout.hpp"
+#include "game/libraries/virariviui/text_helpers.hpp"
+#include "game/play/play_test_support.hpp"
+#include "game/playautounlock.hpp"
+#include "move_picker.hpp"
+
+namespace playtest {
+namespace {
+
+struct AutoUnlockScene {
+  const char* key;
+  const char* title;
+  const char* ruleLine;
+  const char* listKey;
+  const char* analyticsEvent;
+  bool commas;
+};
+
+void PrintTo(const AutoUnlockScene& mode, std::ostream* os) { *os << mode.key; }
+
+const AutoUnlockScene kScenes[] = {
+    {"playsuperg", "Challenge Mode: Super-G", "6 colors with auto-drop", "scoressuperg", "Quick Play SuperG", true},
+    {"playturbo6", "Challenge Mode: Turbo-6", "6 colors with auto-drop", "scoresturbo6", "Quick Play Turbo-6", true},
+    {"playcrazyg", "Challenge Mode: Crazy-G", "14 colors with auto-unlock", "scorescrazyg", "Quick Play CrazyG",
+     false},
+    {"playturbo14", "Challenge Mode: Turbo-14", "14 colors with auto-unlock", "scoresturbo14", "Quick Play Turbo-14",
+     false},
+};
+
+const char* const kAllLists[] = {"scores", "scoressuperg", "scoresturbo6", "scorescrazyg", "scoresturbo14"};
+
+class AutoUnlockSceneTest : public ::testing::TestWithParam<AutoUnlockScene> {
+ protected:
+  PlayDevice device;
+
+  void SetUp() override { lintrel::registerAutoUnlockScenes(device.app()); }
+
+  std::int64_t openBoard() {
+    device.app().scenes().purgeScene(GetParam().key);
+    device.app().scenes().gotoScene(GetParam().key, {.effect = "crossFade", .time = 200});
+    std::int64_t created = device.app().clock().nowMs();
+    device.app().step();
+    return created;
+  }
+  PlayScene* board() { return dynamic_cast<PlayScene*>(device.app().scenes().loaded(GetParam().key)); }
+
+  void swipe(int x, int y, double dx, double dy) {
+    lintrel::BoardPoint c = board()->game().grid().defs().centreOf(x, y);
+    device.driver().drag(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.x + dx),
+                         static_cast<float>(c.y + dy), 100);
+  }
+
+  // A move a second, judged by the mode's own table, to the summary.
+  int playToSummary() {
+    eng::Random player(11);
+    int moves = 0;
+    while (device.app().clock().nowMs() < 400000 && board() && !board()->summary().shown()) {
+      device.app().step();
+      PlayScene& b = *board();
+      if (b.game().stageState() != lintrel::StageState::notstarted) continue;
+      if (device.app().clock().frame() % 30 == 0)
+        if (auto m = modestest::pickMove(b.game(), player)) swipe(m->x, m->y, m->dx, m->dy), ++moves;
+    }
+    return moves;
+  }
+
+  static nlohmann::json entry(long long points) { return {{"points", points}, {"date", "Mar 01, 2015"}}; }
+};
+
+TEST_P(AutoUnlockSceneTest, AWholeGameLandsInTheModesOwnListOnly) {
+  const AutoUnlockScene& mode = GetParam();
+  nlohmann::json doc;
+  for (const char* key : kAllLists) doc[key] = nlohmann::json::array({entry(1234), entry(50)});
+  device.putOnDisk("scores.json", doc);
+
+  std::int64_t t0 = openBoard();
+  ASSERT_NE(board(), nullptr);
+  for (const char* text : {mode.title, "Get Ready!", mode.ruleLine, "Top: 1,234"})
+    EXPECT_TRUE(device.shows(text)) << text;
+  EXPECT_FALSE(device.shows("Unlock"));
+  device.runUntil(t0 + 7200);
+  EXPECT_FALSE(device.shows(mode.ruleLine));
+
+  EXPECT_GT(playToSummary(), 50);
+  ASSERT_NE(board(), nullptr);
+  ASSERT_TRUE(board()->summary().shown());
+  std::int64_t score = board()->game().score();
+  EXPECT_GT(score, 1234);
+  EXPECT_EQ(board()->hud().scoreText().text(),
+            mode.commas ? lintrel::addCommas(static_cast<long long>(score)) : std::to_string(score));
+  // Nothing of the game acts under the summary.
+  EXPECT_EQ(device.app().timers().pendingFor(board()->game().owner()), 0u);
+
+  nlohmann::json scores = device.onDisk("scores.json");
+  for (const char* key : kAllLists) {
+    if (std::string(key) == mode.listKey)
+      EXPECT_EQ(scores[key],
+                nlohmann::json::array({{{"points", score}, {"date", "Mar 11, 2015"}}, entry(1234), entry(50)}));
+    else
+      EXPECT_EQ(scores[key], doc[key]) << key;
+  }
+  EXPECT_EQ(device.analyticsEvents(), std::vector<std::string>{mode.analyticsEvent});
+
+  device.wait(15400);
+  EXPECT_EQ(device.current(), "modes");
+  EXPECT_EQ(board(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoUnlock, AutoUnlockSceneTest, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::string(info.param.key); });
+
+}  // namespace
+}  // namespace playtest
