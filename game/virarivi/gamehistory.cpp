@@ -47,7 +47,7 @@ std::string historyGameType(const nlohmann::json& record) {
 namespace {
 
 constexpr float kW = eng::Display::kContentWidth, kH = eng::Display::kContentHeight;
-constexpr float kShareY = 205, kControlsY = 1045, kPromoY = 1150;
+constexpr float kShareY = 205, kControlsY = 1045, kPromoY = 1110;
 constexpr float kBackX = 140, kOpponentX = 400, kPrevX = 625, kNextX = 715;
 constexpr float kDisabledAlpha = 0.4f;
 constexpr eng::Color kTealBand{23, 181, 148, 60};

@@ -36,7 +36,7 @@ namespace vg = virarivigame;
 namespace vp = virariviprofile;
 
 constexpr float kW = eng::Display::kContentWidth, kH = eng::Display::kContentHeight;
-constexpr float kShareY = 205, kContinueY = 1050, kPromoY = 1150;
+constexpr float kShareY = 205, kContinueY = 1050, kPromoY = 1110;
 constexpr eng::Color kPinkBand{233, 72, 128, 70};
 
 enum Row { Preliminary, Final, Bonus, PlayTime, BonusTime, Moves, Doubles, Triples, Quads, Pentas, PowerUps, Experience };

@@ -51,7 +51,7 @@ constexpr float kUnderBoxY = 560;
 // The large buttons: two rows of a wide and a narrow one, 14 apart, centred.
 constexpr float kWide = 463, kNarrow = 229, kTall = 196, kGap = 14, kLeft = (kW - kWide - kGap - kNarrow) / 2;
 constexpr float kRowOneY = 735, kRowTwoY = kRowOneY + kTall + kGap;
-constexpr float kPromoY = 1150;
+constexpr float kPromoY = 1110;
 
 const char* const kRuleOne = "Circles can move one space in the direction of their shaded edges.";
 const char* const kRuleTwo = "Match three or more in any direction to clear and score.";

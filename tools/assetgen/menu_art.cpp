@@ -69,8 +69,9 @@ void addMenuArt(AssetTable& t) {
   // The career home's large buttons, lower than the menu's doors: 463 or 229 wide, 196 high.
   doorPair(t, "red3_button", 463, 196, doorTile(icons::play(), rgb(214, 56, 62)));
   doorPair(t, "blue3_button", 229, 196, doorTile(icons::receipt(), rgb(40, 126, 222)));
-  doorPair(t, "yellow3_button", 229, 196, doorTile(icons::cart(), rgb(222, 150, 28)));
-  doorPair(t, "green2_button", 463, 196, doorTile(icons::share(), rgb(36, 168, 96)));
+  // The two lower pictures serve both editions (Store or Tutorial, Share With Friends or Get Power-Ups).
+  doorPair(t, "yellow3_button", 229, 196, doorTile(icons::star(), rgb(222, 150, 28)));
+  doorPair(t, "green2_button", 463, 196, doorTile(icons::gift(), rgb(36, 168, 96)));
 
   auto close = buttons::roundIcon(icons::cross(), style::Tone::Green, 0.46f);
   t.image(kMaterial + "news_close.png", 80, 80, [close](Canvas& c) { close(c, false); });

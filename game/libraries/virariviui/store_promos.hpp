@@ -49,7 +49,8 @@ class StorePromos {
 };
 
 // Two tiles side by side at `top` in a fresh group of `parent`, the second unlike the first, placed
-// so that the longest titles stay on screen. The caller removes the group when it leaves.
+// so that the longest titles stay on screen; a top of 1110 leaves room for a three-line caption. The
+// caller removes the group when it leaves.
 std::shared_ptr<eng::Group> addPromoPair(eng::App& app, eng::Group& parent, float top);
 
 }  // namespace lintrel
