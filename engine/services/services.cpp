@@ -6,6 +6,7 @@
 #include "engine/services/local_ad_network.hpp"
 #include "engine/services/local_game_network.hpp"
 #include "engine/services/local_rewarded_video.hpp"
+#include "engine/services/local_store.hpp"
 
 namespace eng {
 
@@ -43,6 +44,12 @@ RewardedVideo& Services::rewardedVideo() { return localRewardedVideo(); }
 LocalRewardedVideo& Services::localRewardedVideo() {
   if (!video_) video_ = std::make_unique<LocalRewardedVideo>(app_);
   return *video_;
+}
+
+Store& Services::store() { return localStore(); }
+LocalStore& Services::localStore() {
+  if (!store_) store_ = std::make_unique<LocalStore>(app_);
+  return *store_;
 }
 
 }  // namespace eng

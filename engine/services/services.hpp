@@ -13,6 +13,8 @@ class AdNetwork;
 class LocalAdNetwork;
 class RewardedVideo;
 class LocalRewardedVideo;
+class Store;
+class LocalStore;
 
 // The outside services (game network, social network, store, ads, push, analytics, cloud documents,
 // match client). Each is an interface with a local implementation that works on this machine, made
@@ -40,6 +42,9 @@ class Services {
   RewardedVideo& rewardedVideo();
   LocalRewardedVideo& localRewardedVideo();
 
+  Store& store();
+  LocalStore& localStore();
+
  private:
   App& app_;
   // Declared in the order they may use each other; they go in reverse.
@@ -48,6 +53,7 @@ class Services {
   std::unique_ptr<LocalGameNetwork> gameNetwork_;
   std::unique_ptr<LocalAdNetwork> ads_;
   std::unique_ptr<LocalRewardedVideo> video_;
+  std::unique_ptr<LocalStore> store_;
 };
 
 }  // namespace eng
