@@ -31,6 +31,8 @@
 #include "game/virarivi/interstitial.hpp"
 #include "game/virarivi/newsandtips.hpp"
 #include "game/virarivi/newvirariviprofile.hpp"
+#include "game/virarivi/rewardstore/rewardstorehome.hpp"
+#include "game/virarivi/rewardstore/transactions.hpp"
 #include "game/virarivi/slots.hpp"
 #include "game/virarivi/slotsodds.hpp"
 #include "game/virarivi/usezyncaps.hpp"
@@ -78,6 +80,8 @@ void registerScenes(eng::App& app) {
   registerGameHistoryScene(app);
   registerChooseProfileScene(app);
   registerNewProfileScene(app);
+  registerRewardStoreHomeScene(app);
+  registerTransactionsScene(app);
 }
 
 const char* firstSceneKey(eng::App&) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "game/libraries/transaction/transaction.hpp"
+
 #include "engine/core/app.hpp"
 #include "engine/native/alerts.hpp"
 #include "engine/native/url_opener.hpp"
@@ -144,6 +146,8 @@ void startApp(eng::App& app, const Edition& edition) {
   app.module<Prefs>().loadAtStartup();
   setStartVolumes(app, copy);
   app.module<Scores>().repairAtStartup();
+  // Purchases that a crash left unfinished are granted before any screen shows.
+  app.module<Transaction>().startStore();
   for (const std::string& arg : app.device().launchArgs) app.log().debug("### launch link: " + redactLink(arg));
   installSystemEvents(app, copy);
   app.module<Prefs>().fillThemeAtStartup();

@@ -88,6 +88,9 @@ class Virarivi {
   // --- reward-point ledger, Zyn caps, the start-of-game check ---
   void handleRPTransaction(double amount, const std::string& description, bool credit, bool earned);
   void addZynCaps(long long amount);
+  // The same change on a globals document the caller writes itself, with whatever must go to disk
+  // in the same write (a purchase's statement line).
+  void addZynCapsTo(nlohmann::json& globalsDoc, long long amount);
   long long getZynCapsBalance();
   void deductZynCaps(long long amount);
   void gameStartCheck();

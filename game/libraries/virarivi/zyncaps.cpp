@@ -13,9 +13,13 @@ long long Virarivi::zynCapsIn(const nlohmann::json& g) const {
 
 void Virarivi::addZynCaps(long long amount) {
   nlohmann::json g = getGlobals();
+  addZynCapsTo(g, amount);
+  saveGlobals(g);
+}
+
+void Virarivi::addZynCapsTo(nlohmann::json& g, long long amount) {
   long long balance = zynCapsIn(g) + amount;
   g[globals::zynCapBalance] = balance;
-  saveGlobals(g);
   app_.module<PushFacade>().pushService().setTag(tags::zynCapBalance, std::to_string(balance));
 }
 

@@ -1,0 +1,197 @@
+#include "game/libraries/transaction/transaction.hpp"
+
+#include "engine/core/app.hpp"
+#include "engine/native/alerts.hpp"
+#include "engine/services/local_store.hpp"
+#include "engine/services/services.hpp"
+#include "engine/system/device.hpp"
+#include "game/libraries/analytics/analytics.hpp"
+#include "game/libraries/catalog/catalog.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/push_service.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virariviprofile/dialog_strings.hpp"
+#include "game/libraries/virariviui/navigation.hpp"
+
+namespace lintrel {
+
+namespace tr = transactionRecord;
+namespace cp = catalogProduct;
+using namespace virariviprofile;
+
+namespace {
+constexpr const char* kDateFormat = "%m/%d/%Y %H:%M";
+
+void appendLine(nlohmann::json& g, const nlohmann::json& line) {
+  nlohmann::json& statement = g[globals::transactions];
+  if (!statement.is_array()) statement = nlohmann::json::array();
+  statement.push_back(line);
+}
+}
+
+void showStoreUnavailable(eng::App& app) {
+  app.alerts().show("Extras Store", "In-app purchasing is not currently available on this platform.", {"OK"},
+                    [&app](int) { app.module<Navigation>().navigate("menu"); });
+}
+
+Transaction::Transaction(eng::App& app) : app_(app) {}
+
+void Transaction::init() {
+  auto& lib = app_.module<Virarivi>();
+  if (lib.deviceIsKindle()) return showStoreUnavailable(app_);
+  if (initialized) return;
+  initialized = true;
+  if (!lib.settings().S_inAppPurchasesEnabled) return;
+  storeName = lib.deviceIsAndroid() ? "google" : "apple";
+  // Both platform stores are the sandbox store on this machine; it sells what the catalogue lists,
+  // at the catalogue's prices in dollars, as the products would be set up in a real store.
+  store = &app_.services().store();
+  for (auto& [key, category] : app_.module<Catalog>().all())
+    for (const auto& p : category.products)
+      app_.services().localStore().offer(
+          {p.value(cp::productId, ""), p.value(cp::name, ""), "$" + p.value(cp::iapCurrency, "")});
+}
+
+void Transaction::startStore() {
+  if (app_.module<Virarivi>().deviceIsKindle()) return;
+  init();
+  if (!store) return;
+  auto& catalog = app_.module<Catalog>();
+  if (catalog.iapInitialized) return;
+  store->init([this](const eng::StoreTransaction& t) { handleIapTransaction(t); });
+  catalog.iapInitialized = true;
+}
+
+void Transaction::purchase(const nlohmann::json& product, const std::string& paymentType, Callback onComplete) {
+  if (paymentType == rewardPointType) purchaseWithRewardPoints(product, std::move(onComplete));
+  else if (paymentType == iapType) purchaseWithIap(product, std::move(onComplete));
+}
+
+void Transaction::purchaseWithIap(const nlohmann::json& product, Callback onComplete) {
+  if (!store || purchasePending()) return;
+  purchaseProduct = product;
+  onPurchaseComplete = std::move(onComplete);
+  const auto& data = product.value(cp::iapData, nlohmann::json::object());
+  store->purchase(data.value(cp::storeIdentifier, product.value(cp::productId, "")));
+}
+
+nlohmann::json Transaction::record(const nlohmann::json& product, const std::string& transactionId,
+                                   const nlohmann::json& amount) {
+  return {{tr::date, app_.device().formatNow(kDateFormat)},
+          {tr::productIdentifier, product.value(cp::productId, "")},
+          {tr::transactionIdentifier, transactionId},
+          {tr::amount, amount}};
+}
+
+bool Transaction::alreadyBooked(const nlohmann::json& g, const std::string& transactionId) const {
+  auto it = g.find(globals::transactions);
+  if (it == g.end() || !it->is_array()) return false;
+  for (const auto& line : *it)
+    if (line.is_object() && line.value(tr::transactionIdentifier, "") == transactionId) return true;
+  return false;
+}
+
+void Transaction::handleIapTransaction(const eng::StoreTransaction& t) {
+  using State = eng::StoreTransaction::State;
+  if (t.state == State::Purchased) return bookPurchase(t);
+  // A cancel or failure answers the pending purchase; without one there is nothing to tell.
+  const bool ours = purchaseProduct && (t.productIdentifier.empty() ||
+                                        t.productIdentifier == purchaseProduct->value(cp::productId, ""));
+  store->finishTransaction(t);
+  if (!ours) return;
+  PurchaseResult result{*purchaseProduct, iapType};
+  if (t.state == State::Cancelled) {
+    result.resultCode = resultCodes::iapPurchaseCancelled;
+  } else {
+    result.resultCode = resultCodes::iapPurchaseFailed;
+    app_.alerts().show(S_iapFailed_Title, S_iapFailed_Message, {S_iapFailed_OK});
+  }
+  deliver(std::move(result));
+}
+
+void Transaction::bookPurchase(const eng::StoreTransaction& t) {
+  auto& catalog = app_.module<Catalog>();
+  nlohmann::json* product = catalog.findProduct(t.productIdentifier);
+  if (!product) {
+    // Left unfinished: the store tells it again, and a build that knows the product grants it.
+    app_.log().error("store: a purchase of the unknown product \"" + t.productIdentifier + "\" waits");
+    return;
+  }
+  auto& lib = app_.module<Virarivi>();
+  nlohmann::json g = lib.getGlobals();
+  if (alreadyBooked(g, t.identifier)) {
+    app_.log().info("store: transaction " + t.identifier + " was granted before; finishing it");
+    store->finishTransaction(t);
+    return;
+  }
+  nlohmann::json line = record(*product, t.identifier, product->value(cp::iapCurrency, ""));
+  line[tr::iapUsed] = true;
+  line[tr::rewardPointsUsed] = false;
+  line[tr::productName] = product->value(cp::name, "");
+  appendLine(g, line);
+  PurchaseResult result{*product, iapType, resultCodes::iapPurchaseSuccessful, line};
+  result.finalMessage = catalog.grant(g, *product);
+  // The line and the grant go to disk in one write, before the store hears the purchase is done.
+  if (!lib.saveGlobals(g)) {
+    app_.log().error("store: the purchase could not be saved; the store will tell it again");
+    return;
+  }
+  store->finishTransaction(t);
+  app_.module<Analytics>().logEvent("IAP Purchase Complete");
+  app_.module<PushFacade>().pushService().reportPurchase(std::atof(line.value(tr::amount, "0").c_str()));
+  const bool ours = purchaseProduct && purchaseProduct->value(cp::productId, "") == t.productIdentifier;
+  if (ours) deliver(std::move(result));
+  else app_.log().info("store: granted " + t.productIdentifier + " from a transaction no purchase here waited for");
+}
+
+void Transaction::deliver(PurchaseResult result) {
+  purchaseProduct.reset();
+  Callback call = onPurchaseComplete;
+  if (call) call(std::move(result));
+}
+
+void Transaction::purchaseWithRewardPoints(const nlohmann::json& product, Callback onComplete) {
+  onPurchaseComplete = std::move(onComplete);
+  auto& lib = app_.module<Virarivi>();
+  nlohmann::json g = lib.getGlobals();
+  PurchaseResult result{product, rewardPointType};
+  const double balance = numberOr(g, globals::rewardPointBalance, 0);
+  const double price = product.value(cp::pointsnum, 0.0);
+  if (balance < price) {
+    result.resultCode = resultCodes::failureInsufficientFunds;
+  } else {
+    const double after = balance - price;
+    g[globals::rewardPointBalance] = numberValue(after);
+    const std::string id = std::to_string(app_.device().now()) + "-" + product.value(cp::productId, "");
+    nlohmann::json line = record(product, id, numberValue(price));
+    line[tr::previousRewardPointBalance] = numberValue(balance);
+    line[tr::postRewardPointsBalance] = numberValue(after);
+    line[tr::iapUsed] = false;
+    line[tr::rewardPointsUsed] = true;
+    line[tr::productName] = product.value(cp::name, "");
+    appendLine(g, line);
+    // The payment, its line and the grant in one write.
+    result.finalMessage = app_.module<Catalog>().grant(g, product);
+    lib.saveGlobals(g);
+    result.transaction = line;
+    result.updatedBalance = static_cast<long long>(after);
+    result.resultCode = resultCodes::rewardPointsPurchaseSuccessful;
+  }
+  Callback call = onPurchaseComplete;
+  if (call) call(std::move(result));
+}
+
+void Transaction::finishTransaction(PurchaseResult result, Callback onFinished) {
+  onPurchaseFinishedComplete = std::move(onFinished);
+  // The grant went to disk with the payment; finishing tells the screen what it said.
+  if (result.type == rewardPointType) {
+    app_.module<Analytics>().logEvent("RP Purchase Complete");
+    result.finishCode = resultCodes::rewardPointsFinishSuccessful;
+  } else {
+    result.finishCode = resultCodes::iapPointsFinishSuccessful;
+  }
+  Callback call = onPurchaseFinishedComplete;
+  if (call) call(std::move(result));
+}
+
+}  // namespace lintrel

@@ -1,0 +1,183 @@
+// The store home, the product details and the purchase history, driven from the store home to the
+// receipt of a purchase.
+#include <gtest/gtest.h>
+
+#include "engine/services/local_store.hpp"
+#include "engine/services/services.hpp"
+#include "engine/system/device.hpp"
+#include "game/libraries/catalog/catalog.hpp"
+#include "engine/widget/button.hpp"
+#include "game/libraries/push_service.hpp"
+#include "game/libraries/transaction/transaction.hpp"
+#include "game/virarivi/getzyncaps.hpp"
+#include "game/virarivi/rewardstore/details.hpp"
+#include "game/virarivi/rewardstore/products.hpp"
+#include "game/virarivi/rewardstore/rewardstorehome.hpp"
+#include "game/virarivi/rewardstore/transactions.hpp"
+#include "tests/game/virariviui/shell_test_support.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+class StoreDevice : public shelltest::ShellDevice {
+ public:
+  StoreDevice() {
+    addScene("menu", shelltest::HostScene::Kind::Plain);
+    addScene("virarivi.virariviplaytype", shelltest::HostScene::Kind::Plain);
+    lintrel::registerRewardStoreHomeScene(app());
+    lintrel::registerTransactionsScene(app());
+    lintrel::registerGetZynCapsScene(app());
+    app().device().platformName = "Android";
+    app().module<lintrel::Transaction>().startStore();
+  }
+  lintrel::RewardStoreHomeScene& home() {
+    return static_cast<lintrel::RewardStoreHomeScene&>(*app().scenes().loaded("virarivi.rewardstore.rewardstorehome"));
+  }
+  lintrel::TransactionsScene& history() {
+    return static_cast<lintrel::TransactionsScene&>(*app().scenes().loaded("virarivi.rewardstore.transactions"));
+  }
+  lintrel::StoreDetails& details() { return app().module<lintrel::StoreDetails>(); }
+  eng::LocalStore& store() { return app().services().localStore(); }
+  std::string current() { return app().scenes().currentKey(); }
+  lintrel::RecordingPushService& push() {
+    return static_cast<lintrel::RecordingPushService&>(app().module<lintrel::PushFacade>().pushService());
+  }
+  bool tapText(const std::string& t) { return driver().tapText(t); }
+};
+
+TEST(StoreHome, BoostsOnTwoPagesWithThePagingButtonsByPage) {
+  StoreDevice device;
+  device.show("virarivi.rewardstore.rewardstorehome");
+  EXPECT_EQ(device.home().title()->text(), "Extras: Boosts");
+  auto* list = device.home().products();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->pageCount(), 2u);
+  EXPECT_TRUE(list->nextButton()->isEnabled());
+  EXPECT_FLOAT_EQ(list->prevButton()->alpha, 0.4f);
+  EXPECT_TRUE(device.driver().hasText("One Month 50% Experience Boost"));
+  EXPECT_FALSE(device.driver().hasText("One Month 100% Experience Boost"));
+  device.tapCentre(*list->nextButton());
+  EXPECT_TRUE(device.driver().hasText("One Month 100% Experience Boost"));
+  EXPECT_FALSE(list->nextButton()->isEnabled());
+  EXPECT_TRUE(list->prevButton()->isEnabled());
+  EXPECT_EQ(device.push().lastTag("visitedExtrasStore"), "true");
+}
+
+TEST(StoreHome, FromDetailsToTheReceiptOfThePurchase) {
+  StoreDevice device;
+  device.show("virarivi.rewardstore.rewardstorehome");
+  auto* details = shelltest::findButton(device.home().view(), "details brzl.es.boosts.11");
+  ASSERT_NE(details, nullptr);
+  device.tapCentre(*details);
+  device.wait(700);
+  ASSERT_NE(device.details().detailGroup(), nullptr);
+  EXPECT_EQ(device.details().caption()->text(), "Purchase with: ");
+  EXPECT_EQ(device.details().priceText()->text(), "$0.99");
+  ASSERT_TRUE(device.details().buyButton()->isEnabled());
+  EXPECT_TRUE(device.driver().hasText("Google Play:"));
+  device.tapCentre(*device.details().buyButton());
+  device.wait(600);
+  EXPECT_TRUE(device.driver().hasText("Confirm your Google Play account purchase for the amount shown below."));
+  device.tapCentre(*device.details().purchaseButton());
+  device.wait(100);
+  ASSERT_TRUE(device.store().sheetShown());
+  EXPECT_FALSE(device.details().purchaseButton() && device.details().purchaseButton()->isEnabled())
+      << "Purchase stays shut while the store sheet is up";
+  ASSERT_TRUE(device.tapText("Buy"));
+  device.wait(100);
+  EXPECT_TRUE(device.driver().hasText("Purchase Complete!"));
+  EXPECT_EQ(device.lib().getGlobals()["zynCapBalance"], 60);
+  ASSERT_TRUE(device.tapText("Continue"));
+  device.wait(300);
+  ASSERT_EQ(device.current(), "virarivi.rewardstore.transactions");
+  auto& h = device.history();
+  EXPECT_EQ(h.value("Item: ")->text(), "50 Zyn Caps");
+  EXPECT_EQ(h.value("Amount: ")->text(), "0.99");
+  EXPECT_EQ(h.value("Previous Balance: ")->text(), "n/a");
+  EXPECT_EQ(h.value("Transaction Id: ")->text().rfind("sandbox-", 0), 0u);
+  ASSERT_TRUE(device.tapText("Back"));
+  device.wait(300);
+  EXPECT_EQ(device.current(), "virarivi.rewardstore.rewardstorehome");
+}
+
+TEST(StoreHome, AnActiveBoostIsMarkedAndItsDetailsOfferAnExtension) {
+  StoreDevice device;
+  json g = device.lib().getGlobals();
+  json boost = *device.app().module<lintrel::Catalog>().findProduct("brzl.es.boosts.8");
+  boost["startTime"] = device.app().device().now();
+  g["boosts"] = json::array({boost});
+  device.lib().saveGlobals(g);
+  device.show("virarivi.rewardstore.rewardstorehome");
+  EXPECT_TRUE(device.driver().hasText("[Active]"));
+  device.home().products()->openDetails("brzl.es.boosts.8");
+  device.wait(700);
+  EXPECT_EQ(device.details().caption()->text(), "Extend with: ");
+}
+
+TEST(StoreHome, LearnMoreOpensThePackAndClosingReturnsToGetZynCaps) {
+  StoreDevice device;
+  device.show("virarivi.getzyncaps");
+  ASSERT_TRUE(device.tapText("Learn More"));
+  device.wait(800);
+  ASSERT_EQ(device.current(), "virarivi.rewardstore.rewardstorehome");
+  ASSERT_NE(device.details().detailGroup(), nullptr);
+  EXPECT_TRUE(device.driver().hasText("Add 50 Zyn caps to your Career mode balance."));
+  auto* close = shelltest::findButton(*device.details().detailGroup(), "close");
+  ASSERT_NE(close, nullptr);
+  device.tapCentre(*close);
+  device.wait(300);
+  EXPECT_EQ(device.current(), "virarivi.getzyncaps");
+  EXPECT_FALSE(device.lib().sceneHandoffs.showDetailsFromQuickPlay);
+}
+
+TEST(StoreHome, OffAndroidTheStoreIsTheAppleAccount) {
+  StoreDevice device;
+  device.app().device().platformName = "iOS";
+  device.show("virarivi.rewardstore.rewardstorehome");
+  device.home().products()->openDetails("brzl.es.boosts.7");
+  device.wait(700);
+  EXPECT_TRUE(device.driver().hasText("Apple Account:"));
+  device.tapCentre(*device.details().buyButton());
+  device.wait(600);
+  EXPECT_TRUE(device.driver().hasText("Confirm your Apple account purchase for the amount shown below."));
+  ASSERT_TRUE(device.tapText("Cancel"));
+  device.wait(100);
+  EXPECT_EQ(device.details().confirmGroup(), nullptr);
+  EXPECT_NE(device.details().detailGroup(), nullptr);
+  EXPECT_TRUE(device.lib().getGlobals().value("transactions", json::array()).empty());
+}
+
+TEST(PurchaseHistory, EmptyThenNewestFirstWithRewardPointLines) {
+  StoreDevice device;
+  device.show("virarivi.rewardstore.transactions");
+  EXPECT_TRUE(device.driver().hasText("You have not made any extras purchases."));
+  EXPECT_FALSE(device.history().nextButton()->isEnabled());
+  device.lib().handleRPTransaction(1234567, "Winnings", true, true);
+  device.lib().handleRPTransaction(12000, "Ranked Buy In Game", false, false);
+  json g = device.lib().getGlobals();
+  g["transactions"].push_back({{"date", "01/01/2026 00:00"}, {"transactionIdentifier", "t-3"}, {"amount", "1.99"},
+                               {"iapUsed", true}, {"productName", "One Week 100% Experience Boost"}});
+  device.lib().saveGlobals(g);
+  device.nav().navigate("virarivi.rewardstore.rewardstorehome");
+  device.wait(300);
+  device.nav().navigate("virarivi.rewardstore.transactions");
+  device.wait(300);
+  auto& h = device.history();
+  EXPECT_FALSE(device.driver().hasText("You have not made any extras purchases."));
+  EXPECT_EQ(h.value("Item: ")->text(), "One Week 100% Experience Boost");
+  EXPECT_FALSE(h.prevButton()->isEnabled());
+  device.tapCentre(*h.nextButton());
+  EXPECT_EQ(h.value("Item: ")->text(), "Ranked Buy In Game");
+  EXPECT_EQ(h.value("Amount: ")->text(), "     12000");
+  EXPECT_EQ(h.value("Previous Balance: ")->text(), "     1,234,567");
+  EXPECT_EQ(h.value("Transaction Id: ")->text(), "n/a");
+  device.tapCentre(*h.nextButton());
+  EXPECT_EQ(h.value("Item: ")->text(), "Winnings");
+  EXPECT_FALSE(h.nextButton()->isEnabled());
+  device.tapCentre(*h.prevButton());
+  device.tapCentre(*h.prevButton());
+  EXPECT_EQ(h.value("Previous Balance: ")->text(), "n/a");
+}
+
+}  // namespace
