@@ -133,7 +133,13 @@ void Transaction::bookPurchase(const eng::StoreTransaction& t) {
   result.finalMessage = catalog.grant(g, *product);
   // The line and the grant go to disk in one write, before the store hears the purchase is done.
   if (!lib.saveGlobals(g)) {
+    // Not granted and not finished: the store tells it again at the next start. The screen hears
+    // of a failure now, so that it never waits for an answer that this run cannot give.
     app_.log().error("store: the purchase could not be saved; the store will tell it again");
+    if (purchaseProduct && purchaseProduct->value(cp::productId, "") == t.productIdentifier) {
+      app_.alerts().show(S_iapFailed_Title, S_iapFailed_Message, {S_iapFailed_OK});
+      deliver({*purchaseProduct, iapType, resultCodes::iapPurchaseFailed});
+    }
     return;
   }
   store->finishTransaction(t);

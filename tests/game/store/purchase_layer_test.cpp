@@ -126,7 +126,9 @@ TEST(PurchaseCrash, BeforeTheGrantReachedTheDisk) {
   startPurchase(d, kWeek50, out);
   d.app().module<eng::JsonDocuments>().failAt(eng::WriteStep::Rename, "globals.json");
   d.store().confirmSheet();
-  EXPECT_TRUE(out.results.empty()) << "nothing was granted, so nothing is reported";
+  ASSERT_EQ(out.results.size(), 1u) << "the screen hears of a failure, not a success";
+  EXPECT_EQ(out.results[0].resultCode, lintrel::resultCodes::iapPurchaseFailed);
+  EXPECT_FALSE(d.layer().purchasePending());
   EXPECT_EQ(d.store().unfinished().size(), 1u) << "the store keeps the transaction";
   d.crashAndRestart();
   d.app().step();
