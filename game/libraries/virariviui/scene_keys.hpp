@@ -15,7 +15,6 @@ inline constexpr const char* chooseProfile = "virarivi.virariviprofiles";
 inline constexpr const char* newProfile = "virarivi.newvirariviprofile";
 inline constexpr const char* profileDetail = "virarivi.virariviprofiledetail";
 inline constexpr const char* rewardStoreHome = "virarivi.rewardstore.rewardstorehome";
-inline constexpr const char* purchaseHistory = "virarivi.rewardstore.transactions";
 inline constexpr const char* useZynCaps = "virarivi.usezyncaps";
 inline constexpr const char* slots = "virarivi.slots";
 inline constexpr const char* getZynCaps = "virarivi.getzyncaps";

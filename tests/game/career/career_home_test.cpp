@@ -134,7 +134,9 @@ TEST(CareerHome, EachEditionHasItsFourButtonsAndEveryDoorLeadsOn) {
       device.settle();
       if (device.scenes().isRegistered(door.scene)) {
         EXPECT_EQ(device.scenes().currentKey(), door.scene);
-        EXPECT_EQ(device.clicks(), clicks + 1) << "through navigate, with its click";
+        // The store home plays the category's sound too, as it opens on Boosts.
+        const int own = std::string(door.scene) == scenes::rewardStoreHome ? 1 : 0;
+        EXPECT_EQ(device.clicks(), clicks + 1 + own) << "through navigate, with its click";
       } else {
         EXPECT_EQ(device.scenes().currentKey(), scenes::careerHome);
         EXPECT_TRUE(device.app().log().contains(std::string("no scene is registered under \"") + door.scene + "\""));
