@@ -5,6 +5,7 @@ class App;
 }
 
 namespace lintrel {
-// The auto-unlock Challenge Modes: "playsuperg", "playturbo6", "playcrazyg", "playturbo14".
+// The auto-unlock Challenge Modes: "playsuperg", "playturbo6", "playcrazyg", "playturbo14",
+// and Rowlumns under "playrowlumns" and, after a Restart, "playrowlumns2".
 void registerAutoUnlockScenes(eng::App& app);
 }  // namespace lintrel

@@ -181,7 +181,13 @@ PauseMenuActions PlayScene::pauseMenuActions() {
     return {.onContinue = [this] { onPauseResume(); }, .onFinish = [this] { finishGame(); }};
   const ExitScenes& exits = mode_.exitScene;
   return {.onContinue = [this] { onPauseResume(); },
-          .onRestart = [this, to = exits.restart] { to.empty() ? restartGame() : leaveFor(to); },
+          .onRestart =
+              [this, to = exits.restart] {
+                if (to.empty()) return restartGame();
+                // A restart always deals anew, even where an earlier visit left that scene loaded.
+                if (!leaving_) app().scenes().purgeScene(to);
+                leaveFor(to);
+              },
           .onMainMenu = [this, to = exits.mainMenu] { to.empty() ? exitGame() : leaveFor(to); },
           .restartLabel = exits.restartLabel};
 }

@@ -22,6 +22,13 @@ PlayMode autoUnlockPlayMode() {
   return m;
 }
 
+void useDoubleClock(PlayMode& m) {
+  m.clock.ticks = 986;
+  m.clock.lowTimeTick = 918;
+  m.clock.blinkTick = 981;
+  m.clock.barStep = 0.8;
+}
+
 namespace {
 
 PlayMode sixColorBoard() {
@@ -48,10 +55,7 @@ PlayMode fourteenColorBoard() {
   m.drops.closingRefillKinds = fourteenColorSet();
   m.drops.dropSoundWithoutSwitch = true;
   m.moves.rule = directionCheckedMove(fourteenColorDirections());
-  m.clock.ticks = 986;
-  m.clock.lowTimeTick = 918;
-  m.clock.blinkTick = 981;
-  m.clock.barStep = 0.8;
+  useDoubleClock(m);
   return m;
 }
 

@@ -9,6 +9,8 @@ namespace lintrel {
 // cells, every emptied circle spins away, and the redraws take one of two neighbouring equal
 // entries out of their lists. Only the Bonus Stage's own drops count the stage.
 PlayMode autoUnlockPlayMode();
+// The clock twice as long as Classic's, of the fourteen-colour boards and Rowlumns.
+void useDoubleClock(PlayMode& m);
 
 // Six colours moved by the six-colour direction table, at normal speed (Super-G) or turbo (Turbo-6).
 PlayMode superGPlayMode();

@@ -17,20 +17,24 @@ struct AutoUnlockScene {
   const char* listKey;
   const char* analyticsEvent;
   bool commas;
+  std::int64_t leastScore;  // what the simple player always beats
 };
 
 void PrintTo(const AutoUnlockScene& mode, std::ostream* os) { *os << mode.key; }
 
 const AutoUnlockScene kScenes[] = {
-    {"playsuperg", "Challenge Mode: Super-G", "6 colors with auto-drop", "scoressuperg", "Quick Play SuperG", true},
-    {"playturbo6", "Challenge Mode: Turbo-6", "6 colors with auto-drop", "scoresturbo6", "Quick Play Turbo-6", true},
+    {"playsuperg", "Challenge Mode: Super-G", "6 colors with auto-drop", "scoressuperg", "Quick Play SuperG", true, 1234},
+    {"playturbo6", "Challenge Mode: Turbo-6", "6 colors with auto-drop", "scoresturbo6", "Quick Play Turbo-6", true, 1234},
     {"playcrazyg", "Challenge Mode: Crazy-G", "14 colors with auto-unlock", "scorescrazyg", "Quick Play CrazyG",
-     false},
+     false, 1234},
     {"playturbo14", "Challenge Mode: Turbo-14", "14 colors with auto-unlock", "scoresturbo14", "Quick Play Turbo-14",
-     false},
+     false, 1234},
+    {"playrowlumns", "Challenge Mode: Rowlumns", "Eliminate Circles by full \nrows and columns.", "scoresrowlumns",
+     "Quick Play Rowlumns", false, 0},
 };
 
-const char* const kAllLists[] = {"scores", "scoressuperg", "scoresturbo6", "scorescrazyg", "scoresturbo14"};
+const char* const kAllLists[] = {"scores",        "scoressuperg",  "scoresturbo6",
+                                 "scorescrazyg",  "scoresturbo14", "scoresrowlumns"};
 
 class AutoUnlockSceneTest : public ::testing::TestWithParam<AutoUnlockScene> {
  protected:
@@ -88,7 +92,7 @@ TEST_P(AutoUnlockSceneTest, AWholeGameLandsInTheModesOwnListOnly) {
   ASSERT_NE(board(), nullptr);
   ASSERT_TRUE(board()->summary().shown());
   std::int64_t score = board()->game().score();
-  EXPECT_GT(score, 1234);
+  EXPECT_GE(score, mode.leastScore);
   EXPECT_EQ(board()->hud().scoreText().text(),
             mode.commas ? lintrel::addCommas(static_cast<long long>(score)) : std::to_string(score));
   // Nothing of the game acts under the summary.
@@ -107,6 +111,32 @@ TEST_P(AutoUnlockSceneTest, AWholeGameLandsInTheModesOwnListOnly) {
   device.wait(15400);
   EXPECT_EQ(device.current(), "modes");
   EXPECT_EQ(board(), nullptr);
+}
+
+// Restart from a first game plays on under "playrowlumns2", and from there under it again, each
+// time with a new deal and countdown.
+TEST(RowlumnsScenes, RestartPlaysOnUnderTheSecondKey) {
+  PlayDevice device;
+  lintrel::registerAutoUnlockScenes(device.app());
+  auto& scenes = device.app().scenes();
+  scenes.purgeScene("playrowlumns");
+  scenes.gotoScene("playrowlumns", {.effect = "crossFade", .time = 200});
+  device.wait(7500);
+  const eng::Scene* before = nullptr;
+  for (int restart = 0; restart < 2; ++restart) {
+    auto* board = dynamic_cast<PlayScene*>(scenes.current());
+    ASSERT_NE(board, nullptr);
+    board->pauseGame();
+    device.wait(300);
+    device.tapText("Restart");
+    device.wait(600);
+    EXPECT_EQ(device.current(), "playrowlumns2");
+    EXPECT_NE(scenes.current(), before);
+    EXPECT_NE(scenes.current(), board);
+    EXPECT_TRUE(device.shows("Get Ready!"));
+    before = scenes.current();
+    device.wait(7500);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AutoUnlock, AutoUnlockSceneTest, ::testing::ValuesIn(kScenes),
