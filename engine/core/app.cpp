@@ -102,6 +102,10 @@ void App::step() {
     bool alive = std::any_of(frameListeners_.begin(), frameListeners_.end(), [&](auto& f) { return f.id == l.id; });
     if (alive) l.fn();
   }
+  runPosted();
+}
+
+void App::runPosted() {
   std::vector<std::function<void()>> work;
   {
     std::lock_guard<std::mutex> lock(postedMutex_);

@@ -99,6 +99,8 @@ class App {
 
   // Runs fn on the frame thread at the next step; safe from any thread (network answers).
   void post(std::function<void()> fn);
+  // Runs the work posted from other threads so far, without a frame: the clock stays where it is.
+  void runPosted();
 
   // One frame: pending scene changes, clock, timers, transitions, sprites, frame listeners, posted work, draw.
   void step();

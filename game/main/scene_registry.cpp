@@ -13,6 +13,7 @@
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
 #include "game/multiplayer/matchstyle.hpp"
+#include "game/virarivi/multiplayer/multiplaytype.hpp"
 #include "game/ourgames.hpp"
 #include "game/ourgamesold.hpp"
 #include "game/play.hpp"
@@ -56,6 +57,7 @@ void registerScenes(eng::App& app) {
   registerModesScene(app);
   registerModes2Scene(app);
   registerMatchStyleScene(app);
+  registerMultiplayTypeScene(app);
   registerOurGamesScene(app);
   registerOurGamesOldScene(app);
   registerPlayScene(app);

@@ -41,6 +41,7 @@ void Multiplayer2::init() {
   onOpponentAccepted_ = nullptr;
   onOpponentLeft_ = nullptr;
   matchFee_ = 0;
+  inviteCode_.clear();  // a new room has its own code, or none
   earlyReady_.clear();
   auto current = app_.module<Virarivi>().getCurrentProfile();
   profileName_ = current ? textOr(*current, "name", "") : "";

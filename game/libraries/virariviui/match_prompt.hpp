@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "engine/core/owner.hpp"
+#include "engine/core/timers.hpp"
+
+namespace eng {
+class App;
+class Group;
+class Text;
+}  // namespace eng
+
+namespace lintrel {
+
+// The match-found prompt: when the match service has filled a room it shows, above whatever screen
+// is up, the kind of match and the opponent, with 20 seconds to join or leave. Joining pays the
+// Best of 5 fee or the Ranked Buy In stake. The flow that started the search sets the three hooks.
+class MatchPrompt {
+ public:
+  explicit MatchPrompt(eng::App& app);
+
+  std::function<void()> onMatchQueueAccept, onMatchQueueLeave, onMatchQueueOtherGuyLeave;
+
+  // The match service's match-found callback; reads the match record of the service itself.
+  void matchQueueJoinGame(nlohmann::json& record);
+  void joinMatch();
+  void leaveQueue();
+  void autoLeave();
+  void onUserLeftRoom();
+
+  bool showing() const { return group_ != nullptr; }
+  eng::Group* group() const { return group_.get(); }
+  eng::Text* countdownText() const { return autoLeaveText_.get(); }
+  int autoLeaveCount = 19;
+
+ private:
+  void close();
+  std::string opponentField(const char* key) const;
+
+  eng::App& app_;
+  eng::Owner owner_;
+  std::shared_ptr<eng::Group> group_;
+  std::shared_ptr<eng::Text> autoLeaveText_;
+  eng::TimerId autoLeaveTimer_ = 0;
+};
+
+// " Casual" or " Ranked", then " Death Match", " Best of Three", " Best of Five", " Battle Royale"
+// or nothing: the label of a match on the prompt and the Match Found screens.
+std::string matchLabel(const std::string& matchType, const std::string& gameType);
+// The entry of the match record's opponents that is not this player (the last such entry).
+nlohmann::json opponentOf(const nlohmann::json& record, const std::string& myId);
+
+}  // namespace lintrel

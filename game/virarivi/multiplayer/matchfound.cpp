@@ -1,0 +1,118 @@
+#include "game/virarivi/multiplayer/matchfound.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/app.hpp"
+#include "engine/core/transitions.hpp"
+#include "engine/display/display.hpp"
+#include "engine/display/display_object.hpp"
+#include "engine/widget/button.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/theme.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virariviui/match_prompt.hpp"
+#include "game/libraries/virariviui/navigation.hpp"
+#include "game/libraries/virariviui/scene_keys.hpp"
+
+namespace lintrel {
+
+namespace {
+constexpr float kW = eng::Display::kContentWidth;
+constexpr float kCardY = 560, kCardGap = 190;
+}  // namespace
+
+void addPlayerCard(eng::App& app, eng::Group& group, float x, float y, const std::string& badge,
+                   const std::string& name, long long level, long long rating) {
+  const std::string picture = badge.empty() ? "assets/badges/unknown_badge.png" : badge;
+  auto card = eng::Button::create(app, &group,
+                                  {.id = "card " + name, .defaultFile = picture, .overFile = picture, .width = 240,
+                                   .height = 240, .label = name, .fontSize = 30, .labelYOffset = 95});
+  card->x = x, card->y = y;
+  card->setEnabled(false);
+  auto& d = app.display();
+  d.newText(&group, {.text = "Level: " + std::to_string(level), .x = x, .y = y + 190, .fontSize = 30});
+  d.newText(&group, {.text = "Rating: " + std::to_string(rating), .x = x, .y = y + 230, .fontSize = 30});
+}
+
+MatchFound::MatchFound(eng::App& app) : app_(app), owner_(app.newOwner()) {}
+
+bool MatchFound::startScheduled() const { return startTimer_ != 0 && app_.timers().exists(startTimer_); }
+
+std::shared_ptr<eng::Group> MatchFound::showMatchFound(std::function<void()> onComplete) {
+  removeDetail();
+  onComplete_ = std::move(onComplete);
+  auto& d = app_.display();
+  auto& service = app_.module<Multiplayer2>();
+  auto profile = app_.module<Virarivi>().getCurrentProfile();
+  const nlohmann::json me = profile ? *profile : nlohmann::json::object();
+  const nlohmann::json& details = service.gameDetails;
+  if (matchFoundCleanup) matchFoundCleanup();
+  if (auto heading = qdwHeadingLevelText.lock())
+    heading->setText("Level " + std::to_string(wholeOr(me, "level", 1)) + ": Starting Game");
+
+  foundGroup_ = d.newGroup();
+  d.newText(foundGroup_.get(), {.text = "Match Found! ", .x = kW / 2, .y = 300, .fontSize = 50});
+  d.newText(foundGroup_.get(), {.text = matchLabel(textOr(details, "matchType", ""), textOr(details, "gameType", "")),
+                                .x = kW / 2, .y = 360, .fontSize = 25});
+  const nlohmann::json opponent = opponentOf(details, textOr(me, "multiplayerId", ""));
+  addPlayerCard(app_, *foundGroup_, kW / 2 - kCardGap, kCardY, textOr(opponent, "badge", ""),
+                textOr(opponent, "name", ""), wholeOr(opponent, "level", 1), wholeOr(opponent, "eloRating", 0));
+  addPlayerCard(app_, *foundGroup_, kW / 2 + kCardGap, kCardY, textOr(me, "currentBadge", ""), textOr(me, "name", ""),
+                wholeOr(me, "level", 1), wholeOr(me, "eloRating", 0));
+  d.newText(foundGroup_.get(), {.text = "VS", .x = kW / 2, .y = kCardY, .font = eng::FontFace::SystemBold,
+                                .fontSize = 60});
+  const bool owner = isTrue(details, "roomOwner");
+  const std::string boxPicture = app_.module<Theme>()["menu_quickplay_button"];
+  turnButton_ = eng::Button::create(app_, foundGroup_.get(),
+                                    {.id = "start box", .defaultFile = boxPicture, .overFile = boxPicture,
+                                     .width = 240, .height = 240, .label = owner ? "Working..." : "Waiting...",
+                                     .fontSize = 30, .labelYOffset = 95});
+  turnButton_->x = kW / 2, turnButton_->y = 950;
+  turnButton_->alpha = owner ? 0.5f : 0.6f;
+  turnButton_->setEnabled(false);
+
+  service.setOnStartGame([this](nlohmann::json& record) { started(numberOr(record, "seed", 0)); });
+  if (owner) {
+    if (isTrue(opponent, "accepted"))
+      opponentAccepted();
+    else
+      service.setOnOpponentAccepted([this] { opponentAccepted(); });
+  } else {
+    // The owner may never start (its device died, its start was lost): the wait ends.
+    waitTimer_ = app_.timers().performWithDelay(owner_, waitLimitMs, [this] {
+      waitTimer_ = 0;
+      if (onWaitExpired) onWaitExpired();
+    });
+  }
+  if (auto view = sceneGroup.lock()) view->insert(foundGroup_);
+  return foundGroup_;
+}
+
+void MatchFound::opponentAccepted() {
+  if (startTimer_) return;
+  startTimer_ = app_.timers().performWithDelay(owner_, startDelayMs, [this] {
+    startTimer_ = 0;
+    app_.module<Multiplayer2>().startGame();
+  });
+}
+
+void MatchFound::started(double seed) {
+  removeDetail();
+  if (onComplete_) onComplete_();
+  nlohmann::json params = nlohmann::json::object();
+  params["seed"] = seed;
+  app_.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = params});
+}
+
+void MatchFound::removeDetail() {
+  app_.timers().cancelOwner(owner_);
+  startTimer_ = waitTimer_ = 0;
+  auto& service = app_.module<Multiplayer2>();
+  service.setOnOpponentAccepted(nullptr);
+  if (foundGroup_) foundGroup_->removeSelf();
+  foundGroup_.reset();
+  turnButton_.reset();
+}
+
+}  // namespace lintrel

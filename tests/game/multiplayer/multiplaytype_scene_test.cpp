@@ -1,0 +1,86 @@
+// The game-type scene and its setup panel on a device without a match server.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/stage.hpp"
+#include "engine/driver/driver.hpp"
+#include "engine/native/alerts.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/widget/button.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/main/scene_registry.hpp"
+#include "game/virarivi/multiplayer/creatematch.hpp"
+#include "tests/support/headless_device.hpp"
+
+namespace {
+
+constexpr const char* kGameType = "virarivi.multiplayer.multiplaytype";
+
+struct MultiplayTypeSceneTest : ::testing::Test, testing_support::HeadlessDevice {
+  MultiplayTypeSceneTest() {
+    lintrel::registerScenes(app());
+    lib().newProfile("Ann", "", {"assets/badges/baseball_badge.png", "assets/badges/baseball_badge_over.png",
+                                 "assets/badges/baseball_badge_small.png",
+                                 "assets/badges/baseball_badge_small_over.png"});
+    auto profile = lib().setCurrentProfile("Ann");
+    (*profile)["level"] = 3;
+    lib().saveProfile(*profile);
+    scenes().gotoScene(kGameType);
+    wait(600);
+  }
+  bool shows(const std::string& text) { return testing_support::findText(app().stage().root(), text) != nullptr; }
+  void shoot(const std::string& name) {
+    eng::Driver shots(app(), shotDir());
+    ASSERT_TRUE(shots.shot(name)) << shots.error();
+  }
+  lintrel::CreateMatch& panel() { return app().module<lintrel::CreateMatch>(); }
+};
+
+TEST_F(MultiplayTypeSceneTest, ShowsTheGameTypesAndTheSetupPanelAndAnUnreachableServiceSendsThePlayerBack) {
+  ASSERT_EQ(scenes().currentKey(), kGameType);
+  for (const char* text : {"Ann", "Level 3: Game Type", "Death Match", "Best of 3", "Best of 5", "Ranked Buy In",
+                           "Use Invite Code", "0 players online. Ranked requires Game Center."})
+    EXPECT_TRUE(shows(text)) << text;
+  shoot("multiplaytype");
+  tapText("Death Match");
+  wait(1200);
+  for (const char* text : {"Choose a game type. Ranked games will affect your rating.", "Casual (all levels)",
+                           "Find Match", "Private Match", "Ranked play requires your Game Center account."})
+    EXPECT_TRUE(shows(text)) << text;
+  shoot("creatematch");
+  tapText("Find Match");
+  wait(700);
+  // No match server is set: the no-internet alert, and the panel is back to choosing.
+  ASSERT_EQ(app().alerts().count(), 1u);
+  EXPECT_EQ(app().alerts().open().back().message,
+            "Unable to connect to the multiplayer servers. Please ensure your device is connected to the Internet "
+            "and Airplane mode is disabled.");
+  EXPECT_FALSE(panel().searching());
+  EXPECT_TRUE(panel().createButton()->isEnabled());
+  app().alerts().press(1);
+  wait(800);
+  EXPECT_EQ(panel().createButton()->label(), "Find Match");
+}
+
+TEST_F(MultiplayTypeSceneTest, BestOfFiveAsksForTheFeeOnceAndNeedsAHundredRewardPoints) {
+  tapText("Best of 5");
+  wait(1200);
+  tapText("Find Match");
+  ASSERT_EQ(app().alerts().count(), 1u);
+  app().alerts().press(1);  // OK with 0 Reward Points: the notice, no search
+  wait(50);
+  ASSERT_EQ(app().alerts().count(), 1u);
+  EXPECT_EQ(app().alerts().open().back().message, "You need at least 100 Reward Points to join a Best of 5 match.");
+  EXPECT_FALSE(panel().best5Checked);
+  app().alerts().press(1);
+  nlohmann::json g = lib().getGlobals();
+  g["rewardPointBalance"] = 100;
+  lib().saveGlobals(g);
+  tapText("Find Match");
+  app().alerts().press(1);
+  wait(700);
+  EXPECT_TRUE(panel().best5Checked);
+}
+
+}  // namespace
