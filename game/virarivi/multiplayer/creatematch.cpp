@@ -81,7 +81,7 @@ void CreateMatch::buildCasualPanel() {
   const bool android = app_.module<Virarivi>().deviceIsAndroid();
   d.newText(choiceArea_.get(), {.text = android ? "Ranked play requires your Google Play account."
                                                 : "Ranked play requires your Game Center account.",
-                                .x = kW / 2, .y = 950, .fontSize = 25});
+                                .x = kW / 2, .y = 900, .fontSize = 25});
   addSearchButtons(gameType != S_multiBestFive, gameType == S_multiBestFive);
   chooseCasual();
 }
@@ -145,7 +145,7 @@ std::shared_ptr<eng::Button> CreateMatch::searchButton(const std::string& id, co
   auto b = eng::Button::create(app_, chooseGroup_.get(),
                                {.id = id, .defaultFile = theme[key], .overFile = theme[key + "_over"], .width = 240,
                                 .height = 240, .label = label, .labelColorDefault = kBlue, .fontSize = 30,
-                                .labelYOffset = 95, .onRelease = [this, privateKind](eng::ButtonEvent&) {
+                                .labelYOffset = 80, .onRelease = [this, privateKind](eng::ButtonEvent&) {
                                   createNewMatch(privateKind);
                                   return true;
                                 }});

@@ -27,7 +27,7 @@ void addPlayerCard(eng::App& app, eng::Group& group, float x, float y, const std
   const std::string picture = badge.empty() ? "assets/badges/unknown_badge.png" : badge;
   auto card = eng::Button::create(app, &group,
                                   {.id = "card " + name, .defaultFile = picture, .overFile = picture, .width = 240,
-                                   .height = 240, .label = name, .fontSize = 30, .labelYOffset = 95});
+                                   .height = 240, .label = name, .fontSize = 30, .labelYOffset = 80});
   card->x = x, card->y = y;
   card->setEnabled(false);
   auto& d = app.display();
@@ -67,7 +67,7 @@ std::shared_ptr<eng::Group> MatchFound::showMatchFound(std::function<void()> onC
   turnButton_ = eng::Button::create(app_, foundGroup_.get(),
                                     {.id = "start box", .defaultFile = boxPicture, .overFile = boxPicture,
                                      .width = 240, .height = 240, .label = owner ? "Working..." : "Waiting...",
-                                     .fontSize = 30, .labelYOffset = 95});
+                                     .fontSize = 30, .labelYOffset = 80});
   turnButton_->x = kW / 2, turnButton_->y = 950;
   turnButton_->alpha = owner ? 0.5f : 0.6f;
   turnButton_->setEnabled(false);

@@ -57,7 +57,7 @@ void MultiplayTypeScene::create(const eng::SceneParams&) {
   rating_->setAnchor(1, 0);
   intro_ = d.newText(&view(), {.text = "Winning 'Best of 3' or 'Best of 5' offer the largest rewards in the game. If "
                                        "you're feeling lucky, try 'Ranked Buy In.'",
-                               .x = kW / 2, .y = kRuleY + 15, .fontSize = 28, .width = 700});
+                               .x = kW / 2, .y = kRuleY + 8, .fontSize = 23, .width = 760});
   intro_->setAnchor(0.5f, 0);
 
   for (int i = 0; i < 4; ++i) {
@@ -65,7 +65,7 @@ void MultiplayTypeScene::create(const eng::SceneParams&) {
     auto b = eng::Button::create(app(), &view(),
                                  {.id = s.label, .defaultFile = theme[s.key], .overFile = theme[std::string(s.key) + "_over"],
                                   .width = S_boxSize, .height = S_boxSize, .label = s.label,
-                                  .labelColorDefault = kBlue, .fontSize = 30, .labelYOffset = 95,
+                                  .labelColorDefault = kBlue, .fontSize = 30, .labelYOffset = 80,
                                   .onRelease = [this, i](eng::ButtonEvent&) {
                                     pick(i);
                                     return true;
@@ -81,7 +81,7 @@ void MultiplayTypeScene::create(const eng::SceneParams&) {
                                 {.id = "use invite code", .defaultFile = theme["multi_widget_button"],
                                  .overFile = theme["multi_widget_button_over"], .width = S_boxSize,
                                  .height = S_boxSize, .label = "Use Invite Code", .labelColorDefault = kBlue,
-                                 .fontSize = 30, .labelYOffset = 95, .onRelease = [this](eng::ButtonEvent&) {
+                                 .fontSize = 30, .labelYOffset = 80, .onRelease = [this](eng::ButtonEvent&) {
                                    app().scenes().showOverlay("virarivi.multiplayer.useinvitecode",
                                                               {.isModal = true, .effect = "fade", .time = 200});
                                    return true;
