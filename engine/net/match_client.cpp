@@ -6,24 +6,18 @@
 #include "engine/core/log.hpp"
 #include "engine/net/match_transport.hpp"
 #include "engine/net/match_wire.hpp"
+#include "engine/system/bounded_json.hpp"
 #include "engine/system/settings.hpp"
 
 namespace eng {
-namespace {
 
-// Payloads arrive as msgpack; the game reads JSON text. A payload that does not decode is dropped.
-bool msgpackToJsonText(const std::string& bytes, std::string& out) {
-  if (bytes.empty()) {
-    out = "null";
-    return true;
-  }
-  nlohmann::json value = nlohmann::json::from_msgpack(bytes, true, false);
-  if (value.is_discarded()) return false;
-  out = value.dump();
-  return true;
+// Payloads arrive as msgpack; the game reads JSON text.
+std::optional<std::string> matchPayloadAsJsonText(const std::string& msgpack) {
+  if (msgpack.empty()) return "null";
+  auto value = parseBoundedMsgpack(msgpack, kMaxMatchMessageBytes);
+  if (!value) return std::nullopt;
+  return value->dump();
 }
-
-}  // namespace
 
 MatchClient::MatchClient(App& app) : app_(app) {
   std::string address = Settings(app).get("matchServer");
@@ -83,8 +77,9 @@ MatchTransport& MatchClient::transport() {
                 if (h.joined) h.joined(event.text);
                 break;
               case MatchRoomEvent::Message: {
-                std::string json;
-                if (msgpackToJsonText(event.payload, json) && h.message) h.message(event.text, json);
+                auto json = matchPayloadAsJsonText(event.payload);
+                if (!json) app_.log().info("match message dropped: too long, too deep or malformed");
+                else if (h.message) h.message(event.text, *json);
                 break;
               }
               case MatchRoomEvent::Dropped:

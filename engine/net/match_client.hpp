@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -27,6 +28,14 @@ struct MatchRoomHandlers {
   // lost for longer than the window (4003).
   std::function<void(int closeCode)> closed;
 };
+
+// The longest message or answer the client reads from the match service; the service's own limits
+// on a payload and a chat line are a few KiB, so anything near this is not from a sound peer.
+inline constexpr std::size_t kMaxMatchMessageBytes = 16 * 1024;
+
+// A room message's msgpack payload as JSON text (an empty payload is null); nothing when it is
+// longer than kMaxMatchMessageBytes, nests too deep or does not decode.
+std::optional<std::string> matchPayloadAsJsonText(const std::string& msgpack);
 
 struct MatchHttpAnswer {
   int status = 0;  // 0: the server could not be reached

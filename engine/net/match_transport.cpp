@@ -20,7 +20,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/net/match_client.hpp"
 #include "engine/net/match_wire.hpp"
+#include "engine/system/bounded_json.hpp"
 
 namespace eng {
 
@@ -181,7 +183,7 @@ struct MatchTransport::Impl {
 
   awaitable<void> runRoom(std::shared_ptr<Room> room) {
     HttpResult seat = co_await httpPost(host, port, room->path, room->body, room->token);
-    nlohmann::json reservation = nlohmann::json::parse(seat.body, nullptr, false);
+    nlohmann::json reservation = parseBoundedJson(seat.body, kMaxMatchMessageBytes).value_or(nullptr);
     if (seat.status != 200 || !reservation.is_object() || !reservation["sessionId"].is_string() ||
         !reservation["roomId"].is_string() || !reservation["processId"].is_string()) {
       rooms.erase(room->id);

@@ -31,4 +31,30 @@ std::optional<nlohmann::json> parseBoundedJson(std::string_view text, std::size_
   return value;
 }
 
+namespace {
+
+// Builds the value as the ordinary reader does, but stops at the first array or object past the
+// depth limit, before the reader descends into it.
+struct DepthBoundedBuilder : nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+  using Base = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
+  explicit DepthBoundedBuilder(nlohmann::json& into) : Base(into, /*allow_exceptions=*/false) {}
+  bool start_object(std::size_t n) { return ++depth <= kMaxJsonDepth && Base::start_object(n); }
+  bool start_array(std::size_t n) { return ++depth <= kMaxJsonDepth && Base::start_array(n); }
+  bool end_object() { return --depth, Base::end_object(); }
+  bool end_array() { return --depth, Base::end_array(); }
+  int depth = 0;
+};
+
+}  // namespace
+
+std::optional<nlohmann::json> parseBoundedMsgpack(std::string_view bytes, std::size_t maxBytes) {
+  if (bytes.size() > maxBytes) return std::nullopt;
+  nlohmann::json value;
+  DepthBoundedBuilder builder(value);
+  if (!nlohmann::json::sax_parse(bytes.begin(), bytes.end(), &builder, nlohmann::json::input_format_t::msgpack))
+    return std::nullopt;
+  if (builder.is_errored() || value.is_discarded()) return std::nullopt;
+  return value;
+}
+
 }  // namespace eng

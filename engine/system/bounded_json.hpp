@@ -16,6 +16,10 @@ inline constexpr std::size_t kMaxJsonBytes = 4 * 1024 * 1024;
 // stop there and ignore what follows), nests deeper than kMaxJsonDepth or does not parse.
 std::optional<nlohmann::json> parseBoundedJson(std::string_view text, std::size_t maxBytes = kMaxJsonBytes);
 
+// The same limits for a msgpack document (the match service's messages): nothing when it is longer
+// than maxBytes, nests deeper than kMaxJsonDepth, is cut short or has bytes after its one value.
+std::optional<nlohmann::json> parseBoundedMsgpack(std::string_view bytes, std::size_t maxBytes);
+
 // The deepest nesting of arrays and objects in a JSON text, counted outside strings.
 int jsonNestingDepth(std::string_view text);
 

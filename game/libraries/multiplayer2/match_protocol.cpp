@@ -2,6 +2,8 @@
 // match. The server names the sender of every message; commands only one side may give are taken
 // only from that side.
 #include "engine/core/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/system/bounded_json.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/virarivi/constants.hpp"
@@ -137,9 +139,12 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
 
 void Multiplayer2::roomChat(const std::string& sender, const std::string& text) {
   if (sender == myId() || !isMember(sender)) return;
-  nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
-  if (record.is_discarded()) return;
-  if (endGameListener_) endGameListener_(record);
+  auto record = eng::parseBoundedJson(text, eng::kMaxMatchMessageBytes);
+  if (!record) {
+    app_.log().info("match chat line dropped: too long, too deep or malformed");
+    return;
+  }
+  if (endGameListener_) endGameListener_(*record);
 }
 
 void Multiplayer2::userLeft(const std::string& userId) {

@@ -1,6 +1,7 @@
 // Matchmaking: from a signed-in player to a full room whose opponents' cards have been read.
 #include "engine/core/app.hpp"
 #include "engine/core/log.hpp"
+#include "engine/system/bounded_json.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/multiplayer2/match_card.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
@@ -89,7 +90,7 @@ void Multiplayer2::joinRoom(const std::string& method, const std::string& target
   };
   h.message = [this, handle](const std::string& type, const std::string& json) {
     if (room_ != *handle) return;
-    nlohmann::json message = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json message = eng::parseBoundedJson(json, eng::kMaxMatchMessageBytes).value_or(nullptr);
     if (message.is_object()) roomMessage(type, message);
   };
   h.closed = [this, handle](int code) {
@@ -202,7 +203,7 @@ void Multiplayer2::useInviteCode(const std::string& code, std::function<void(con
   auto lookup = [this, code, valid, invalid] {
     nlohmann::json body = {{"userName", myId()}, {"code", code}};
     client_.post("/lintrel/code", body.dump(), token(), [this, code, valid, invalid](const eng::MatchHttpAnswer& a) {
-      nlohmann::json room = nlohmann::json::parse(a.body, nullptr, false);
+      nlohmann::json room = eng::parseBoundedJson(a.body, eng::kMaxMatchMessageBytes).value_or(nullptr);
       if (a.status != 200 || !room.is_object() || textOr(room, "roomId", "").empty()) {
         if (invalid) invalid();
         return;
@@ -227,7 +228,7 @@ void Multiplayer2::getUsersOnline(std::function<void(const std::vector<std::stri
     nlohmann::json body = {{"userName", myId()}};
     client_.post("/lintrel/online", body.dump(), token(), [done](const eng::MatchHttpAnswer& a) {
       std::vector<std::string> names;
-      nlohmann::json answer = nlohmann::json::parse(a.body, nullptr, false);
+      nlohmann::json answer = eng::parseBoundedJson(a.body, eng::kMaxMatchMessageBytes).value_or(nullptr);
       if (a.status == 200 && answer.is_object() && answer["users"].is_array())
         for (const auto& n : answer["users"])
           if (n.is_string()) names.push_back(n);

@@ -2,6 +2,7 @@
 
 #include "engine/core/app.hpp"
 #include "engine/core/log.hpp"
+#include "engine/system/bounded_json.hpp"
 #include "engine/system/credentials.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/multiplayer2/match_card.hpp"
@@ -130,7 +131,7 @@ void Multiplayer2::connectAnswered(const eng::MatchHttpAnswer& answer) {
   connecting_ = false;
   auto waiting = std::move(waiting_);
   waiting_.clear();
-  nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
+  nlohmann::json body = eng::parseBoundedJson(answer.body, eng::kMaxMatchMessageBytes).value_or(nullptr);
   if (answer.status == 200 && body.is_object() && body["token"].is_string()) {
     eng::Credentials credentials(app_);
     const std::string issued = body["token"];
