@@ -27,6 +27,8 @@
 #include "game/qplayinterstitial.hpp"
 #include "game/scores.hpp"
 #include "game/virarivi/gamehistory.hpp"
+#include "game/virarivi/perks.hpp"
+#include "game/virarivi/revisions.hpp"
 #include "game/virarivi/gamesummary.hpp"
 #include "game/virarivi/getzyncaps.hpp"
 #include "game/virarivi/interstitial.hpp"
@@ -84,6 +86,8 @@ void registerScenes(eng::App& app) {
   registerNewProfileScene(app);
   registerRewardStoreHomeScene(app);
   registerTransactionsScene(app);
+  registerPerksScene(app);
+  registerRevisionsScene(app);
 }
 
 const char* firstSceneKey(eng::App&) {

@@ -1,5 +1,6 @@
 #include "game/libraries/revisions/revisions.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/libraries/virarivi/dump.hpp"
@@ -10,7 +11,9 @@ namespace {
 // A value a hair under a cap (summed steps of 0.1) still counts as at the cap.
 constexpr double kTolerance = 1e-9;
 
-double onGrid(const Detail& r, double steps) { return r.lowcap + steps * r.increment; }
+// Rounded to a millionth, which the increments' one decimal needs, so that three steps of 0.1
+// store 0.3 itself and three steps back store exactly 0.
+double onGrid(const Detail& r, double steps) { return std::round((r.lowcap + steps * r.increment) * 1e6) / 1e6; }
 double stepsOf(const Detail& r, double value) { return std::round((value - r.lowcap) / r.increment); }
 }  // namespace
 

@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace eng {
+class App;
+class Button;
+class Group;
+class Text;
+}  // namespace eng
+
+namespace lintrel {
+
+// The frame of the screens that change a profile (perks, revisions): the full-screen background,
+// the navigation button (its pane's Back returns to the previous screen), the profile's small badge
+// at the top left, the name in accent blue beside it, "Level N: <screen>" under it and a red rule.
+class ProfileFrame {
+ public:
+  static constexpr float kRuleY = 175, kPointsY = 215;
+
+  // The points line under the rule: the label, the balance in accent blue and the next-award hint.
+  struct PointsLine {
+    std::shared_ptr<eng::Text> label, balance, hint;
+  };
+
+  ProfileFrame(eng::App& app, eng::Group& view, std::string screenName);
+  // Shows the profile's name, level and badge; the badge is made anew and runs `onBadge`.
+  void show(const nlohmann::json& profile, std::function<void()> onBadge = {});
+  PointsLine addPointsLine(const std::string& label, const std::string& balanceName);
+
+  eng::Text& name() { return *name_; }
+  eng::Text& heading() { return *heading_; }
+  eng::Button& navButton() { return *nav_; }
+  eng::Button& badge() { return *badge_; }
+
+ private:
+  eng::App& app_;
+  eng::Group& view_;
+  std::string screenName_;
+  std::shared_ptr<eng::Text> name_, heading_;
+  std::shared_ptr<eng::Button> nav_, badge_;
+};
+
+// Half-transparent red band behind a row, across the screen.
+void addRowBand(eng::App& app, eng::Group& group, float centerY, float height);
+
+inline constexpr unsigned char kAccentBlue[3] = {0, 157, 255};
+
+}  // namespace lintrel
