@@ -231,38 +231,19 @@ void MenuScene::startMusic() {
 }
 
 void MenuScene::applyLoginRule() {
-  auto& lib = app().module<Virarivi>();
-  nlohmann::json doc = lib.getGlobals();
-  auto expiry = doc.find(globals::facebookAccessTokenExpiresOn);
-  bool valid = lib.facebookAccessToken() && expiry != doc.end() && expiry->is_number() &&
-               expiry->get<double>() >= static_cast<double>(app().device().now());
-  if (valid) {
+  auto& social = app().module<Social>();
+  if (social.hasValidLogin()) {
     showLoginButton(false);
     return;
   }
-  lib.clearFacebookAccessToken();
-  doc.erase(globals::facebookAccessTokenExpiresOn);
-  lib.saveGlobals(doc);
+  social.forgetLogin();
   showLoginButton(true);
 }
 
-// The login leaves for the social network's own dialog carrying a state of this login; the answer
-// comes back as an app link, which stores the token and returns here, and the next visit hides the
-// button.
+// The social network's login sheet; a successful login hides the button. A refused or cancelled
+// one leaves it, so the player can try again.
 void MenuScene::startSocialLogin() {
-  auto& lib = app().module<Virarivi>();
-  const std::string appId = lib.serviceSettings().facebookAppId;
-  const std::string dialog = app().module<eng::Settings>().get("facebookLoginUrl");
-  if (appId.empty() || dialog.rfind("https://", 0) != 0) {
-    app().log().info("social login is not set up on this device (app id or https login address missing)");
-    return;
-  }
-  lib.sceneHandoffs.facebookLoginOnly = true;
-  const std::string state = app().module<Social>().beginLogin();
-  const std::string url = dialog + "?client_id=" + eng::escapePathSegment(appId) + "&redirect_uri=" +
-                          eng::escapePathSegment("fb" + appId + "://authorize") +
-                          "&response_type=token&scope=user_friends&state=" + state;
-  app().module<eng::UrlOpener>().open(url);
+  app().module<Social>().facebookLogin([this] { showLoginButton(false); });
 }
 
 void MenuScene::rebuildPromoTiles() {

@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -35,6 +36,55 @@ bool UrlOpener::open(const std::string& url) {
   }
   opened_.push_back(url);
   if (!app_.backend() || !app_.backend()->isWindow()) return true;
+  return spawnOpener(url);
+}
+
+bool UrlOpener::isComposeAddress(const std::string& address) {
+  auto starts = [&](const std::string& p) { return address.size() > p.size() && address.compare(0, p.size(), p) == 0; };
+  if (!starts("mailto:") && !starts("sms:")) return false;
+  // Composed messages arrive percent-encoded: one plain argument with no blank or control character.
+  return std::none_of(address.begin(), address.end(),
+                      [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) || c == ' '; });
+}
+
+namespace {
+// The desktop's handler of a scheme, as xdg-mime names it; empty when there is none.
+bool desktopHandles(const std::string& scheme) {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  const std::string type = "x-scheme-handler/" + scheme;
+  const char* argv[] = {"xdg-mime", "query", "default", type.c_str(), nullptr};
+  pid_t pid = 0;
+  int started = posix_spawnp(&pid, "xdg-mime", &actions, nullptr, const_cast<char* const*>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  std::string out;
+  char buf[256];
+  for (ssize_t n; started == 0 && (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+  close(fds[0]);
+  if (started == 0) waitpid(pid, nullptr, 0);
+  return out.find_first_not_of(" \n") != std::string::npos;
+}
+}  // namespace
+
+bool UrlOpener::openCompose(const std::string& address) {
+  if (!isComposeAddress(address)) {
+    app_.log().info("refused to open an address that is not a plain mailto: or sms: address");
+    return false;
+  }
+  const std::string scheme = address.substr(0, address.find(':'));
+  const bool window = app_.backend() && app_.backend()->isWindow();
+  bool handled = hasHandler ? hasHandler(scheme) : window && desktopHandles(scheme);
+  if (!handled) return false;
+  opened_.push_back(address);
+  return !window || spawnOpener(address);
+}
+
+bool UrlOpener::spawnOpener(const std::string& url) {
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {

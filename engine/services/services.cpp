@@ -7,6 +7,7 @@
 #include "engine/services/local_game_network.hpp"
 #include "engine/services/local_rewarded_video.hpp"
 #include "engine/services/local_store.hpp"
+#include "engine/services/local_social_network.hpp"
 
 namespace eng {
 
@@ -50,6 +51,12 @@ Store& Services::store() { return localStore(); }
 LocalStore& Services::localStore() {
   if (!store_) store_ = std::make_unique<LocalStore>(app_);
   return *store_;
+}
+
+SocialNetwork& Services::socialNetwork() { return localSocialNetwork(); }
+LocalSocialNetwork& Services::localSocialNetwork() {
+  if (!social_) social_ = std::make_unique<LocalSocialNetwork>(app_);
+  return *social_;
 }
 
 }  // namespace eng

@@ -15,6 +15,8 @@ class RewardedVideo;
 class LocalRewardedVideo;
 class Store;
 class LocalStore;
+class SocialNetwork;
+class LocalSocialNetwork;
 
 // The outside services (game network, social network, store, ads, push, analytics, cloud documents,
 // match client). Each is an interface with a local implementation that works on this machine, made
@@ -44,6 +46,8 @@ class Services {
 
   Store& store();
   LocalStore& localStore();
+  SocialNetwork& socialNetwork();
+  LocalSocialNetwork& localSocialNetwork();
 
  private:
   App& app_;
@@ -54,6 +58,7 @@ class Services {
   std::unique_ptr<LocalAdNetwork> ads_;
   std::unique_ptr<LocalRewardedVideo> video_;
   std::unique_ptr<LocalStore> store_;
+  std::unique_ptr<LocalSocialNetwork> social_;
 };
 
 }  // namespace eng

@@ -9,8 +9,9 @@ class App;
 
 namespace lintrel {
 
-// The social network as far as start-up and app links need it: the install ping, the one-time state
-// of a login this app started, and invitation codes handed in by a link.
+// The game's social side: the install ping, the social-network login (its one-time state, the
+// stored token and its expiry), and invitation codes handed in by a link. The e-mail and text
+// invitations are in invitations.hpp.
 class Social {
  public:
   explicit Social(eng::App& app);
@@ -24,6 +25,18 @@ class Social {
   std::string beginLogin();
   // True once, for the answer of the login this app started most recently; the state is used up.
   bool acceptLoginAnswer(const std::string& state);
+
+  // The player logs in through the social network; `done` runs after a successful login only. The
+  // answer also comes back as an app link carrying the state of this login (see app_links).
+  void facebookLogin(std::function<void()> done);
+  // Keeps a login's token in the credentials store and its expiry and freshness in the globals.
+  void storeLogin(const std::string& token, long long expiresOn, bool fresh);
+  // A stored login counts when its token and expiry are there and the expiry is not past.
+  bool hasValidLogin();
+  // Removes the token and its expiry.
+  void forgetLogin();
+  // The state of a login that ended without an answer is dropped, so no late link can use it.
+  void abandonLogin();
 
   // An invitation code as a link carries it: 1 to 10 letters and digits, any case; the code in capitals.
   static std::optional<std::string> normalizeInviteCode(const std::string& code);

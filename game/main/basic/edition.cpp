@@ -11,6 +11,7 @@ BuildSettings freeSettings() {
   s.interstitialEnabled = true;
   s.startingZynCaps = 10;
   s.playPackageName = "com.lintrel.game";
+  s.facebookAppId = "318204476591230";
   return s;
 }
 }  // namespace

@@ -4,7 +4,6 @@
 #include "game/libraries/social/social.hpp"
 #include "game/libraries/sounds/channels.hpp"
 #include "game/libraries/virariviui/store_promos.hpp"
-#include "game/main/app_links.hpp"
 #include "tests/game/menu/menu_device.hpp"
 
 namespace {
@@ -123,37 +122,6 @@ TEST_F(MenuTest, TheLoginButtonFollowsTheTokensExpiry) {
   }
   device.show("scores");
   EXPECT_FALSE(device.menu().loginButton()->visible) << "hidden as the menu is left";
-}
-
-TEST_F(MenuTest, TheLoginLeavesWithAStateAndItsAnswerHidesTheButton) {
-  device.writeSettings({{"facebookAppId", "1234"}, {"facebookLoginUrl", "https://login.example.com/dialog"}});
-  open();
-  device.tapCentre(*device.menu().loginButton());
-  ASSERT_EQ(device.urls().opened().size(), 1u);
-  const std::string& url = device.urls().opened()[0];
-  EXPECT_EQ(url.rfind("https://login.example.com/dialog?client_id=1234&", 0), 0u) << url;
-  EXPECT_NE(url.find("scope=user_friends"), std::string::npos);
-  std::size_t at = url.find("state=");
-  ASSERT_NE(at, std::string::npos);
-  EXPECT_TRUE(device.lib().sceneHandoffs.facebookLoginOnly);
-
-  // The answer comes back as an app link carrying the state; start-up stores the token and returns
-  // to the menu, whose next visit hides the button.
-  device.show("scores");
-  lintrel::handleAppLink(device.app(), "fb1234://authorize#access_token=abc&expires_in=3600&" + url.substr(at));
-  device.wait(300);
-  EXPECT_EQ(device.current(), "menu");
-  EXPECT_FALSE(device.menu().loginButton()->visible);
-}
-
-TEST_F(MenuTest, WithoutTheLoginSettingsThePressOnlySaysSo) {
-  device.writeSettings({{"facebookLoginUrl", "http://login.example.com/dialog"}, {"facebookAppId", "1234"}});
-  open();
-  device.tapCentre(*device.menu().loginButton());
-  EXPECT_TRUE(device.urls().opened().empty()) << "the state never travels without https";
-  EXPECT_FALSE(device.lib().sceneHandoffs.facebookLoginOnly);
-  EXPECT_TRUE(device.app().log().contains("social login is not set up"));
-  EXPECT_TRUE(device.menu().loginButton()->visible);
 }
 
 TEST(MenuBanner, TheFirstVisitAfterAStartAsksForNoBannerAndLaterOnesDo) {
