@@ -35,9 +35,8 @@ void Social::forgetLogin() {
   auto& vr = app_.module<Virarivi>();
   vr.clearFacebookAccessToken();
   nlohmann::json doc = vr.getGlobals();
-  if (!doc.contains(globals::facebookAccessTokenExpiresOn)) return;
   doc.erase(globals::facebookAccessTokenExpiresOn);
-  vr.saveGlobals(doc);
+  vr.saveGlobals(doc);  // writes only what changed; a first start makes the document here
 }
 
 void Social::abandonLogin() {
