@@ -57,6 +57,12 @@ void LocalSocialNetwork::emit(const SocialEvent& event) {
   if (listener) listener(event);
 }
 
+void LocalSocialNetwork::emitDialog(const SocialEvent& event) {
+  auto listener = listener_ ? listener_ : dialogFallback_;
+  if (listener) listener(event);
+  else app_.log().info("social network: nobody listens for the dialog's answer");
+}
+
 void LocalSocialNetwork::closeSheet() {
   // At the next step, so that the closing tap ends on the sheet and not on the game.
   if (!sheet_) return;
@@ -128,8 +134,10 @@ void LocalSocialNetwork::finishLogin(const SocialLoginRequest& request, Answer a
                                              "&expires_in=" + std::to_string(lifetime) + "&state=" + request.state);
 }
 
-void LocalSocialNetwork::showDialog(const std::string& action, const std::string& title, const std::string& message) {
+void LocalSocialNetwork::showDialog(const std::string& action, const std::string& title, const std::string& message,
+                                    Listener whenNoLogin) {
   ++calls_.dialog;
+  dialogFallback_ = std::move(whenNoLogin);
   if (action != "apprequests") {
     app_.log().info("social network: no dialog \"" + action + "\" here");
     return;
@@ -138,7 +146,7 @@ void LocalSocialNetwork::showDialog(const std::string& action, const std::string
     return later([this] {
       SocialEvent e;
       e.type = SocialEvent::Type::Dialog, e.isError = true, e.response = "the dialog could not be opened";
-      emit(e);
+      emitDialog(e);
     });
   }
   if (behaviour.dialogSends) {
@@ -168,8 +176,7 @@ void LocalSocialNetwork::finishDialog(bool send, const std::vector<std::string>&
     for (std::size_t i = 0; i < to.size(); ++i) e.response += "&to%5B" + std::to_string(i) + "%5D=" + to[i];
   }
   app_.log().info(std::string("social network: request dialog ") + (e.didComplete ? "sent" : "closed"));
-  if (!listener_) app_.log().info("social network: no login listens for the dialog's answer");
-  emit(e);
+  emitDialog(e);
 }
 
 }  // namespace eng

@@ -37,7 +37,8 @@ class LocalSocialNetwork : public SocialNetwork {
   ~LocalSocialNetwork() override;
 
   void login(const SocialLoginRequest& request, Listener listener) override;
-  void showDialog(const std::string& action, const std::string& title, const std::string& message) override;
+  void showDialog(const std::string& action, const std::string& title, const std::string& message,
+                  Listener whenNoLogin = nullptr) override;
 
   Behaviour behaviour;
   const Calls& calls() const { return calls_; }
@@ -58,12 +59,13 @@ class LocalSocialNetwork : public SocialNetwork {
   void finishLogin(const SocialLoginRequest& request, Answer answer);
   void finishDialog(bool send, const std::vector<std::string>& to);
   void emit(const SocialEvent& event);
+  void emitDialog(const SocialEvent& event);
   void closeSheet();
 
   App& app_;
   Owner owner_;
   Calls calls_;
-  Listener listener_;
+  Listener listener_, dialogFallback_;
   SocialLoginRequest lastRequest_;
   std::set<std::string> granted_;
   std::unique_ptr<SocialSheet> sheet_;

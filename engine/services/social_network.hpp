@@ -36,8 +36,10 @@ class SocialNetwork {
   virtual ~SocialNetwork() = default;
   // A new login's listener replaces the last one; dialogs report to it.
   virtual void login(const SocialLoginRequest& request, Listener listener) = 0;
-  // The dialog of that name ("apprequests"), with a title and a message.
-  virtual void showDialog(const std::string& action, const std::string& title, const std::string& message) = 0;
+  // The dialog of that name ("apprequests"), with a title and a message. Its completion goes to the
+  // latest login's listener; before any login of this run, to `whenNoLogin`.
+  virtual void showDialog(const std::string& action, const std::string& title, const std::string& message,
+                          Listener whenNoLogin = nullptr) = 0;
 };
 
 }  // namespace eng

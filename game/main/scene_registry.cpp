@@ -12,6 +12,7 @@
 #include "game/menu.hpp"
 #include "game/modes.hpp"
 #include "game/modes2.hpp"
+#include "game/multiplayer/facebook.hpp"
 #include "game/multiplayer/matchstyle.hpp"
 #include "game/virarivi/multiplayer/multiplaytype.hpp"
 #include "game/ourgames.hpp"
@@ -26,6 +27,7 @@
 #include "game/playvirarivi.hpp"
 #include "game/qplayinterstitial.hpp"
 #include "game/scores.hpp"
+#include "game/tips.hpp"
 #include "game/virarivi/gamehistory.hpp"
 #include "game/virarivi/perks.hpp"
 #include "game/virarivi/revisions.hpp"
@@ -72,6 +74,8 @@ void registerScenes(eng::App& app) {
   registerPlayViraviviScene(app);
   registerQuickPlayInterstitial(app);
   registerScoresScene(app);
+  registerSocialShareScenes(app);
+  registerTipsScene(app);
   registerSlotsScene(app);
   registerSlotsOddsScene(app);
   registerUseZynCapsScene(app);

@@ -12,14 +12,13 @@ namespace lintrel {
 
 namespace {
 
-// The side screens a news link may open. Boards, match screens, overlays and the older
-// friends-invite screen (which starts a social-network login by itself) are not among them.
-constexpr std::array<std::string_view, 17> kNewsScenes{
+// The side screens a news link may open. Boards, match screens and overlays are not among them.
+constexpr std::array<std::string_view, 18> kNewsScenes{
     scenes::menu,       scenes::modes,     "modes2",           scenes::scores,     scenes::classicintro,
     scenes::kredits,    scenes::ourgames,  scenes::careerHome, scenes::rewardStoreHome,
     scenes::useZynCaps, scenes::slots,     "virarivi.newsandtips",
     // Older screens that only news leads to.
-    "settings", "help", "introover", "leaderboards", "ourgamesold"};
+    "settings", "help", "introover", "leaderboards", "ourgamesold", "tips"};
 
 bool hasControlCharacters(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });

@@ -164,7 +164,6 @@ TEST_F(MenuNewsTest, AnItemWithoutASafeLinkIsShownWithoutOne) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"video", "https://news.example.com/"},  // an action that has no link
       {"scene", "playexpert"},
-      {"scene", "tips"},
       {"blog", "http://news.example.com/"},
       {"blog", "javascript:alert(1)"},
   };

@@ -251,7 +251,6 @@ TEST_F(PromosTest, MalformedItemsAreRefusedAndHostileLinksDropped) {
 
   const std::vector<std::pair<std::string, std::string>> linkless{
       {"scene", "playexpert"},        // a board
-      {"scene", "tips"},              // logs in to the social network by itself
       {"scene", "no.such.screen"},
       {"scene", "../menu"},
       {"blog", "http://news.example.com/plain"},
