@@ -58,6 +58,9 @@ App::App(AppConfig config) : config_(std::move(config)), modules_(*this) {
 App::~App() {
   // Game modules go first: they may still hold scenes' objects and call into the engine as they go.
   modules_.clear();
+  // A listener's callback may hold the last share of a module, whose destructor cancels its owner:
+  // let such callbacks go from a list of their own, so that cancel never walks a list being destroyed.
+  { auto listeners = std::move(frameListeners_); frameListeners_.clear(); }
   // Network workers stop before the queue they post answers to goes.
   services_->shutdown();
   scenes_.reset();

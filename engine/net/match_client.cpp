@@ -16,7 +16,8 @@ std::optional<std::string> matchPayloadAsJsonText(const std::string& msgpack) {
   if (msgpack.empty()) return "null";
   auto value = parseBoundedMsgpack(msgpack, kMaxMatchMessageBytes);
   if (!value) return std::nullopt;
-  return value->dump();
+  // Text inside msgpack is not checked as UTF-8 on decoding; replace bad bytes rather than throw.
+  return value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 MatchClient::MatchClient(App& app) : app_(app) {
