@@ -14,6 +14,7 @@
 #include "game/libraries/social/social.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virariviui/profile_frame.hpp"
 #include "game/libraries/virariviui/banners.hpp"
 #include "game/libraries/virariviui/furniture.hpp"
 #include "game/multiplayer/facebook.hpp"
@@ -22,7 +23,7 @@ namespace lintrel {
 
 namespace {
 constexpr float kMidX = eng::Display::kContentWidth / 2;
-constexpr float kBadgeSize = 140, kHeadX = 190, kRuleY = 175;
+constexpr float kHeadX = 190, kRuleY = 175;
 }  // namespace
 
 TipsScene::~TipsScene() = default;
@@ -96,13 +97,7 @@ void TipsScene::refreshProfile() {
   name_->setText(textOr(p, "name", ""));
   level_->setText("Level " + std::to_string(wholeOr(p, "level", 1)) + ": Facebook Friends");
   if (badge_) badge_->removeSelf();
-  eng::ButtonOptions o;
-  o.id = "badge";
-  o.defaultFile = textOr(p, "currentBadgeSmall", "assets/badges/unknown_badge_small.png");
-  o.overFile = textOr(p, "currentBadgeSmallOver", o.defaultFile);
-  o.width = kBadgeSize, o.height = kBadgeSize;
-  badge_ = eng::Button::create(app(), &view(), o);
-  badge_->x = 20 + kBadgeSize / 2, badge_->y = 20 + kBadgeSize / 2;
+  badge_ = addProfileBadge(app(), view(), p);
 }
 
 void TipsScene::startLogin() {

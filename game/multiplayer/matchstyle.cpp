@@ -9,6 +9,7 @@
 #include "game/libraries/theme.hpp"
 #include "game/libraries/turnmatch/turnmatch.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virariviui/profile_frame.hpp"
 #include "game/libraries/virariviui/furniture.hpp"
 #include "game/libraries/virariviui/nav_layout.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
@@ -17,7 +18,6 @@
 namespace lintrel {
 namespace {
 
-constexpr float kBadgeSize = 140;
 constexpr float kHeadX = 190;  // right of the badge
 constexpr float kRuleY = 175;
 
@@ -69,13 +69,7 @@ void MatchStyleScene::refreshProfile() {
   name_->setText(textOr(p, "name", ""));
   level_->setText("Level " + std::to_string(wholeOr(p, "level", 1)) + ": Match Style");
   if (badge_) badge_->removeSelf();
-  eng::ButtonOptions o;
-  o.id = "badge";
-  o.defaultFile = textOr(p, "currentBadgeSmall", "assets/badges/unknown_badge_small.png");
-  o.overFile = textOr(p, "currentBadgeSmallOver", o.defaultFile);
-  o.width = kBadgeSize, o.height = kBadgeSize;
-  badge_ = eng::Button::create(app(), &view(), o);
-  badge_->x = 20 + kBadgeSize / 2, badge_->y = 20 + kBadgeSize / 2;
+  badge_ = addProfileBadge(app(), view(), p);
 }
 
 void registerMatchStyleScene(eng::App& app) {

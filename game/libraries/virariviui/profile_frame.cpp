@@ -42,6 +42,11 @@ void ProfileFrame::show(const nlohmann::json& profile, std::function<void()> onB
   name_->setText(textOr(profile, vp::name, ""));
   heading_->setText("Level " + std::to_string(wholeOr(profile, vp::level, 1)) + ": " + screenName_);
   if (badge_) badge_->removeSelf();
+  badge_ = addProfileBadge(app_, view_, profile, std::move(onBadge));
+}
+
+std::shared_ptr<eng::Button> addProfileBadge(eng::App& app, eng::Group& view, const nlohmann::json& profile,
+                                             std::function<void()> onBadge) {
   eng::ButtonOptions o;
   o.id = "badge";
   o.defaultFile = textOr(profile, vp::currentBadgeSmall, "");
@@ -52,8 +57,9 @@ void ProfileFrame::show(const nlohmann::json& profile, std::function<void()> onB
     if (onBadge) onBadge();
     return true;
   };
-  badge_ = eng::Button::create(app_, &view_, o);
-  badge_->x = badge_->y = kMargin + kBadgeSize / 2;
+  auto badge = eng::Button::create(app, &view, o);
+  badge->x = badge->y = kMargin + kBadgeSize / 2;
+  return badge;
 }
 
 ProfileFrame::PointsLine ProfileFrame::addPointsLine(const std::string& label, const std::string& balanceName) {

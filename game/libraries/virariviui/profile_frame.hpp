@@ -43,6 +43,11 @@ class ProfileFrame {
   std::shared_ptr<eng::Button> nav_, badge_;
 };
 
+// The profile's small badge at the top left of a profile-headed screen (the unknown badge when it has
+// none), made anew on each call; a release runs `onBadge`.
+std::shared_ptr<eng::Button> addProfileBadge(eng::App& app, eng::Group& view, const nlohmann::json& profile,
+                                             std::function<void()> onBadge = {});
+
 // Half-transparent red band behind a row, across the screen.
 void addRowBand(eng::App& app, eng::Group& group, float centerY, float height);
 
