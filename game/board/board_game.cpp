@@ -52,6 +52,7 @@ eng::TimerId BoardGame::after(std::int64_t ms, std::function<void()> fn) {
 void BoardGame::end() {
   if (ended_) return;
   ended_ = true;
+  for (auto& extra : extras_) extra->gameLeft(*this);
   alive_.reset();
   app_.cancelOwner(owner_);
   gameTimer_ = restTimer_ = 0;

@@ -16,6 +16,7 @@ constexpr int kPowerupFloatMs = 1000;
 }  // namespace
 
 int BoardGame::clearAfterMoves(bool byDrop, bool penalty) {
+  for (auto& extra : extras_) extra->clearPassStarting(*this);
   std::vector<BoardCell> found;
   found.reserve(static_cast<std::size_t>(grid_.defs().columns() * grid_.defs().rows()));
   mode_.clears.rule(grid_, found);

@@ -98,6 +98,7 @@ void BoardGame::endGame() {
   dropHeldPiece();
   setSwitch(UnlockSwitchState::over);
   observer_->pauseButtonEnabled(false);
+  for (auto& extra : extras_) extra->gameEnding(*this);
   observer_->boardMusicStopped();
   if (stage_ == StageState::notstarted && mode_.clock.ending == GameEnding::timed) {
     executeBonusStage();

@@ -20,6 +20,10 @@ enum class UnlockSwitchState {
 };
 const char* unlockSwitchStateName(UnlockSwitchState state);
 
+// The animation of an emptied picture that only fades, at an even pace over showTime, without
+// growing or turning (a circle a cell event takes).
+inline constexpr const char* kFadeOnlyVanish = "alphaHidePoop";
+
 // A cell's new picture. The new image stands where the old one stands now, above the others.
 struct Reimage {
   ImageId oldImage = 0;

@@ -133,6 +133,8 @@ struct PicturePart {
       [](std::string_view kind, std::string_view) { return pieceImageFor(kind); };
   // Empty cells show a faint tile behind them (the scene draws them through the board helpers).
   bool emptyCellTiles = true;
+  // A drop takes the tiles away as it starts; else they stay until the refill redraws them.
+  bool tilesGoWhenDropping = true;
   // The picture that vanishes in an emptied cell's place, by the kind the cell held. Unset: the
   // cell's own picture grows and fades. An empty path: the old picture goes at once.
   std::function<std::string(std::string_view oldKind)> vanishImageFor;

@@ -17,6 +17,21 @@ constexpr std::int64_t kBombSwellMs = 200;
 constexpr std::int64_t kFlyAwayMs = 600;
 
 float f(double v) { return static_cast<float>(v); }
+
+// How an emptied picture goes: it grows to twice its size and fades over removeTime, or only fades
+// over showTime.
+eng::Tween vanish(const Reimage& r, const eng::DisplayObject& picture) {
+  eng::Tween out;
+  out.alpha = 0;
+  if (r.anim == kFadeOnlyVanish) {
+    out.time = r.showTime;
+    return out;
+  }
+  out.xScale = out.yScale = 2 * picture.xScale;
+  out.time = r.removeTime, out.easing = eng::Easing::InQuad;
+  if (r.spin) out.rotation = picture.rotation + 720;
+  return out;
+}
 }  // namespace
 
 PlayPieces::PlayPieces(eng::App& app, eng::Group& view, eng::Group& layer, eng::Owner owner)
@@ -182,19 +197,13 @@ void PlayPieces::reimaged(const GridPiece& piece, const Reimage& r) {
     copy->rotation = old->rotation;
     copy->name = "vanishing " + std::to_string(r.oldImage);
     retire(r.oldImage, 0);
-    eng::Tween out;
-    out.xScale = out.yScale = 2 * copy->xScale;
-    out.alpha = 0, out.time = r.removeTime, out.easing = eng::Easing::InQuad;
-    if (r.spin) out.rotation = copy->rotation + 720;
+    eng::Tween out = vanish(r, *copy);
     out.onComplete = [](eng::DisplayObject& o) { o.removeSelf(); };
     app_.transitions().to(owner_, copy, out);
   } else if (r.emptied) {
-    eng::Tween out;
-    out.xScale = out.yScale = 2 * old->xScale;
-    out.alpha = 0, out.time = r.removeTime, out.easing = eng::Easing::InQuad;
-    if (r.spin) out.rotation = old->rotation + 720;
+    eng::Tween out = vanish(r, *old);
     app_.transitions().to(owner_, old, out);
-    retire(r.oldImage, r.removeTime);
+    retire(r.oldImage, out.time);
   } else {
     // Beneath a new piece the old picture shows through while the new one fades in.
     retire(r.oldImage, r.anim == "alphaShow" ? r.showTime : 0);

@@ -403,7 +403,9 @@ void PlayScene::soundPlayed(BoardSound sound, SoundChannel channel) { playBoardS
 void PlayScene::bombArmed(int x, int y) { pieces_->bombArmed(game_->imageAt(x, y)); }
 void PlayScene::bombSwelling(int x, int y) { pieces_->bombSwelling(game_->imageAt(x, y)); }
 void PlayScene::bombBurst(int x, int y) { pieces_->bombBurst(game_->imageAt(x, y)); }
-void PlayScene::dropStarted() { app().module<PlayHelper>().clearBackground(); }
+void PlayScene::dropStarted() {
+  if (mode_.pictures.tilesGoWhenDropping) app().module<PlayHelper>().clearBackground();
+}
 void PlayScene::unlockSwitchChanged(UnlockSwitchState state) { hud_.setUnlockSwitch(state); }
 void PlayScene::pauseButtonEnabled(bool enabled) { hud_.setPauseEnabled(enabled && !gameEnded_); }
 void PlayScene::clockStarted(const ClockState& clock) {
