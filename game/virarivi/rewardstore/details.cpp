@@ -9,6 +9,7 @@
 #include "engine/widget/button.hpp"
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/catalog/catalog.hpp"
+#include "game/libraries/json_values.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/transaction/transaction.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
@@ -78,7 +79,9 @@ eng::GroupPtr StoreDetails::showDetails(const std::string& productId, std::funct
   body->setAnchor(0, 0);
   body->x = kLeft, body->y = heading->y + heading->height() + 24;
 
-  const float lower = kCardY + 40;
+  // With a price in reward points under the store's, the lower half starts higher to hold both rows.
+  const bool twoRows = product->contains(cp::iapCurrency) && product->contains(cp::pointstext);
+  const float lower = kCardY + (twoRows ? -80.f : 40.f);
   float columnX = kLeft;
   if (product->contains(cp::previewwide)) {
     auto wide = d.newImageRect(detailGroup_.get(), product->value(cp::previewwide, ""), 250, 120);
@@ -91,29 +94,17 @@ eng::GroupPtr StoreDetails::showDetails(const std::string& productId, std::funct
                                             .fontSize = 30, .color = kInk, .align = eng::TextAlign::Left});
   caption_->setAnchor(0, 0);
   caption_->x = columnX, caption_->y = lower;
+  float rowY = lower + 60;
   if (product->contains(cp::iapCurrency)) {
     auto label = d.newText(detailGroup_.get(), {.text = storeLabel() + ":", .fontSize = 28, .color = kBody,
                                                 .align = eng::TextAlign::Left});
     label->setAnchor(0, 0);
-    label->x = columnX, label->y = lower + 60;
+    label->x = columnX, label->y = rowY;
     price_ = d.newText(detailGroup_.get(), {.text = "", .font = eng::FontFace::SystemBold, .fontSize = 28,
                                             .color = kInk, .align = eng::TextAlign::Left});
     price_->setAnchor(0, 0);
     price_->x = columnX + label->width() + 14, price_->y = label->y;
-    buy_ = eng::Button::create(app_, detailGroup_.get(),
-                               {.id = "buy",
-                                .defaultFile = app_.module<Theme>()["rs_purchase_button"],
-                                .overFile = app_.module<Theme>()["rs_purchase_button_over"],
-                                .width = 220,
-                                .height = 66,
-                                .label = storeLabel(),
-                                .font = eng::FontFace::SystemBold,
-                                .fontSize = 24,
-                                .onRelease = [this](eng::ButtonEvent&) {
-                                  confirmPurchase();
-                                  return true;
-                                }});
-    buy_->x = columnX + 110, buy_->y = lower + 150 + 33;
+    buy_ = addBuyButton("buy", storeLabel(), iapType, columnX, rowY);
     setPagingEnabled(*buy_, false, 0.5f);
     auto& layer = app_.module<Transaction>();
     layer.init();
@@ -126,8 +117,49 @@ eng::GroupPtr StoreDetails::showDetails(const std::string& productId, std::funct
           [&layer](const eng::StoreTransaction& t) { layer.handleIapTransaction(t); });
     }
   }
+  if (product->contains(cp::pointstext)) addPointsRow(*product, columnX, product->contains(cp::iapCurrency) ? rowY + 180 : rowY);
   app_.transitions().to(owner_, detailGroup_, {.alpha = 1.f, .time = 400, .delay = 200, .easing = eng::Easing::OutExpo});
   return detailGroup_;
+}
+
+// A buy button under its price row, opening the confirmation for that payment.
+std::shared_ptr<eng::Button> StoreDetails::addBuyButton(const std::string& id, const std::string& label,
+                                                        const std::string& payment, float x, float rowY) {
+  auto button = eng::Button::create(app_, detailGroup_.get(),
+                                    {.id = id,
+                                     .defaultFile = app_.module<Theme>()["rs_purchase_button"],
+                                     .overFile = app_.module<Theme>()["rs_purchase_button_over"],
+                                     .width = 220,
+                                     .height = 66,
+                                     .label = label,
+                                     .font = eng::FontFace::SystemBold,
+                                     .fontSize = 24,
+                                     .onRelease = [this, payment](eng::ButtonEvent&) {
+                                       confirmPurchase(payment);
+                                       return true;
+                                     }});
+  button->x = x + 110, button->y = rowY + 90 + 33;
+  return button;
+}
+
+// The price in reward points: its label, the icon and the text, and a button that stays shut while
+// the balance is short of it.
+void StoreDetails::addPointsRow(const nlohmann::json& product, float x, float y) {
+  auto& d = app_.display();
+  auto label = d.newText(detailGroup_.get(), {.text = "Reward Points: ", .fontSize = 28, .color = kBody,
+                                              .align = eng::TextAlign::Left});
+  label->setAnchor(0, 0);
+  label->x = x, label->y = y;
+  auto icon = d.newImageRect(detailGroup_.get(), app_.module<Theme>()["reward_points"], 30, 30);
+  icon->setAnchor(0, 0);
+  icon->x = x + label->width() + 6, icon->y = y;
+  auto price = d.newText(detailGroup_.get(), {.text = product.value(cp::pointstext, ""), .font = eng::FontFace::SystemBold,
+                                              .fontSize = 28, .color = kInk, .align = eng::TextAlign::Left});
+  price->setAnchor(0, 0);
+  price->x = icon->x + 40, price->y = y;
+  points_ = addBuyButton("buy points", "Reward Points", rewardPointType, x, y);
+  const double balance = numberOr(app_.module<Virarivi>().getGlobals(), globals::rewardPointBalance, 0);
+  setPagingEnabled(*points_, balance >= product.value(cp::pointsnum, 0.0), 0.5f);
 }
 
 void StoreDetails::showPrice(const nlohmann::json& product) {
@@ -139,7 +171,7 @@ void StoreDetails::removeDetail() {
   app_.cancelOwner(owner_);
   if (detailGroup_) detailGroup_->removeSelf();
   detailGroup_.reset(), confirmRemoveDialogGroup_.reset(), purchaseCompleteDialogGroup_.reset();
-  buy_.reset(), purchase_.reset(), price_.reset(), caption_.reset();
+  buy_.reset(), points_.reset(), purchase_.reset(), price_.reset(), caption_.reset();
 }
 
 void StoreDetails::closeDetails() {
@@ -154,8 +186,10 @@ void StoreDetails::closeDetails() {
   }
 }
 
-void StoreDetails::confirmPurchase() {
+void StoreDetails::confirmPurchase(const std::string& payment) {
   if (confirmRemoveDialogGroup_ || !detailGroup_) return;
+  payment_ = payment;
+  const bool points = payment == rewardPointType;
   nlohmann::json* product = app_.module<Catalog>().findProduct(productId_);
   auto& d = app_.display();
   confirmRemoveDialogGroup_ = d.newGroup(detailGroup_.get());
@@ -164,13 +198,16 @@ void StoreDetails::confirmPurchase() {
   auto modal = d.newImageRect(confirmRemoveDialogGroup_.get(), app_.module<Theme>()["game_modal"], 700, 640);
   modal->x = 400, modal->y = 640;
   auto message = d.newText(confirmRemoveDialogGroup_.get(),
-                           {.text = "Confirm your " + accountName() + " purchase for the amount shown below.",
+                           {.text = points ? "Confirm your Reward Points purchase for the amount shown below. Reward "
+                                             "Points will be deducted from your current balance."
+                                           : "Confirm your " + accountName() + " purchase for the amount shown below.",
                             .fontSize = 32, .width = 580});
   message->x = 400, message->y = 440;
   auto item = d.newText(confirmRemoveDialogGroup_.get(), {.text = "Item: " + product->value(cp::name, ""),
                                                           .fontSize = 30, .width = 580});
   item->x = 400, item->y = 560;
-  const std::string amount = product->value(cp::iapData, nlohmann::json::object()).value(cp::localizedPrice, "");
+  const std::string amount = points ? product->value(cp::pointstext, "") + " Reward Points"
+                                    : product->value(cp::iapData, nlohmann::json::object()).value(cp::localizedPrice, "");
   d.newText(confirmRemoveDialogGroup_.get(), "Amount: " + amount, 400, 640, eng::FontFace::System, 30);
   purchase_ = addThemeButton(app_, *confirmRemoveDialogGroup_,
                              {.id = "purchase", .label = "Purchase", .y = 760, .width = 300, .height = 80,
@@ -192,7 +229,7 @@ void StoreDetails::executePurchase() {
   nlohmann::json* product = app_.module<Catalog>().findProduct(productId_);
   if (!product || layer.purchasePending()) return;
   layer.init();
-  layer.purchase(*product, iapType, [this](std::optional<PurchaseResult> r) { onPurchased(r); });
+  layer.purchase(*product, payment_, [this](std::optional<PurchaseResult> r) { onPurchased(r); });
   refreshPurchaseButton();
 }
 

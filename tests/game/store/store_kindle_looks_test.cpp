@@ -10,7 +10,9 @@
 #include "engine/system/device.hpp"
 #include "engine/widget/button.hpp"
 #include "game/libraries/transaction/transaction.hpp"
+#include "game/virarivi/rewardstore/balances.hpp"
 #include "game/virarivi/rewardstore/details.hpp"
+#include "game/libraries/catalog/catalog.hpp"
 #include "game/virarivi/rewardstore/products.hpp"
 #include "game/virarivi/rewardstore/rewardstorehome.hpp"
 #include "game/virarivi/rewardstore/transactions.hpp"
@@ -101,6 +103,35 @@ TEST(StoreLooks, HomeDetailsAndHistory) {
   device.wait(300);
   expectTidy(device.app().scenes().loaded("virarivi.rewardstore.transactions")->view());
   shoot(device, "purchasehistory_empty");
+}
+
+// A price in reward points (no catalogue product has one: a fixture price) and the balance panel,
+// which no screen of the game shows: here it stands on the menu's stand-in.
+TEST(StoreLooks, ARewardPointRowAndTheBalancePanel) {
+  StoreLooksDevice device;
+  device.app().module<lintrel::Transaction>().startStore();
+  nlohmann::json& product = *device.app().module<lintrel::Catalog>().findProduct("brzl.es.boosts.11");
+  product["pointsnum"] = 1000, product["pointstext"] = "1,000";
+  device.show("virarivi.rewardstore.rewardstorehome");
+  auto& home = static_cast<lintrel::RewardStoreHomeScene&>(*device.app().scenes().loaded("virarivi.rewardstore.rewardstorehome"));
+  home.products()->openDetails("brzl.es.boosts.11");
+  device.wait(700);
+  auto& details = device.app().module<lintrel::StoreDetails>();
+  ASSERT_TRUE(details.detailGroup() && details.pointsButton() && details.buyButton());
+  expectTidy(*details.detailGroup());
+  EXPECT_LT(details.buyButton()->contentBounds().yMax, shelltest::findText(*details.detailGroup(), "Reward Points: ")->contentBounds().yMin);
+  const auto card = details.detailGroup()->children().front()->contentBounds();
+  EXPECT_LE(details.pointsButton()->contentBounds().yMax, card.yMax) << "on the card";
+  shoot(device, "storedetails_points");
+
+  for (const char* name : {"Ada", "Bob", "Cy"}) device.makeCurrentProfile(name);
+  device.nav().navigate("menu");
+  device.wait(300);
+  auto& view = device.app().scenes().loaded("menu")->view();
+  auto label = device.app().display().newText(&view, "Shopping as: Cy", 400, 900, eng::FontFace::System, 34);
+  view.insert(device.app().module<lintrel::ProfileBalances>().showProfileBalances(label));
+  expectTidy(view);
+  shoot(device, "balances");
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 // The store home, the product details and the purchase history, driven from the store home to the
-// receipt of a purchase.
+// receipt of a purchase; the profile balance panel.
 #include <gtest/gtest.h>
 
 #include "engine/services/local_store.hpp"
 #include "engine/services/services.hpp"
 #include "engine/system/device.hpp"
 #include "game/libraries/catalog/catalog.hpp"
+#include "game/libraries/json_values.hpp"
 #include "engine/widget/button.hpp"
 #include "game/libraries/push_service.hpp"
 #include "game/libraries/transaction/transaction.hpp"
 #include "game/virarivi/getzyncaps.hpp"
+#include "game/virarivi/rewardstore/balances.hpp"
 #include "game/virarivi/rewardstore/details.hpp"
 #include "game/virarivi/rewardstore/products.hpp"
 #include "game/virarivi/rewardstore/rewardstorehome.hpp"
@@ -25,6 +27,7 @@ class StoreDevice : public shelltest::ShellDevice {
   StoreDevice() {
     addScene("menu", shelltest::HostScene::Kind::Plain);
     addScene("virarivi.virariviplaytype", shelltest::HostScene::Kind::Plain);
+    addScene("virarivi.newvirariviprofile", shelltest::HostScene::Kind::Plain);
     lintrel::registerRewardStoreHomeScene(app());
     lintrel::registerTransactionsScene(app());
     lintrel::registerGetZynCapsScene(app());
@@ -178,6 +181,88 @@ TEST(PurchaseHistory, EmptyThenNewestFirstWithRewardPointLines) {
   device.tapCentre(*h.prevButton());
   device.tapCentre(*h.prevButton());
   EXPECT_EQ(h.value("Previous Balance: ")->text(), "n/a");
+}
+
+// No product of the catalogue is priced in reward points: the week's 50 % boost gets such a price here.
+TEST(StoreDetails, ARewardPointPriceIsPaidWithPointsOnlyWhenTheBalanceCoversIt) {
+  for (long long balance : {999LL, 1000LL, 1500LL}) {
+    SCOPED_TRACE(balance);
+    StoreDevice device;
+    json& product = *device.app().module<lintrel::Catalog>().findProduct("brzl.es.boosts.7");
+    product["pointsnum"] = 1000, product["pointstext"] = "1,000";
+    device.lib().handleRPTransaction(balance, "Winnings", true, true);
+    device.show("virarivi.rewardstore.rewardstorehome");
+    device.home().products()->openDetails("brzl.es.boosts.7");
+    device.wait(700);
+    EXPECT_TRUE(device.driver().hasText("Reward Points: "));
+    EXPECT_TRUE(device.driver().hasText("1,000"));
+    auto* points = device.details().pointsButton();
+    ASSERT_NE(points, nullptr);
+    const bool covered = balance >= 1000;
+    EXPECT_EQ(points->isEnabled(), covered);
+    EXPECT_FLOAT_EQ(points->alpha, covered ? 1.f : 0.5f);
+    ASSERT_NE(device.details().buyButton(), nullptr) << "the store price row stays beside it";
+    if (!covered) continue;
+    device.tapCentre(*points);
+    device.wait(600);
+    EXPECT_TRUE(device.driver().hasText("Confirm your Reward Points purchase for the amount shown below. Reward Points "
+                                        "will be deducted from your current balance."));
+    EXPECT_TRUE(device.driver().hasText("Amount: 1,000 Reward Points"));
+    device.tapCentre(*device.details().purchaseButton());
+    device.wait(100);
+    EXPECT_FALSE(device.store().sheetShown()) << "no store sheet for points";
+    EXPECT_TRUE(device.driver().hasText("Purchase Complete!"));
+    json g = device.lib().getGlobals();
+    EXPECT_EQ(g["rewardPointBalance"], balance - 1000);
+    EXPECT_EQ(g["boosts"].size(), 1u);
+    ASSERT_TRUE(device.tapText("Continue"));
+    device.wait(300);
+    ASSERT_EQ(device.current(), "virarivi.rewardstore.transactions");
+    EXPECT_EQ(device.history().value("Item: ")->text(), "One Week 50% Experience Boost");
+  }
+}
+
+TEST(ProfileBalances, EveryProfileWithItsMarkAndATouchMakesItTheShopper) {
+  StoreDevice device;
+  for (const char* name : {"Ada", "Bob", "Cy"}) device.makeCurrentProfile(name);
+  device.lib().setCurrentProfile("Bob");
+  device.show("menu");
+  auto& panel = device.app().module<lintrel::ProfileBalances>();
+  auto label = device.app().display().newText(&device.scene("menu").view(), "", 400, 900, eng::FontFace::System, 30);
+  device.scene("menu").view().insert(panel.showProfileBalances(label));
+  ASSERT_EQ(panel.rowCount(), 3u);
+  for (const char* name : {"Ada:", "Bob:", "Cy:"}) EXPECT_TRUE(device.driver().hasText(name)) << name;
+  EXPECT_EQ(std::vector<bool>({panel.isMarked(0), panel.isMarked(1), panel.isMarked(2)}),
+            std::vector<bool>({false, true, false}));
+  auto* ada = shelltest::findText(*panel.group(), "Ada:");
+  auto* cy = shelltest::findText(*panel.group(), "Cy:");
+  ASSERT_TRUE(ada && cy);
+  EXPECT_FLOAT_EQ(ada->contentBounds().centerY(), 1080);
+  EXPECT_FLOAT_EQ(cy->contentBounds().centerY(), 1200);
+  device.tapCentre(*cy);
+  EXPECT_EQ(label->text(), "Shopping as: Cy");
+  EXPECT_EQ(std::vector<bool>({panel.isMarked(0), panel.isMarked(1), panel.isMarked(2)}),
+            std::vector<bool>({false, false, true}));
+  EXPECT_EQ(lintrel::textOr(*device.lib().getCurrentProfile(), "name", ""), "Cy");
+  panel.removeProfileBalances();
+  EXPECT_EQ(panel.group(), nullptr);
+  EXPECT_FALSE(device.driver().hasText("Ada:"));
+}
+
+TEST(ProfileBalances, WithoutProfilesItOffersToCreateOne) {
+  StoreDevice device;
+  device.show("menu");
+  auto& panel = device.app().module<lintrel::ProfileBalances>();
+  auto label = device.app().display().newText(&device.scene("menu").view(), "", 400, 900, eng::FontFace::System, 30);
+  device.scene("menu").view().insert(panel.showProfileBalances(label));
+  EXPECT_EQ(panel.rowCount(), 0u);
+  EXPECT_TRUE(device.driver().hasText("No profiles, create one!"));
+  auto* add = shelltest::findButton(*panel.group(), "add profile");
+  ASSERT_NE(add, nullptr);
+  EXPECT_FLOAT_EQ(add->contentBounds().width(), 140);
+  device.tapCentre(*add);
+  device.wait(300);
+  EXPECT_EQ(device.current(), "virarivi.newvirariviprofile");
 }
 
 }  // namespace
