@@ -33,6 +33,13 @@ const char* writeStepName(WriteStep step) {
 
 JsonDocuments::JsonDocuments(App& app) : app_(app) {}
 
+JsonDocuments::~JsonDocuments() {
+  if (frameListener_) app_.removeFrameListener(frameListener_);
+  if (appListener_) app_.device().removeAppListener(appListener_);
+  onWriteFailed = nullptr;  // the game's notice may be gone already; the log still tells
+  flush();
+}
+
 namespace {
 // Temporary files of writes: ".<document name>.XXXXXX", as mkstemp fills in the six letters.
 constexpr const char* kTempSuffix = ".XXXXXX";
@@ -43,6 +50,8 @@ bool isTemporaryName(const std::string& name) {
 }  // namespace
 
 std::optional<nlohmann::json> JsonDocuments::read(const std::string& path) {
+  for (const auto& p : pending_)
+    if (p.path == path) return nlohmann::json::parse(p.text, nullptr, false);
   std::error_code ec;
   auto size = fs::file_size(path, ec);
   if (ec) return std::nullopt;
@@ -134,6 +143,50 @@ bool syncFolder(const std::string& folder) {
 }  // namespace
 
 bool JsonDocuments::write(const std::string& path, const nlohmann::json& value, unsigned mode) {
+  dropPending(path);
+  return writeText(path, value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), mode);
+}
+
+void JsonDocuments::writeSoon(const std::string& path, const nlohmann::json& value, unsigned mode) {
+  watchFrames();
+  dropPending(path);
+  pending_.push_back({path, value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), mode, frames_});
+}
+
+void JsonDocuments::dropPending(const std::string& path) {
+  std::erase_if(pending_, [&](const Pending& p) { return p.path == path; });
+}
+
+bool JsonDocuments::flush() {
+  auto due = std::move(pending_);
+  pending_.clear();
+  bool ok = true;
+  for (const auto& p : due) ok = writeText(p.path, p.text, p.mode) && ok;
+  return ok;
+}
+
+// Kept documents wait one whole frame: what start-up or a frame keeps is written after that frame
+// has been drawn, at the end of the next one.
+void JsonDocuments::flushShown() {
+  ++frames_;
+  std::vector<Pending> due;
+  std::erase_if(pending_, [&](Pending& p) {
+    if (p.frame + 2 > frames_) return false;
+    due.push_back(std::move(p));
+    return true;
+  });
+  for (const auto& p : due) writeText(p.path, p.text, p.mode);
+}
+
+void JsonDocuments::watchFrames() {
+  if (frameListener_) return;
+  frameListener_ = app_.addFrameListener(kAppOwner, [this] { flushShown(); });
+  appListener_ = app_.device().addAppListener([this](AppEvent e, const std::string&) {
+    if (e == AppEvent::Suspend || e == AppEvent::Exit) flush();
+  });
+}
+
+bool JsonDocuments::writeText(const std::string& path, const std::string& text, unsigned mode) {
   std::string name = fs::path(path).filename().string();
   writing_ = name;
   fs::path folder = fs::path(path).parent_path();
@@ -145,7 +198,6 @@ bool JsonDocuments::write(const std::string& path, const nlohmann::json& value, 
     return failed(name);
   };
 
-  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // Writing what is already there would cost two syncs and change nothing.
   if (!failAt_ && holds(path, text, mode)) return true;
   errno = 0;
@@ -166,6 +218,7 @@ bool JsonDocuments::write(const std::string& path, const nlohmann::json& value, 
     app_.log().error("could not sync the folder of " + name);
     return false;
   }
+  if (onWritten) onWritten(name);
   return true;
 }
 

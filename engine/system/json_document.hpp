@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -25,6 +27,7 @@ enum class WriteStep { OpenTemp, Write, Flush, Sync, Rename, SyncFolder };
 class JsonDocuments {
  public:
   explicit JsonDocuments(App& app);
+  ~JsonDocuments();  // writes what writeSoon still holds
 
   // The decoded document, or nothing when it is absent, unreadable or does not parse.
   std::optional<nlohmann::json> read(const std::string& path);
@@ -34,6 +37,15 @@ class JsonDocuments {
   // Replaces the document whole. False when any step failed; the old document is then untouched
   // (or, when only the folder sync failed, already replaced by the new one).
   bool write(const std::string& path, const nlohmann::json& value, unsigned mode = 0644);
+
+  // Keeps the document to be written once the frame being made has been shown (at the end of the
+  // next frame), when the app is suspended or exits, or at flush(): all writeSoon of one document
+  // until then become one write. read() sees the kept document at once; a write() of the same
+  // document drops it. Only for documents a crash may set back by a frame (never a balance).
+  void writeSoon(const std::string& path, const nlohmann::json& value, unsigned mode = 0644);
+  // Writes what writeSoon holds, now. False when any of those writes failed.
+  bool flush();
+  bool hasPendingWrites() const { return !pending_.empty(); }
 
   // Moves a document aside as "<name>.corrupt-<time>", for one that parses but is not what its reader
   // expects.
@@ -45,6 +57,8 @@ class JsonDocuments {
 
   // Called after every failed write with the document's file name (the game tells the player).
   std::function<void(const std::string& name)> onWriteFailed;
+  // Test hook: called after every write that reached the disk, with the document's file name.
+  std::function<void(const std::string& name)> onWritten;
 
   // Test hook: the next writes fail at this step until cleared; with a file name, only the writes of
   // that document do (the app stopping between the writes of two documents).
@@ -54,6 +68,15 @@ class JsonDocuments {
   }
 
  private:
+  struct Pending {
+    std::string path, text;
+    unsigned mode;
+    std::uint64_t frame;  // the frame count when it was kept
+  };
+  bool writeText(const std::string& path, const std::string& text, unsigned mode);
+  void dropPending(const std::string& path);
+  void watchFrames();
+  void flushShown();
   bool failed(const std::string& name);
   bool failing(WriteStep step) const { return failAt_ && *failAt_ == step && (failOnly_.empty() || failOnly_ == writing_); }
 
@@ -61,6 +84,9 @@ class JsonDocuments {
   std::optional<WriteStep> failAt_;
   std::string failOnly_;
   std::string writing_;  // file name of the document being written
+  std::vector<Pending> pending_;
+  std::uint64_t frames_ = 0;
+  int frameListener_ = 0, appListener_ = 0;
 };
 
 const char* writeStepName(WriteStep step);

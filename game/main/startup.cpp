@@ -131,10 +131,9 @@ void startApp(eng::App& app, const Edition& edition) {
   }
   app.module<StartupState>().buildMode = textOr(copy, globals::edition, s.S_basicEdition);
 
-  if (!vr.getCurrentProfile()) {
-    vr.newProfile("Default", perks::bonusTime, virariviprofile::freeBadges().front());
-    vr.setCurrentProfile("Default");
-  }
+  // Made and marked current in one write of the profiles.
+  if (!vr.getCurrentProfile())
+    vr.newProfile("Default", perks::bonusTime, virariviprofile::freeBadges().front(), /*makeCurrent=*/true);
   if (s.testMode) {
     copy[globals::zynCapBalance] = std::min(wholeOr(copy, globals::zynCapBalance, 0), LLONG_MAX - 10) + 10;
     vr.saveGlobals(copy);

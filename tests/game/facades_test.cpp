@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/json_document.hpp"
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/push/document_push_service.hpp"
 #include "libraries/test_device.hpp"
@@ -48,6 +49,13 @@ TEST(DocumentPushService, KeepsTagsRegistrationAndPurchasesAcrossRestarts) {
     push.deliver("hello", "{}", true);
     EXPECT_EQ(received, "hello");
   }
+  // All of it is one write, made once the frame it came in has been drawn.
+  int writes = 0;
+  device.app->module<eng::JsonDocuments>().onWritten = [&](const std::string&) { ++writes; };
+  device.app->step();
+  EXPECT_EQ(writes, 0);
+  device.app->step();
+  EXPECT_EQ(writes, 1);
   auto doc = device.onDisk("push-service.json");
   EXPECT_EQ(doc["tags"]["quickPlayGames"], "4");
   EXPECT_EQ(doc["autoRegister"], false);

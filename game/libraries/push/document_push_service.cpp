@@ -28,7 +28,8 @@ void DocumentPushService::update(Change change) {
   // A document that is not an object was set aside by the read; the service starts a new one.
   nlohmann::json doc = docs.readObject(path_).value_or(nlohmann::json::object());
   change(doc);
-  docs.write(path_, doc);
+  // Tags and flags change in bursts (start-up, a game's end): one write after the frame.
+  docs.writeSoon(path_, doc);
 }
 
 void DocumentPushService::start(const std::string&, const std::string&, Callback onNotification) {
