@@ -8,6 +8,7 @@
 
 #include "engine/audio/mixer_device.hpp"
 #include "engine/audio/sound_file.hpp"
+#include "engine/audio/sound_stream.hpp"
 #include "engine/core/app.hpp"
 
 namespace eng {
@@ -39,7 +40,8 @@ Audio::Audio(App& app) : app_(app) {
 
 Audio::~Audio() {
   if (!device_) return;
-  Mix_HaltChannel(-1);
+  Mix_HaltChannel(-1);  // frees the streams too
+  if (carrier_) Mix_FreeChunk(carrier_);
   for (auto& [path, data] : sounds_) {
     if (data->chunk) Mix_FreeChunk(data->chunk);
     data->chunk = nullptr;
@@ -48,6 +50,11 @@ Audio::~Audio() {
 }
 
 std::int64_t Audio::now() const { return app_.clock().nowMs(); }
+
+bool Audio::streamOver(int channel) const {
+  const SoundStream* s = streams_[channel - 1];
+  return s && s->finished();
+}
 
 Sound Audio::loadSound(const std::string& path) {
   if (auto it = sounds_.find(path); it != sounds_.end()) return Sound(it->second);
@@ -70,7 +77,8 @@ Sound Audio::loadSound(const std::string& path) {
     }
     data->file = file;
     data->durationMs = measured.durationMs;
-    if (device_) undecoded_.push_back(data);
+    data->streamed = device_ && measured.durationMs >= streamFromMs && readWavLayout(file).has_value();
+    if (device_ && !data->streamed) undecoded_.push_back(data);
     break;
   }
   if (data->file.empty()) {
@@ -86,6 +94,7 @@ Sound Audio::loadSound(const std::string& path) {
 }
 
 bool Audio::decode(SoundData& data) {
+  if (data.streamed) return !data.file.empty();
   if (data.chunk || !device_ || data.file.empty()) return data.chunk != nullptr;
   std::erase_if(undecoded_, [&](auto& w) { return w.get() == &data; });
   DecodedSound decoded = decodeForDevice(data.file);
@@ -124,6 +133,10 @@ int Audio::play(const Sound& requested, const PlayOptions& options) {
 
   stop(channel);
   track(channel).start(sound, options.loops, options.fadeinMs, now());
+  if (device_ && sound.data()->streamed) {
+    pushVolume(channel);
+    return playStreamed(*sound.data(), channel, options.loops < 0 ? -1 : options.loops);
+  }
   if (device_) {
     pushVolume(channel);
     int loops = options.loops < 0 ? -1 : options.loops;
@@ -136,10 +149,32 @@ int Audio::play(const Sound& requested, const PlayOptions& options) {
   return channel;
 }
 
+int Audio::playStreamed(const SoundData& data, int channel, int loops) {
+  auto fail = [&](const std::string& why) {
+    app_.log().error("sound " + data.path + " did not start: " + why);
+    stop(channel);
+    return 0;
+  };
+  int rate = 0, outputs = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &outputs);
+  std::string why;
+  auto stream = SoundStream::open(data.file, loops, rate, format, outputs, why);
+  if (!stream) return fail(why);
+  if (!carrier_ && !(carrier_ = makeStreamCarrier())) return fail(Mix_GetError());
+  SoundStream* feeding = stream.get();
+  // The carrier loops until the channel is stopped; the stream decides when the sound is over.
+  if (Mix_PlayChannel(mixerChannel(channel), carrier_, -1) < 0) return fail(Mix_GetError());
+  if (!SoundStream::attach(std::move(stream), mixerChannel(channel))) return fail(Mix_GetError());
+  streams_[channel - 1] = feeding;
+  return channel;
+}
+
 void Audio::stop(int channel) {
   if (!inRange(channel)) return;
   track(channel).clear();
-  if (device_) Mix_HaltChannel(mixerChannel(channel));
+  if (device_) Mix_HaltChannel(mixerChannel(channel));  // frees the channel's stream
+  streams_[channel - 1] = nullptr;
 }
 
 void Audio::pause(int channel) {
@@ -166,7 +201,7 @@ void Audio::resumeAll() {
 
 bool Audio::isChannelActive(int channel) const {
   if (!inRange(channel)) return false;
-  if (device_) return Mix_Playing(mixerChannel(channel)) != 0;
+  if (device_) return Mix_Playing(mixerChannel(channel)) != 0 && !streamOver(channel);
   return track(channel).activeByClock(now());
 }
 
@@ -174,7 +209,7 @@ bool Audio::isChannelPaused(int channel) const {
   if (!inRange(channel)) return false;
   // The mixer marks a pause with the clock's millisecond count, which reads 0 in the first
   // millisecond after start-up, so it cannot be asked; the channel's own record can.
-  if (device_) return Mix_Playing(mixerChannel(channel)) != 0 && track(channel).paused();
+  if (device_) return isChannelActive(channel) && track(channel).paused();
   return track(channel).activeByClock(now()) && track(channel).paused();
 }
 
@@ -219,6 +254,7 @@ void Audio::onFrame() {
   // first play later needs no reading.
   if (app_.clock().frame() > kFirstFramesUndisturbed && !undecoded_.empty()) decode(*undecoded_.front());
   for (int c = 1; c <= kChannels; ++c) {
+    if (streamOver(c)) stop(c);  // its last pass is out: the carrier stops with it
     track(c).settle(now());
     pushVolume(c);
   }

@@ -8,9 +8,12 @@
 #include "engine/audio/channel_track.hpp"
 #include "engine/audio/sound.hpp"
 
+struct Mix_Chunk;
+
 namespace eng {
 
 class App;
+class SoundStream;
 
 // Sounds and channels over SDL_mixer. Channels are numbered 1..kChannels. When no device opens (or
 // another App in the process holds it, or the App asks for no audio) the same calls answer from the
@@ -30,6 +33,10 @@ class Audio {
 
   // True when nothing is heard: the channels are only tracked.
   bool silent() const { return !device_; }
+
+  // With a device, sounds at least this long (music loops) are read from their files as they play
+  // instead of decoded whole; every call below treats them alike.
+  int streamFromMs = 5000;
 
   // Loads a game-relative path ("assets/sounds/x.mp3"); loads of one path share one handle. A sound
   // that cannot be found or read logs one error and gives a handle that plays nothing.
@@ -79,6 +86,8 @@ class Audio {
   void onFrame();
   // Decodes a sound's samples for the device if not yet done; false when it plays nothing.
   bool decode(SoundData& data);
+  int playStreamed(const SoundData& data, int channel, int loops);
+  bool streamOver(int channel) const;  // a stream whose last pass is out, its channel not yet stopped
   static constexpr std::int64_t kFirstFramesUndisturbed = 2;
 
   App& app_;
@@ -87,6 +96,8 @@ class Audio {
   std::vector<std::shared_ptr<SoundData>> undecoded_;  // loaded, not decoded yet, in load order
   std::array<ChannelTrack, kChannels> channels_{};
   std::array<int, kChannels> sentVolume_{};  // last volume handed to the mixer, -1 for unknown
+  std::array<SoundStream*, kChannels> streams_{};  // the stream feeding each channel (the mixer owns it)
+  Mix_Chunk* carrier_ = nullptr;                  // the silence a stream's channel plays
   int reserved_ = 0;
   float master_ = 1.0f;
 };

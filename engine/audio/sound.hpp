@@ -23,6 +23,7 @@ struct SoundData {
   std::string file;      // the file that was read; empty when nothing could be read
   int durationMs = 0;    // one pass through the sound
   Mix_Chunk* chunk = nullptr;  // decoded samples, only while the Audio holds the sound device
+  bool streamed = false;       // read from its file as it plays (a long sound, with a device)
 };
 
 // A handle on a loaded sound. An empty or failed handle is still a handle: playing it plays nothing.

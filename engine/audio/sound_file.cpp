@@ -32,13 +32,13 @@ std::uint32_t little(const unsigned char* p, int bytes) {
   return v;
 }
 
-// The length a PCM WAV file declares: its "fmt " chunk's rate and frame size, its "data" chunk's
-// size. Nothing when the header does not say (another encoding, a cut or malformed file).
-std::optional<int> wavHeaderLengthMs(const std::string& file) {
+}  // namespace
+
+std::optional<WavLayout> readWavLayout(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   unsigned char riff[12];
   if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff + 8, "WAVE", 4) != 0) return std::nullopt;
-  std::uint32_t rate = 0, blockAlign = 0;
+  WavLayout w;
   std::uint16_t encoding = 0;
   for (int guard = 0; guard < 64; ++guard) {
     unsigned char chunk[8];
@@ -48,17 +48,30 @@ std::optional<int> wavHeaderLengthMs(const std::string& file) {
       unsigned char fmt[16];
       if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
       encoding = static_cast<std::uint16_t>(little(fmt, 2));
-      rate = little(fmt + 4, 4);
-      blockAlign = little(fmt + 12, 2);
+      w.channels = static_cast<int>(little(fmt + 2, 2));
+      w.rate = static_cast<int>(little(fmt + 4, 4));
+      w.blockAlign = static_cast<int>(little(fmt + 12, 2));
+      w.bitsPerSample = static_cast<int>(little(fmt + 14, 2));
       in.seekg(size - 16 + (size & 1), std::ios::cur);
     } else if (std::memcmp(chunk, "data", 4) == 0) {
-      if (encoding != 1 || rate == 0 || blockAlign == 0) return std::nullopt;  // PCM only
-      return static_cast<int>(static_cast<long long>(size) / blockAlign * 1000 / rate);
+      if (encoding != 1 || w.rate <= 0 || w.blockAlign <= 0 || w.channels <= 0) return std::nullopt;  // PCM only
+      w.dataOffset = static_cast<long long>(in.tellg());
+      w.dataBytes = size / static_cast<std::uint32_t>(w.blockAlign) * static_cast<std::uint32_t>(w.blockAlign);
+      return w;
     } else {
       in.seekg(size + (size & 1), std::ios::cur);
     }
   }
   return std::nullopt;
+}
+
+namespace {
+// The length a PCM WAV file declares: its "fmt " chunk's rate and frame size, its "data" chunk's
+// size. Nothing when the header does not say (another encoding, a cut or malformed file).
+std::optional<int> wavHeaderLengthMs(const std::string& file) {
+  auto w = readWavLayout(file);
+  if (!w) return std::nullopt;
+  return static_cast<int>(w->dataBytes / w->blockAlign * 1000 / w->rate);
 }
 }  // namespace
 

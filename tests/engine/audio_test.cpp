@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/audio.hpp"
+#include "engine/audio/sound_stream.hpp"
 #include "engine/core/app.hpp"
 
 namespace {
@@ -64,9 +65,10 @@ int errorLinesAbout(const eng::Log& log, const std::string& fragment) {
   return n;
 }
 
-enum class Output { Silent, Device };
+enum class Output { Silent, Device, Streamed };
 
-// Every contract holds the same whether a device is open (the dummy driver in tests) or not.
+// Every contract holds the same whether a device is open (the dummy driver in tests) or not, and for
+// a sound streamed from its file as for one decoded whole.
 struct AudioContract : ::testing::TestWithParam<Output> {
   TempFolder folder;
   std::unique_ptr<eng::App> app;
@@ -74,10 +76,12 @@ struct AudioContract : ::testing::TestWithParam<Output> {
 
   void SetUp() override {
     writeTone(folder.path / "assets/sounds/tone.wav", 500);
-    app = makeApp(folder.path, GetParam() == Output::Device);
+    app = makeApp(folder.path, GetParam() != Output::Silent);
     ASSERT_EQ(audio().silent(), GetParam() == Output::Silent) << "the dummy audio driver should open";
+    if (GetParam() == Output::Streamed) audio().streamFromMs = 0;
     tone = audio().loadSound("assets/sounds/tone.wav");
     ASSERT_TRUE(tone.valid());
+    ASSERT_EQ(tone.data()->streamed, GetParam() == Output::Streamed);
   }
   eng::Audio& audio() { return app->audio(); }
   int loop(int channel = 0) { return audio().play(tone, {.channel = channel, .loops = -1}); }
@@ -248,8 +252,10 @@ TEST_P(AudioContract, AnUnreadableSoundLogsOneErrorAndPlaysNothing) {
   EXPECT_EQ(audio().play(broken), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOutputs, AudioContract, ::testing::Values(Output::Silent, Output::Device),
-                         [](const auto& info) { return info.param == Output::Silent ? "Silent" : "Device"; });
+INSTANTIATE_TEST_SUITE_P(EveryOutput, AudioContract,
+                         ::testing::Values(Output::Silent, Output::Device, Output::Streamed), [](const auto& info) {
+                           return info.param == Output::Silent ? "Silent" : info.param == Output::Device ? "Device" : "Streamed";
+                         });
 
 // Without a device a sound plays for its length on the frame clock, pauses excluded.
 TEST(SilentAudio, ASoundEndsAfterItsLengthTimesItsPlays) {
@@ -374,6 +380,84 @@ TEST(DeviceAudio, TheHeaderLengthMatchesTheDecodedLength) {
   wav.insert(36, list);
   std::ofstream(folder.path / "assets/sounds/listed.wav", std::ios::binary) << wav;
   EXPECT_EQ(app->audio().loadSound("assets/sounds/listed.wav").durationMs(), decodedMs);
+}
+
+// A long sound is read from its file as it plays: nothing decoded whole, one small stream per play,
+// gone when its channel stops.
+TEST(StreamedAudio, ALongSoundIsStreamedPerPlayAndLetGoWithItsChannel) {
+  TempFolder folder;
+  writeTone(folder.path / "assets/sounds/loop.wav", 6000);
+  writeTone(folder.path / "assets/sounds/click.wav", 100);
+  auto app = makeApp(folder.path, true);
+  auto& audio = app->audio();
+  ASSERT_FALSE(audio.silent()) << "the dummy audio driver should open";
+  auto loop = audio.loadSound("assets/sounds/loop.wav");
+  auto click = audio.loadSound("assets/sounds/click.wav");
+  EXPECT_TRUE(loop.data()->streamed);
+  EXPECT_FALSE(click.data()->streamed) << "short sounds are decoded whole";
+  const int before = eng::SoundStream::alive();
+  ASSERT_EQ(audio.play(loop, {.channel = 3, .loops = -1}), 3);
+  ASSERT_EQ(audio.play(loop, {.channel = 4, .loops = -1, .fadeinMs = 500}), 4);
+  EXPECT_EQ(eng::SoundStream::alive(), before + 2);
+  for (int i = 0; i < 30; ++i) app->step();
+  EXPECT_EQ(loop.data()->chunk, nullptr) << "never decoded whole";
+  EXPECT_NE(click.data()->chunk, nullptr) << "while the short one was decoded after the first frames";
+  audio.pause(3);
+  EXPECT_TRUE(audio.isChannelPaused(3));
+  audio.setVolume(0.25f, 4);
+  EXPECT_FLOAT_EQ(audio.audibleVolume(4), 0.25f * audio.getVolume());
+  audio.resume(3);
+  EXPECT_TRUE(audio.isChannelPlaying(3));
+  ASSERT_EQ(audio.play(click, {.channel = 3}), 3) << "another sound on the channel ends the stream";
+  EXPECT_EQ(eng::SoundStream::alive(), before + 1);
+  audio.stop(4);
+  EXPECT_EQ(eng::SoundStream::alive(), before);
+}
+
+// The stream gives the file's samples pass after pass, converted to what the device takes, then
+// silence once its last pass is out.
+TEST(StreamedAudio, AStreamGivesEachPassThenSilence) {
+  TempFolder folder;
+  const fs::path file = folder.path / "loop.wav";
+  writeTone(file, 100);  // 2205 frames
+  SDL_AudioSpec spec{};
+  Uint8* samples = nullptr;
+  Uint32 bytes = 0;
+  ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes), nullptr);
+  const std::vector<Uint8> pass(samples, samples + bytes);
+  SDL_FreeWAV(samples);
+  struct Case {
+    int loops, rate, channels;
+    int passes;  // how many passes come out before silence; -1 for no end
+  };
+  for (const Case& c : {Case{0, 22050, 1, 1}, Case{2, 22050, 1, 3}, Case{-1, 22050, 1, -1}, Case{1, 44100, 2, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.loops << " loops at " << c.rate << " Hz, " << c.channels << " channels");
+    std::string why;
+    auto stream = eng::SoundStream::open(file.string(), c.loops, c.rate, AUDIO_S16LSB, c.channels, why);
+    ASSERT_TRUE(stream) << why;
+    const int scale = c.rate / 22050 * c.channels;
+    std::vector<Uint8> out;
+    std::vector<Uint8> buffer(1000);
+    for (int i = 0; i < 60 && !stream->finished(); ++i) {
+      stream->fill(buffer.data(), static_cast<int>(buffer.size()));
+      out.insert(out.end(), buffer.begin(), buffer.end());
+    }
+    if (c.passes < 0) {
+      EXPECT_FALSE(stream->finished());
+      EXPECT_TRUE(std::equal(pass.begin(), pass.end(), out.begin() + static_cast<long>(pass.size()) * 2))
+          << "the third pass is the file again";
+      continue;
+    }
+    EXPECT_TRUE(stream->finished());
+    const auto heard = static_cast<long>(pass.size()) * scale * c.passes;
+    const auto lastSound = std::find_if(out.rbegin(), out.rend(), [](Uint8 b) { return b != 0; }).base() - out.begin();
+    EXPECT_NEAR(lastSound, heard, heard / 100 + 8) << "silence after the last pass";
+    for (int p = 0; scale == 1 && p < c.passes; ++p) {
+      EXPECT_TRUE(std::equal(pass.begin(), pass.end(), out.begin() + static_cast<long>(pass.size()) * p)) << p;
+    }
+  }
+  std::string why;
+  EXPECT_FALSE(eng::SoundStream::open((folder.path / "missing.wav").string(), 0, 22050, AUDIO_S16LSB, 1, why));
 }
 
 }  // namespace
