@@ -139,7 +139,7 @@ void BoardGame::countBonusDrop(int n) {
   --bonusDropsLeft_;
   if (bonusDropsLeft_ > 0 && n > 0) {
     observer_->bonusDropCounter(std::to_string(bonusDropsLeft_));
-    sound(BoardSound::countdownBeepSound, SoundChannel::defaultGameChannel);
+    if (mode_.sounds.bonusStageBeeps) sound(BoardSound::countdownBeepSound, SoundChannel::defaultGameChannel);
     bonusStageDrop();
     observer_->bonusDropCounterToFront();
     return;
@@ -163,7 +163,7 @@ void BoardGame::countBonusDrop(int n) {
 
 // The score is final from here: nothing the game scheduled may change it under the summary.
 void BoardGame::finishGame() {
-  sound(BoardSound::highScoreSound, SoundChannel::defaultPriorityChannel);
+  if (mode_.sounds.highScoreSound) sound(BoardSound::highScoreSound, SoundChannel::defaultPriorityChannel);
   timings_ = mode_.drops.timings;
   finished_ = true;
   app_.cancelOwner(owner_);

@@ -12,6 +12,7 @@
 #include "game/board/anim_timings.hpp"
 #include "game/board/board_texts.hpp"
 #include "game/board/board_rules.hpp"
+#include "game/board/board_sounds.hpp"
 #include "game/board/bonus_tiers.hpp"
 #include "game/board/clear_rules.hpp"
 #include "game/board/deal_rules.hpp"
@@ -140,6 +141,15 @@ struct PicturePart {
   std::function<std::string(std::string_view oldKind)> vanishImageFor;
   // Every emptied picture turns as it grows and fades, not only the power-ups' ones.
   bool emptiedPicturesSpin = false;
+};
+
+// The scene's own sounds, where a mode keeps quiet or plays them elsewhere.
+struct SoundsPart {
+  bool countdownBeeps = true;   // the countdown's numbers beep and its end plays the start sound
+  bool pauseClicks = true;      // the pause menu clicks as it opens and closes
+  bool bonusStageBeeps = true;  // every counted drop of the Bonus Stage beeps
+  bool highScoreSound = true;   // the fanfare of the summary
+  SoundChannel exitClick = SoundChannel::defaultUserChannel;  // the click of the way out
 };
 
 }  // namespace lintrel

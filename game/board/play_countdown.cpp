@@ -22,8 +22,9 @@ std::shared_ptr<eng::Text> centredText(eng::App& app, eng::Group& view, const st
 PlayCountdown::PlayCountdown(eng::App& app, eng::Group& view, eng::Owner owner)
     : app_(app), view_(view), owner_(owner) {}
 
-void PlayCountdown::start(const std::string& ruleLine, std::function<void()> onEnd) {
+void PlayCountdown::start(const std::string& ruleLine, std::function<void()> onEnd, bool beeps) {
   cancel();
+  beeps_ = beeps;
   onEnd_ = std::move(onEnd);
   getReady_ = centredText(app_, view_, "Get Ready!", 60, kTeal, 244);
   getReady_->name = "get ready";
@@ -42,7 +43,7 @@ void PlayCountdown::step(int firing) {
     number_->setText(std::to_string(value_));
     number_->visible = true;
     --value_;
-    playBoardSound(app_, BoardSound::countdownBeepSound, SoundChannel::defaultGameChannel);
+    if (beeps_) playBoardSound(app_, BoardSound::countdownBeepSound, SoundChannel::defaultGameChannel);
   }
   number_->toFront();
   if (firing < kSteps) return;

@@ -23,7 +23,8 @@ class PlayCountdown {
 
   PlayCountdown(eng::App& app, eng::Group& view, eng::Owner owner);
 
-  void start(const std::string& ruleLine, std::function<void()> onEnd);
+  // beeps false: the numbers come silently.
+  void start(const std::string& ruleLine, std::function<void()> onEnd, bool beeps = true);
   // The pause menu holds the countdown where it stands, with its texts out of the menu's way.
   void hold();
   void release();
@@ -43,6 +44,7 @@ class PlayCountdown {
   eng::Owner owner_;
   eng::TimerId timer_ = 0;
   int value_ = 0;
+  bool beeps_ = true;
   std::function<void()> onEnd_;
   std::shared_ptr<eng::Text> getReady_, ruleLine_, number_;
 };

@@ -35,6 +35,8 @@ struct PlayMode {
   bool scoreWithCommas = true;  // the running score; the "Top:" line always has its commas
   ExitScenes exitScene;
   GridDefs geometry{100, 207, 149, 149, 4, 4};
+  bool countsAsQuickPlay = true;  // a finished game counts in quickPlayGames and its push tag
+  bool soloPlayHooks = true;      // a match found during the game pauses it, and accepting ends it
 
   // --- Parts
   DealPart deal;
@@ -43,6 +45,7 @@ struct PlayMode {
   DropPart drops;
   ClockPart clock;
   PicturePart pictures;
+  SoundsPart sounds;
   ExtrasPart extras;
   SceneExtrasPart sceneExtras;
 

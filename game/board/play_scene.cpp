@@ -101,7 +101,10 @@ void PlayScene::didEnter(const eng::SceneParams&) {
   hideAds();
   app().module<Analytics>().logEvent(mode_.analyticsEvent);
   app().module<SideDrawer>().createDrawer(view());
-  installSoloHooks();
+  if (mode_.soloPlayHooks)
+    installSoloHooks();
+  else
+    app().module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;  // this game is none of a match's business
   game_->registerBoardHooks(app().module<Virarivi>().boardHooks);
   startBoardMusic(app());
   musicOn_ = true;
@@ -161,12 +164,12 @@ void PlayScene::endThisGame() {
 // --- The countdown
 
 void PlayScene::startCountdown() {
-  countdown_.start(mode_.ruleLine, [this] { startPlay(); });
+  countdown_.start(mode_.ruleLine, [this] { startPlay(); }, mode_.sounds.countdownBeeps);
   if (mode_.hasClock()) hud_.showTempBar();
 }
 
 void PlayScene::startPlay() {
-  playStartGameSound(app());
+  if (mode_.sounds.countdownBeeps) playStartGameSound(app());
   game_->start();
   hud_.removeTempBar();
   hud_.pieceLayer().visible = true;
@@ -196,7 +199,7 @@ void PlayScene::pauseGame() {
   // Only Continue resumes: a second request (a match found while the menu is up) leaves the game
   // paused. Once the summary shows there is nothing left to pause.
   if (gamePaused_ || gameEnded_ || leaving_ || summary_.shown()) return;
-  playChangeSceneSound(app());
+  if (mode_.sounds.pauseClicks) playChangeSceneSound(app());
   if (auto held = pieces_->heldImage()) game_->touchCancelled(*held);
   pieces_->releaseFocus();
   game_->pause();
@@ -217,7 +220,7 @@ void PlayScene::onPauseResume() {
   if (!gamePaused_ || gameEnded_ || leaving_) return;
   resumeBoardMusic(app());
   hideAds();
-  playChangeSceneSound(app());
+  if (mode_.sounds.pauseClicks) playChangeSceneSound(app());
   gamePaused_ = false;
   pauseMenu_.hide();
   stageTexts_.setTextsShown(true);
@@ -294,12 +297,12 @@ void PlayScene::exitGame() {
   if (leaving_) return;
   stopForLeaving();
   ExitRoute route = takeExitRoute(app().module<Virarivi>().sceneHandoffs, mode_.exitScene);
-  // navigate plays the click of the scene change.
-  auto& nav = app().module<Navigation>();
-  if (route.intermission)
-    nav.navigate(route.scene);
-  else
-    nav.navigate(route.scene, NavOptions{.effect = kRestartEffect, .time = kRestartMs});
+  // navigate plays the click of the scene change, unless the mode plays it on a channel of its own.
+  const bool ownClick = mode_.sounds.exitClick != SoundChannel::defaultUserChannel;
+  if (ownClick) playChangeSceneSound(app(), mode_.sounds.exitClick);
+  NavOptions nav{.click = !ownClick};
+  if (!route.intermission) nav.effect = kRestartEffect, nav.time = kRestartMs;
+  app().module<Navigation>().navigate(route.scene, nav);
   app().scenes().purgeScene(mode_.sceneKey);
 }
 
@@ -336,7 +339,7 @@ void PlayScene::showSummary(std::int64_t finalScore) {
   // The panel would hide what the player scored: the score lines stand on it.
   hud_.scoreLinesToFront();
   app().module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;
-  countQuickPlayGame(app());
+  if (mode_.countsAsQuickPlay) countQuickPlayGame(app());
 }
 
 void PlayScene::shareScore() {
@@ -378,6 +381,11 @@ void PlayScene::pieceReturnedHome(const GridPiece& piece) {
 
 void PlayScene::piecesSwapped(const GridPiece& moved, const GridPiece& target, const Swap& swap) {
   pieces_->swapped(moved, target, swap);
+  // Without a switch the board drops by itself while cells stand empty: their tiles follow them.
+  if (mode_.pictures.emptyCellTiles && !mode_.hasUnlockSwitch() && swap.animate) {
+    const Grid& grid = game_->grid();
+    app().module<PlayHelper>().drawBackground(grid, &hud_.pieceLayer(), grid.xSize(), grid.ySize());
+  }
 }
 
 void PlayScene::boardRefilled(const std::vector<PieceRef>& refilled) {

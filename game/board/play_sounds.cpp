@@ -60,6 +60,12 @@ void playZyncapEarnedSound(eng::App& app) {
   debugSound(app, "zyncapEarnedSound");
 }
 
+void playChangeSceneSound(eng::App& app, SoundChannel channel) {
+  auto& sounds = app.module<Sounds>();
+  sounds.play(liveChannelFor(sounds, channel), sounds.changeSceneSound);
+  debugSound(app, "changeSceneSound");
+}
+
 void startBoardMusic(eng::App& app) {
   auto& sounds = app.module<Sounds>();
   auto& audio = app.audio();

@@ -12,6 +12,8 @@ namespace lintrel {
 void playBoardSound(eng::App& app, BoardSound sound, SoundChannel channel);
 void playStartGameSound(eng::App& app);  // the end of the countdown, on the board channel
 void playZyncapEarnedSound(eng::App& app);  // a Zyn cap collected, on the priority channel
+// The click of a scene change on a channel the board names.
+void playChangeSceneSound(eng::App& app, SoundChannel channel);
 
 // The board music on the board-music channel: started by every entry (looping, fading in over
 // 4000 ms), paused and resumed with the pause menu, stopped at time-up and when the board goes.

@@ -2,6 +2,7 @@
 
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
+#include "engine/input/touch_event.hpp"
 #include "game/board/play_looks.hpp"
 #include "game/libraries/virariviui/theme_button.hpp"
 
@@ -10,23 +11,29 @@ namespace lintrel {
 namespace {
 using namespace playlook;
 constexpr const char* kPanel = "assets/themes/material/summary_modal.png";
-constexpr eng::Color kCountdownRed{198, 26, 36, 255};
 const std::string kReturning = "Returning to Challenge Modes menu in ";
 }  // namespace
 
-void PlaySummary::show(SummaryActions actions) {
-  hide();
-  auto& display = app_.display();
-  group_ = display.newGroup(&view_);
-  group_->name = "summary";
-  auto panel = display.newImageRect(group_.get(), kPanel, kWidth + 25, kHeight);
+eng::GroupPtr newGameCompletePanel(eng::App& app, eng::Group& view, const std::string& name, bool blocksTouches) {
+  auto& display = app.display();
+  eng::GroupPtr group = display.newGroup(&view);
+  group->name = name;
+  auto panel = display.newImageRect(group.get(), kPanel, kWidth + 25, kHeight);
   panel->setAnchor(0, 0);
   panel->x = -25, panel->y = 0;
+  if (blocksTouches) panel->addTouchListener([](eng::TouchEvent&) { return true; });
 
   eng::TextOptions heading;
   heading.text = "Game Complete", heading.font = eng::FontFace::Display, heading.fontSize = 65, heading.color = kTeal;
   heading.x = kCentreX, heading.y = 250;
-  display.newText(group_.get(), heading);
+  display.newText(group.get(), heading);
+  return group;
+}
+
+void PlaySummary::show(SummaryActions actions) {
+  hide();
+  auto& display = app_.display();
+  group_ = newGameCompletePanel(app_, view_, "summary", false);
 
   addThemeButton(app_, *group_, menuButton("Share Score", 550, std::move(actions.onShareScore)));
   addThemeButton(app_, *group_, menuButton("Continue", 700, std::move(actions.onContinue)));

@@ -6,12 +6,19 @@
 #include "engine/core/owner.hpp"
 #include "engine/core/timers.hpp"
 #include "engine/display/display_object.hpp"
+#include "engine/display/geometry.hpp"
 
 namespace eng {
 class App;
 }
 
 namespace lintrel {
+
+// The panel of every end of a board game: the summary picture over the whole screen in a new group
+// of the view with "Game Complete" at its top. blocksTouches: nothing under it takes a touch.
+eng::GroupPtr newGameCompletePanel(eng::App& app, eng::Group& view, const std::string& name, bool blocksTouches);
+// The red of the line that counts down to the way out.
+inline constexpr eng::Color kCountdownRed{198, 26, 36, 255};
 
 struct SummaryActions {
   std::function<void()> onShareScore, onContinue;

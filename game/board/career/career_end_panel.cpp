@@ -3,8 +3,8 @@
 #include "engine/core/app.hpp"
 #include "engine/core/transitions.hpp"
 #include "engine/display/display.hpp"
-#include "engine/input/touch_event.hpp"
 #include "game/board/play_looks.hpp"
+#include "game/board/play_summary.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/libraries/virariviui/theme_button.hpp"
@@ -13,8 +13,6 @@ namespace lintrel {
 
 namespace {
 using namespace playlook;
-constexpr const char* kPanel = "assets/themes/material/summary_modal.png";
-constexpr eng::Color kCountdownRed{198, 26, 36, 255};
 constexpr eng::Color kTrack{40, 40, 40, 255};
 constexpr eng::Color kYellow{246, 239, 0, 255};
 constexpr eng::Color kGreen{40, 244, 57, 255};
@@ -65,18 +63,7 @@ void CareerEndPanel::levelBar(int before, int after, float y) {
 void CareerEndPanel::show(const CareerEndRows& rows, std::function<void()> onExit) {
   hide();
   auto& display = app_.display();
-  group_ = display.newGroup(&view_);
-  group_->name = "end panel";
-  auto panel = display.newImageRect(group_.get(), kPanel, kWidth + 25, kHeight);
-  panel->setAnchor(0, 0);
-  panel->x = -25, panel->y = 0;
-  // Nothing under the panel takes a touch.
-  panel->addTouchListener([](eng::TouchEvent&) { return true; });
-
-  eng::TextOptions heading;
-  heading.text = "Game Complete", heading.font = eng::FontFace::Display, heading.fontSize = 65, heading.color = kTeal;
-  heading.x = kCentreX, heading.y = 250;
-  display.newText(group_.get(), heading);
+  group_ = newGameCompletePanel(app_, view_, "end panel", true);
 
   float y = 380;
   row("Final Score:", addCommas(rows.finalScore), y);

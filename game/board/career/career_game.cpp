@@ -159,7 +159,7 @@ void CareerGame::timeUp(PlayScene& scene) {
   scene.app().module<PlayHelper>().removeSwapTargets();
   if (shuffleTimer_) scene.app().timers().cancel(shuffleTimer_), shuffleTimer_ = 0;  // no shuffle in the Bonus Stage
   // A speed-up still running ends here, so that the Bonus Stage keeps its own pace.
-  if (speedupTimer_) scene.app().timers().cancel(speedupTimer_), endSpeedup();
+  speedup_.stop(scene.game());
   record_[vg::preliminaryScore] = scene.game().score();
   record_[vg::endTimestamp] = scene.app().device().now();
   firstCareerGameEnded();

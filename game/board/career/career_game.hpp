@@ -7,6 +7,7 @@
 #include "engine/widget/button.hpp"
 #include "game/board/career/career_end_panel.hpp"
 #include "game/board/anim_timings.hpp"
+#include "game/board/powerup_circles.hpp"
 #include "game/board/scene_extra.hpp"
 
 namespace lintrel {
@@ -57,12 +58,8 @@ class CareerGame : public SceneExtra {
   void runReminder();
   void begin();
   // Special circles (career_specials.cpp).
-  bool drawChance(int percent);
-  void placeSpecial(const PieceRef& piece, const std::string& special);
   void collectCap(const GridPiece& piece);
   void firePowerup(const std::string& powerup, const GridPiece& piece);
-  void startSpeedup();
-  void endSpeedup();
   void shuffle();
   void addLevelBar();
   void addBonusIcons();
@@ -83,10 +80,9 @@ class CareerGame : public SceneExtra {
   int powerupChance_ = 0;       // per cent of refills that place a power-up piece
   bool forcedPowerup_ = true;   // the first refill of every game places one
   CareerBonuses bonuses_;
-  eng::TimerId speedupTimer_ = 0, shuffleTimer_ = 0;
-  AnimTimings beforeSpeedup_;
-  int restBeforeSpeedup_ = 0;
-  std::shared_ptr<eng::DisplayObject> speedupSprite_;
+  // The fast board of a speed-up, with the Unlock Switch resting 100 ms.
+  PowerupSpeedup speedup_{{.sound = true, .rest = 100}};
+  eng::TimerId shuffleTimer_ = 0;
   bool forcedZyncap_ = false;   // the first refill of the player's first career game places one
   int powerupsFired_ = 0;
   bool booked_ = false;

@@ -6,6 +6,7 @@
 
 #include "engine/core/app.hpp"
 #include "game/board/career/career_game.hpp"
+#include "game/board/powerup_circles.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/perks/perks.hpp"
 #include "game/libraries/revisions/revisions.hpp"
@@ -14,6 +15,7 @@
 #include "game/libraries/virariviprofile/level_tables.hpp"
 #include "game/libraries/virariviprofile/profile_values.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
+#include "game/virarivi/next_game_bonus.hpp"
 
 namespace lintrel {
 
@@ -54,7 +56,11 @@ PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& glo
   const int level = static_cast<int>(wholeOr(profile, vp::level, 1));
   const double factor = vp::levelPointBoost(level);
   const CareerPoints points = careerPoints(factor, smartAssistOn(globalsDoc));
-  auto flag = [&](const char* key) { return globalsDoc.is_object() && globalsDoc.value(key, false) == true; };
+  // Only a stored true counts: a damaged entry of another type is no bonus (and no fault).
+  auto flag = [&](const char* key) {
+    auto it = globalsDoc.is_object() ? globalsDoc.find(key) : globalsDoc.end();
+    return it != globalsDoc.end() && *it == true;
+  };
   CareerBonuses bonuses{.constantPower = flag(globals::powerupThisGame),
                         .speedRun = flag(globals::speedrunThisGame),
                         .shuffle = flag(globals::shuffleThisGame),
@@ -90,9 +96,7 @@ PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& glo
   m.drops.rest = std::max(0, rest - static_cast<int>(std::lround(revisionOr(profile, revisions::switchreduce) * 1000)));
 
   // A special circle shows its kind with its power-up or Zyn cap.
-  m.pictures.imageFor = [](std::string_view kind, std::string_view powerup) {
-    return pieceImageFor(powerup.empty() ? std::string(kind) : std::string(kind) + "_" + std::string(powerup));
-  };
+  m.pictures.imageFor = powerupPieceImage;
   m.clock.ticks = playTicks;
   m.clock.barStep = 1.55;
   m.clock.startingBonusTicks = static_cast<int>(std::lround(revisionOr(profile, revisions::extratime) / kTickSeconds)) +
@@ -112,11 +116,8 @@ PlayMode careerPlayMode(eng::App& app) {
   nlohmann::json doc = lib.getGlobals();
   PlayMode m = careerPlayMode(profile ? *profile : nlohmann::json::object(), doc,
                               s.testMode ? s.testModePlayTime : s.normalModePlayTime);
-  // The bonuses bought for the next game are spent on this one, even when it is abandoned.
-  bool spent = false;
-  for (const char* key : {globals::powerupThisGame, globals::speedrunThisGame, globals::shuffleThisGame})
-    if (doc.value(key, false) == true) doc[key] = false, spent = true;
-  if (spent) lib.saveGlobals(doc);
+  // The bonuses bought for the next game (read above) are spent on this one, even when it is abandoned.
+  takeNextGameBonuses(lib);
   // One seed deals one board: a fresh one for every solo game, drawn right before the deal.
   m.deal.seed = [&lib] { return lib.generateGameSeed(); };
   return m;

@@ -54,6 +54,7 @@ PlayMode fourteenColorBoard() {
                          "6", "7", "8", "9", "10", "11", "12", "13", "14"};
   m.drops.closingRefillKinds = fourteenColorSet();
   m.drops.dropSoundWithoutSwitch = true;
+  m.sounds.exitClick = SoundChannel::defaultGameChannel;
   m.moves.rule = directionCheckedMove(fourteenColorDirections());
   useDoubleClock(m);
   return m;

@@ -15,7 +15,8 @@ void useDoubleClock(PlayMode& m);
 // Six colours moved by the six-colour direction table, at normal speed (Super-G) or turbo (Turbo-6).
 PlayMode superGPlayMode();
 PlayMode turbo6PlayMode();
-// Fourteen colours, a clock twice as long, the drop sound in play (Crazy-G, and Turbo-14 at turbo).
+// Fourteen colours, a clock twice as long, the drop sound in play and the exit click on the board
+// channel (Crazy-G, and Turbo-14 at turbo).
 PlayMode crazyGPlayMode();
 PlayMode turbo14PlayMode();
 

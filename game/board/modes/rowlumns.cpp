@@ -39,6 +39,7 @@ PlayMode rowlumnsPlayMode(const std::string& sceneKey) {
   m.drops.refillKinds = {"1", "2", "3", "1", "2", "3", "4"};
   m.drops.closingRefillKinds = {"1", "2", "3", "4"};
   m.drops.dropSoundWithoutSwitch = true;
+  m.sounds.exitClick = SoundChannel::defaultGameChannel;
   m.drops.timings = TurboTimings;
   m.clears.rule = rowlumnsRule;
   useDoubleClock(m);

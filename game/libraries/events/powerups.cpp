@@ -1,6 +1,7 @@
 #include "game/libraries/events/powerups.hpp"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,7 @@ void scissors(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& gro
       if (cut.empty()) continue;  // the power-up stood on this edge
       auto sprite = sheetSprite(app, target, c.sheet, 2, 300, 4);
       sprite->x = px, sprite->y = py;
+      sprite->name = c.sheet;
       BoardPoint last = cut.back()->home();
       eng::Tween t;
       if (c.dx != 0) t.x = static_cast<float>(last.x);
@@ -93,15 +95,38 @@ void scissors(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& gro
   });
 }
 
+namespace {
+// The fan's cell bursts: a copy of the picture standing there now grows and fades, so a circle that
+// fell into the cell meanwhile stays on the board, whole and playable.
+void burstFanCell(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, int col, int row,
+                  std::function<void()> then) {
+  const GridPiece* here = grid.at(col, row);
+  if (!here || here->imagePath.empty()) return then();
+  const float size = static_cast<float>(grid.defs().pieceSize);
+  auto burst = app.display().newImageRect(&group, here->imagePath, size, size);
+  BoardPoint at = here->home();
+  burst->x = static_cast<float>(at.x), burst->y = static_cast<float>(at.y);
+  burst->name = "fan burst";
+  eng::Tween grow;
+  grow.xScale = grow.yScale = 2, grow.alpha = 0, grow.time = kFanBlowMs;
+  grow.onComplete = [then = std::move(then)](eng::DisplayObject& o) {
+    o.removeSelf();
+    then();
+  };
+  app.transitions().to(owner, burst, grow);
+}
+}  // namespace
+
 void fan(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, float px, float py, int col, int row) {
   auto sprite = sheetSprite(app, group, "fan_sheet", 3, 200, 0);
   sprite->x = px, sprite->y = py;
+  sprite->name = "fan_sheet";
   sound(app, &Sounds::powerupFanSound, "powerupFanSound");
   eng::Tween fade;
   fade.alpha = 0, fade.delay = kFanHoldMs, fade.time = kFanFadeMs;
   fade.onComplete = [](eng::DisplayObject& o) { o.removeSelf(); };
   app.transitions().to(owner, sprite, fade);
-  app.timers().performWithDelay(owner, kStartMs + kFanBlowMs, [&app, &grid, col, row] {
+  auto blow = [&app, &grid, col, row] {
     static constexpr int kAround[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     for (const auto& [dx, dy] : kAround) {
       const GridPiece* p = grid.at(col + dx, row + dy);
@@ -110,6 +135,12 @@ void fan(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, f
       std::pair<int, int> away{static_cast<int>(home.x + dx * kFanThrow), static_cast<int>(home.y + dy * kFanThrow)};
       destroy(app, *p, {.fanTarget = away});
     }
+  };
+  std::weak_ptr<eng::DisplayObject> where = group.shared_from_this();
+  app.timers().performWithDelay(owner, kStartMs, [&app, owner, &grid, where, col, row, blow] {
+    auto shown = where.lock();
+    if (!shown) return;  // the screen has gone
+    burstFanCell(app, owner, grid, static_cast<eng::Group&>(*shown), col, row, blow);
   });
 }
 
@@ -138,6 +169,19 @@ void holepunch(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& gr
     morph(app, grid);
   };
   app.transitions().to(owner, punch, fade);
+}
+
+bool fire(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, const std::string& powerup, float px,
+          float py, int col, int row) {
+  if (powerup == "scissors")
+    scissors(app, owner, grid, group, px, py, col, row);
+  else if (powerup == "fan")
+    fan(app, owner, grid, group, px, py, col, row);
+  else if (powerup == "holepunch")
+    holepunch(app, owner, grid, group, px, py);
+  else
+    return false;
+  return true;
 }
 
 }  // namespace lintrel::powerups

@@ -26,13 +26,19 @@ std::string getPowerupTypeSpeedrun(eng::Random& rng);
 // and emptied.
 void scissors(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, float px, float py, int col,
               int row);
-// Blows away the eight neighbours of (col, row): each one not empty 201 ms later is paid and emptied,
-// its picture flying 300 units further out.
+// Blows away the eight neighbours of (col, row): 1 ms after the start the picture standing in the
+// fan's cell grows to twice its size and fades over 200 ms; then each neighbour not empty is paid and
+// emptied, its picture flying 300 units further out.
 void fan(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, float px, float py, int col, int row);
 // Every circle of the board is re-rolled into a new "1", "2" or "3"; the lines that forms cost their
 // circles' points (a penalty pass).
 void morph(eng::App& app, const Grid& grid);
 // The hole-punch picture over (px, py) for 2000 ms, then morph.
 void holepunch(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, float px, float py);
+
+// Fires the effect of an emptied power-up circle that stood at (col, row), its picture at (px, py):
+// scissors, fan or holepunch. False for anything else (a speed-up is the board's own to run).
+bool fire(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, const std::string& powerup, float px,
+          float py, int col, int row);
 
 }  // namespace lintrel::powerups

@@ -18,7 +18,7 @@ void Navigation::navigate(const std::optional<std::string>& key, const std::opti
   change.time = options && options->time ? *options->time : S_defaultNavTiming;
   if (options) change.params = options->params;
 
-  playChangeSceneSound(app_);
+  if (!options || options->click) playChangeSceneSound(app_);
   std::string target = key && !key->empty() ? *key : defaultLanding;
   // The screen shown already stays (and builds no new drawer): the way there only shuts its drawer.
   if (target == app_.scenes().currentKey()) app_.module<SideDrawer>().slideShut();

@@ -24,6 +24,7 @@ struct NavOptions {
   std::optional<std::string> effect;
   std::optional<std::int64_t> time;
   eng::SceneParams params = eng::SceneParams::object();
+  bool click = true;  // false: the caller plays the click of the change itself
 };
 
 // What the opener of the navigation pane hears when the pane goes: `cancel` is true for Cancel,

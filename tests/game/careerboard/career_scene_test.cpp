@@ -1,6 +1,8 @@
 // Whole career games on the career board through the touch screen: from the countdown to the booking
 // and the way out, with and without Smart Assist, with the profile's revisions, and the ways of
 // leaving a game unfinished.
+#include <set>
+
 #include "../modes/move_picker.hpp"
 #include "game/board/career/career_game.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
@@ -55,12 +57,15 @@ class CareerSceneTest : public ::testing::Test {
     device.runUntil(created + 7200);
     return created;
   }
-  // A move a second and the Unlock Switch whenever it is on, until the end panel shows.
-  int playToEndPanel() {
+  // A move a second and the Unlock Switch whenever it is on, until the end panel shows; eachStep
+  // looks at the board after every step.
+  int playToEndPanel(const std::function<void()>& eachStep = {}) {
     eng::Random player(11);
     int moves = 0;
     while (app.clock().nowMs() < 400000 && board() && !(career()->endPanel() && career()->endPanel()->shown())) {
       app.step();
+      if (!board()) break;
+      if (eachStep) eachStep();
       PlayScene& b = *board();
       if (b.game().stageState() != lintrel::StageState::notstarted) continue;
       if (app.clock().frame() % 30 == 0)
@@ -456,6 +461,46 @@ TEST_F(CareerPowerupTest, BoughtBonusesAreSpentOnTheNextGame) {
   const std::string before = game().printGrid();
   device.wait(10100);
   EXPECT_NE(game().printGrid(), before);
+}
+
+// The player's first career game with Constant Power, played by touch to the booking: every refill
+// may bring a power-up, yet one stands at a time and none comes after time-up; every one fired is
+// counted in the record, and the caps collected are credited.
+TEST_F(CareerPowerupTest, AWholeGameWithForcedChancesPlacesOneAtATimeAndBooksWhatFired) {
+  nlohmann::json doc = lib.getGlobals();
+  doc.erase("playedIntro");
+  doc["powerupThisGame"] = true;
+  lib.saveGlobals(doc);
+  const long long balance = lib.getZynCapsBalance();
+  openAndPlay();
+  std::set<const lintrel::GridPiece*> atTimeUp;
+  bool timeUpSeen = false, placedLate = false;
+  int mostAtOnce = 0, placed = 0;
+  const lintrel::GridPiece* last = nullptr;
+  playToEndPanel([&] {
+    const bool inPlay = game().stageState() == lintrel::StageState::notstarted;
+    for (int x = 0; x <= 4; ++x)
+      for (int y = 0; y <= 4; ++y) {
+        const lintrel::GridPiece* p = &at(x, y);
+        if (p->powerupType.empty() || p->powerupType == "zyncap") continue;
+        if (inPlay && p != last) ++placed, last = p;
+        if (!inPlay && !timeUpSeen) atTimeUp.insert(p);
+        if (!inPlay && timeUpSeen && !atTimeUp.contains(p)) placedLate = true;
+      }
+    if (!inPlay) timeUpSeen = true;
+    mostAtOnce = std::max(mostAtOnce, specials(false));
+  });
+  ASSERT_TRUE(career()->booked());
+  EXPECT_EQ(mostAtOnce, 1);
+  EXPECT_GT(placed, 3);
+  EXPECT_FALSE(placedLate);
+  const int fired = device.sounds("powerupScissorsSound") + device.sounds("powerupFanSound") +
+                    device.sounds("powerupSpeedupSound");
+  EXPECT_GT(fired, 0);
+  EXPECT_EQ(career()->record().value("bombs", -1), fired);
+  EXPECT_GE(career()->zyncapsCollected(), 1);
+  EXPECT_EQ(lib.getZynCapsBalance(), balance + career()->zyncapsCollected());
+  EXPECT_EQ(lib.getGlobals()["powerupThisGame"], false);
 }
 
 TEST_F(CareerSceneTest, TheFirstCareerGameAsksForNotificationsAtItsEnd) {

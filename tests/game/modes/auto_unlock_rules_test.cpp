@@ -8,6 +8,7 @@
 #include "game/board/deal_rules.hpp"
 #include "game/board/direction_rules.hpp"
 #include "game/board/modes/auto_unlock.hpp"
+#include "game/board/modes/unlocked.hpp"
 
 namespace boardtest {
 namespace {
@@ -42,6 +43,9 @@ TEST(DirectionTables, EachKindTakesExactlyTheStepsOfItsPicture) {
       {"13", {"W", "N", "S"}},    {"14", {"E", "W", "N"}}};
   for (const auto& [kind, steps] : fourteen)
     EXPECT_EQ(stepsOf(lintrel::fourteenColorDirections(), kind), steps) << kind;
+  const std::map<Kind, std::set<std::string>> unlocked{{"1", {"E", "W"}}, {"2", diagonals}, {"3", {"N", "S"}}, {"4", all}};
+  for (const auto& [kind, steps] : unlocked) EXPECT_EQ(stepsOf(lintrel::unlockedDirections(), kind), steps) << kind;
+  EXPECT_EQ(stepsOf(lintrel::unlockedDirections(), "13"), std::set<std::string>{});
   // The kinds both boards deal move alike on both.
   for (const Kind& k : lintrel::sixColorSet())
     EXPECT_EQ(stepsOf(lintrel::sixColorDirections(), k), stepsOf(lintrel::fourteenColorDirections(), k)) << k;

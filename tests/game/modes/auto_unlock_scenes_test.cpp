@@ -1,6 +1,7 @@
 // Whole games of the auto-unlock modes on their own board screens: the mode's texts, play through
 // the touch screen to the summary, the running score as the mode writes it, and the score in the
 // mode's own list of scores.json only.
+#include "engine/audio/audio.hpp"
 #include "game/board/board_layout.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/play/play_test_support.hpp"
@@ -136,6 +137,34 @@ TEST(RowlumnsScenes, RestartPlaysOnUnderTheSecondKey) {
     EXPECT_TRUE(device.shows("Get Ready!"));
     before = scenes.current();
     device.wait(7500);
+  }
+}
+
+// The way out (here the pause menu's "Main Menu") clicks on the board channel on the fourteen-colour
+// boards and Rowlumns, on the interface channel on the others.
+TEST(AutoUnlockExits, TheWayOutClicksOnTheModesOwnChannel) {
+  struct Case {
+    const char* key;
+    bool boardChannel;
+  } cases[] = {{"playsuperg", false},  {"playturbo6", false},   {"playcrazyg", true},
+               {"playturbo14", true},  {"playrowlumns", true},  {"playunlocked", false}};
+  for (const Case& c : cases) {
+    PlayDevice device;
+    lintrel::registerAutoUnlockScenes(device.app());
+    device.app().scenes().gotoScene(c.key, {.effect = "crossFade", .time = 200});
+    device.wait(7500);
+    auto* board = dynamic_cast<PlayScene*>(device.app().scenes().current());
+    ASSERT_NE(board, nullptr) << c.key;
+    board->pauseGame();
+    device.wait(3000);  // the pause click is over
+    auto& sounds = device.app().module<lintrel::Sounds>();
+    auto& audio = device.app().audio();
+    ASSERT_FALSE(audio.isChannelActive(sounds.userChannel) || audio.isChannelActive(sounds.gameChannel)) << c.key;
+    int clicks = device.clicks();
+    device.tapText("Main Menu");
+    EXPECT_EQ(device.clicks(), clicks + 1) << c.key;
+    EXPECT_EQ(audio.isChannelActive(sounds.gameChannel), c.boardChannel) << c.key;
+    EXPECT_EQ(audio.isChannelActive(sounds.userChannel), !c.boardChannel) << c.key;
   }
 }
 
