@@ -39,7 +39,7 @@ TEST_F(StoreRoadTest, FreeEditionBuysTheCapsPackFromTheCareerHomesStore) {
                                "tap-text Store\n"
                                "wait 800\n"
                                "expect-scene virarivi.rewardstore.rewardstorehome\n"
-                               "expect-text Extras: Boosts\n"
+                               "expect-text Store: Boosts\n"
                                "tap 665 315\n"
                                "wait 800\n"
                                "expect-text $0.99\n"

@@ -37,7 +37,7 @@ void RewardStoreHomeScene::create(const eng::SceneParams&) {
                                    eng::Display::kContentWidth, eng::Display::kContentHeight);
   background->setAnchor(0, 0);
   addDrawerButton(app(), view());
-  title_ = addTitle(app(), view(), "Extras");
+  title_ = addTitle(app(), view(), std::string("Store: ") + kCategories[0].title);
   addThemeImageButton(app(), view(), "history", "rs_transaction_button", 740, 61,
                       [this] { app().module<Navigation>().navigate(scenes::purchaseHistory); });
   app().module<PushFacade>().pushService().setTag(tags::visitedExtrasStore, "true");
@@ -90,7 +90,7 @@ void RewardStoreHomeScene::showCategories() {
 
 void RewardStoreHomeScene::selectCategory(const std::string& key) {
   for (const auto& c : kCategories)
-    if (key == c.key) title_->setText(std::string("Extras: ") + c.title);
+    if (key == c.key) title_->setText(std::string("Store: ") + c.title);
   products_.reset();
   auto& sounds = app().module<Sounds>();
   sounds.play(sounds.userChannel, sounds.changeSceneSound);

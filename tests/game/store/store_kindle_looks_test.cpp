@@ -76,6 +76,10 @@ TEST(StoreKindle, TheStoreIsUnavailableAndOkLeadsToTheMenu) {
   device.app().module<lintrel::Transaction>().init();
   EXPECT_EQ(device.app().alerts().count(), 1u);
   EXPECT_EQ(device.app().module<lintrel::Transaction>().store, nullptr);
+  // A product's details, as a deep link would open them, are refused the same way.
+  EXPECT_EQ(device.app().module<lintrel::StoreDetails>().showDetails("brzl.es.boosts.11", [] {}), nullptr);
+  ASSERT_EQ(device.app().alerts().count(), 2u);
+  EXPECT_EQ(device.app().alerts().open()[1].title, "Extras Store");
 }
 
 TEST(StoreLooks, HomeDetailsAndHistory) {

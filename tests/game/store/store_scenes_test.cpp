@@ -52,7 +52,7 @@ class StoreDevice : public shelltest::ShellDevice {
 TEST(StoreHome, BoostsOnTwoPagesWithThePagingButtonsByPage) {
   StoreDevice device;
   device.show("virarivi.rewardstore.rewardstorehome");
-  EXPECT_EQ(device.home().title()->text(), "Extras: Boosts");
+  EXPECT_EQ(device.home().title()->text(), "Store: Boosts");
   auto* list = device.home().products();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->pageCount(), 2u);
