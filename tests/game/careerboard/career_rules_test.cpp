@@ -78,6 +78,16 @@ TEST(CareerMode, PerksAndRevisionsSetTheClockTheDropAndTheBonusStage) {
   EXPECT_EQ(careerPlayMode(profileWith({}, {}, 7), {}, 493).title, "Career Level 7");
 }
 
+// Only a stored true buys the speed run; a damaged entry of another type is no bonus, and no fault.
+TEST(CareerMode, OnlyATrueSpeedRunEntryPlaysTheGameFast) {
+  const nlohmann::json entries[] = {true, false, "yes", 1, nullptr, nlohmann::json::object()};
+  for (const nlohmann::json& entry : entries) {
+    PlayMode m = careerPlayMode(profileWith({}, {}), {{"speedrunThisGame", entry}}, 493);
+    EXPECT_EQ(m.drops.timings == lintrel::TurboTimings, entry == true) << entry.dump();
+    EXPECT_EQ(m.drops.rest, entry == true ? 100 : 3000) << entry.dump();
+  }
+}
+
 class CareerBoardTest : public BoardTest {};
 
 TEST_F(CareerBoardTest, ADoubleIsPricedBySmartAssist) {
