@@ -17,10 +17,19 @@ std::optional<int> levelRevisionPoints(int level) {
   return level % 10 == 0 ? 5 : 2;
 }
 
-// A perk point every fourth level: the nine perks beside the starting one are all open by level 36.
+// A perk point at levels 3, 7 and 12 and two at 20: five perks besides the starting one, so a
+// profile must choose among the ten. The perks screen's hint names these same levels.
 std::optional<int> levelPerkPoints(int level) {
-  if (level < 4 || level > S_MaxLevel || level % 4 != 0) return std::nullopt;
-  return 1;
+  switch (level) {
+    case 3:
+    case 7:
+    case 12:
+      return 1;
+    case 20:
+      return 2;
+    default:
+      return std::nullopt;
+  }
 }
 
 double levelPointBoost(int level) { return 1.0 + (onBoard(level) - 1) * 0.01; }

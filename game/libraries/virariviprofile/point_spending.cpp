@@ -6,6 +6,7 @@
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
+#include "game/libraries/virariviprofile/level_tables.hpp"
 #include "game/libraries/virariviprofile/profile_values.hpp"
 
 namespace lintrel::virariviprofile {
@@ -77,11 +78,11 @@ bool lowerRevision(nlohmann::json& profile, const revisions::Detail& r) {
   return true;
 }
 
+// Read from the award table itself, so the hint and the points a level-up pays never disagree.
 std::string nextPerkAwardHint(long long level) {
-  if (level < 3) return "(next at level 3)";
-  if (level < 7) return "(next at level 7)";
-  if (level < 12) return "(next at level 12)";
-  if (level < 20) return "(next two at level 20)";
+  for (long long next = std::max(level, 0LL) + 1; next <= S_MaxLevel; ++next)
+    if (auto points = levelPerkPoints(static_cast<int>(next)))
+      return (*points == 2 ? "(next two at level " : "(next at level ") + std::to_string(next) + ")";
   return "";
 }
 

@@ -190,20 +190,21 @@ TEST_F(ProgressionTest, TheRecordTellsWhetherItsGameRaisedTheLevel) {
 
 TEST_F(ProgressionTest, AtMostOneLevelAGameAndTheRestCarriesOver) {
   changeProfile([](json& p) {
-    p[vp::level] = 3;
-    p[vp::experienceForLevel] = 80000 + 100000;  // past the thresholds of levels 3 and 4
+    p[vp::level] = 2;
+    p[vp::experienceForLevel] = 60000 + 80000;  // past the thresholds of levels 2 and 3
   });
   json first = game(0, 0);
   lib.completeProfileGame("Ada", first);
   json p = *lib.getProfile("Ada");
-  EXPECT_EQ(p[vp::level], 4);
-  EXPECT_EQ(p[vp::experienceForLevel], 100000);
-  EXPECT_EQ(p[vp::perkPointsBalance], 1) << "level 4 grants a perk point";
+  EXPECT_EQ(p[vp::level], 3);
+  EXPECT_EQ(p[vp::experienceForLevel], 80000);
+  EXPECT_EQ(p[vp::perkPointsBalance], 1) << "level 3 grants a perk point";
   json second = game(0, 0);
   lib.completeProfileGame("Ada", second);
   p = *lib.getProfile("Ada");
-  EXPECT_EQ(p[vp::level], 5) << "a game scoring nothing raises it again";
+  EXPECT_EQ(p[vp::level], 4) << "a game scoring nothing raises it again";
   EXPECT_EQ(p[vp::experienceForLevel], 0);
+  EXPECT_EQ(p[vp::perkPointsBalance], 1) << "level 4 grants no perk point";
 }
 
 TEST_F(ProgressionTest, WithTheSaveFlagOffNothingIsWrittenButTheRecordAndArrayChange) {

@@ -78,8 +78,11 @@ TEST(LevelTables, EveryLevelHasBoardValuesAndTheNoticeLinesFollowThem) {
   EXPECT_FALSE(vp::levelRevisionPoints(1));
   EXPECT_EQ(vp::levelRevisionPoints(2), 2);
   EXPECT_EQ(vp::levelRevisionPoints(10), 5);
-  EXPECT_FALSE(vp::levelPerkPoints(3));
-  EXPECT_EQ(vp::levelPerkPoints(4), 1);
+  // The levels the perks screen's hint names: one point at 3, 7 and 12, two at 20, none elsewhere.
+  for (int level = 1; level <= S_MaxLevel + 1; ++level) {
+    const int expected = level == 20 ? 2 : (level == 3 || level == 7 || level == 12) ? 1 : 0;
+    EXPECT_EQ(vp::levelPerkPoints(level).value_or(0), expected) << level;
+  }
   EXPECT_FALSE(vp::levelRevisionPoints(41));
 }
 
