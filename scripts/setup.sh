@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libasio-dev libcurl4-openssl-dev libcpp-httplib-dev
-  fonts-dejavu-core fonts-rufscript
+  fonts-dejavu-core fonts-rufscript fonts-droid-fallback
   xvfb xauth
   libboost-dev redis-server
   clang-16 libclang-rt-16-dev

@@ -76,7 +76,11 @@ class WindowBackend : public Backend {
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     // Text input (and the input method's window) only while a text field has the keyboard.
     SDL_StopTextInput();
-    app.module<TextFields>().onKeyboardWanted = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
+    app.module<TextFields>().onKeyboardWanted = [this, &app](bool on) {
+      if (!on) return SDL_StopTextInput();
+      placeCandidateWindow(app);
+      SDL_StartTextInput();
+    };
     if (!look.iconPath.empty()) {
       if (SDL_Surface* icon = IMG_Load(app.assetPath(look.iconPath).c_str())) {
         SDL_SetWindowIcon(window_, icon);
@@ -126,6 +130,18 @@ class WindowBackend : public Backend {
   }
 
  private:
+  // The input method's candidate window opens under the field that has the keyboard.
+  void placeCandidateWindow(App& app) {
+    TextField* field = app.module<TextFields>().focused();
+    if (!field || !sdl_) return;
+    const Bounds b = field->contentBounds();
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    SDL_RenderLogicalToWindow(sdl_, b.xMin, b.yMin, &x0, &y0);
+    SDL_RenderLogicalToWindow(sdl_, b.xMax, b.yMax, &x1, &y1);
+    SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_SetTextInputRect(&rect);
+  }
+
   SDL_Renderer* createRenderer() {
     bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;  // the player's choice stands
     if (!chosen && noGpu()) {

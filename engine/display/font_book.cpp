@@ -12,6 +12,20 @@ namespace eng {
 namespace {
 const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 int pixels(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+
+// The code point starting at `i` and its length in bytes; a broken sequence reads as one byte.
+std::pair<Uint32, std::size_t> decode(const std::string& s, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char b = byte(i);
+  const std::size_t length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || i + length > s.size()) return {0xFFFD, 1};
+  Uint32 cp = length == 1 ? b : b & (0xFF >> (length + 1));
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return {0xFFFD, 1};
+    cp = (cp << 6) | (byte(i + k) & 0x3F);
+  }
+  return {cp, length};
+}
 }  // namespace
 
 FontBook::FontBook(std::string fontDir, Log& log) : fontDir_(std::move(fontDir)), log_(log) {
@@ -21,6 +35,8 @@ FontBook::FontBook(std::string fontDir, Log& log) : fontDir_(std::move(fontDir))
 
 FontBook::~FontBook() {
   for (auto& [key, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  for (auto& [size, f] : cjk_)
     if (f) TTF_CloseFont(f);
   if (ttfReady_) TTF_Quit();
 }
@@ -54,13 +70,82 @@ TTF_Font* FontBook::font(FontFace face, int pixelSize) {
   return f;
 }
 
+const std::string& FontBook::cjkFontPath() {
+  if (!cjkLooked_) {
+    cjkLooked_ = true;
+    for (const char* path : kCjkFonts)
+      if (std::error_code ec; std::filesystem::exists(path, ec)) {
+        cjkPath_ = path;
+        break;
+      }
+  }
+  return cjkPath_;
+}
+
+TTF_Font* FontBook::cjkFont(int pixelSize) {
+  if (cjkFontPath().empty() || !ttfReady_) return nullptr;
+  auto [it, fresh] = cjk_.try_emplace(pixelSize, nullptr);
+  if (fresh) it->second = TTF_OpenFont(cjkPath_.c_str(), pixelSize);
+  return it->second;
+}
+
+// Runs of characters in the same font: the face's own, or the CJK font for what only it has.
+std::vector<FontBook::Run> FontBook::runs(TTF_Font* main, int pixelSize, const std::string& line) {
+  std::vector<Run> out;
+  for (std::size_t i = 0; i < line.size();) {
+    auto [cp, length] = decode(line, i);
+    TTF_Font* f = main;
+    if (!TTF_GlyphIsProvided32(main, cp))
+      if (TTF_Font* cjk = cjkFont(pixelSize); cjk && TTF_GlyphIsProvided32(cjk, cp)) f = cjk;
+    if (out.empty() || out.back().font != f) out.push_back({f, ""});
+    out.back().text.append(line, i, length);
+    i += length;
+  }
+  return out;
+}
+
 Point FontBook::measureLine(FontFace face, float size, const std::string& line) {
   TTF_Font* f = font(face, pixels(size));
   if (!f) return {0.55f * size * static_cast<float>(line.size()), size * 1.2f};
-  int w = 0, h = 0;
   if (line.empty()) return {0, static_cast<float>(TTF_FontHeight(f))};
-  TTF_SizeUTF8(f, line.c_str(), &w, &h);
-  return {static_cast<float>(w), static_cast<float>(h)};
+  int total = 0;
+  for (const Run& run : runs(f, pixels(size), line)) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h);
+    total += w;
+  }
+  return {static_cast<float>(total), static_cast<float>(TTF_FontHeight(f))};
+}
+
+SDL_Surface* FontBook::renderLine(FontFace face, int pixelSize, const std::string& line) {
+  TTF_Font* f = font(face, pixelSize);
+  if (!f || line.empty()) return nullptr;
+  const SDL_Color white{255, 255, 255, 255};
+  std::vector<Run> parts = runs(f, pixelSize, line);
+  if (parts.size() == 1 && parts[0].font == f) return TTF_RenderUTF8_Blended(f, line.c_str(), white);
+  // The runs side by side on the face's baseline.
+  std::vector<std::pair<SDL_Surface*, int>> pieces;
+  int w = 0, h = TTF_FontHeight(f);
+  for (const Run& run : parts) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
+    if (!s) continue;
+    const int top = TTF_FontAscent(f) - TTF_FontAscent(run.font);
+    pieces.push_back({s, top});
+    w += s->w;
+    h = std::max(h, top + s->h);
+  }
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
+  int x = 0;
+  for (auto [s, top] : pieces) {
+    if (canvas) {
+      SDL_Rect dst{x, std::max(0, top), s->w, s->h};
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(s, nullptr, canvas, &dst);
+    }
+    x += s->w;
+    SDL_FreeSurface(s);
+  }
+  return canvas;
 }
 
 float FontBook::lineHeight(FontFace face, float size) {

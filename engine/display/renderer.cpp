@@ -131,7 +131,8 @@ Renderer::SharedTexture* Renderer::objectTexture(const DisplayObject& o) {
 
 void Renderer::renderText(const Text& t, SharedTexture& out) {
   float scale = out.scale;
-  TTF_Font* font = fonts_.font(t.face(), std::max(1, static_cast<int>(std::lround(t.fontSize() * scale))));
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(t.fontSize() * scale)));
+  TTF_Font* font = fonts_.font(t.face(), pixelSize);
   if (!font) return;
   const auto& lines = t.lines();
   int lineH = TTF_FontHeight(font);
@@ -142,7 +143,7 @@ void Renderer::renderText(const Text& t, SharedTexture& out) {
   std::vector<SDL_Surface*> rendered;
   int w = boxW;
   for (const auto& line : lines) {
-    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = fonts_.renderLine(t.face(), pixelSize, line);
     if (s) w = std::max(w, s->w);
     rendered.push_back(s);
   }

@@ -1,0 +1,56 @@
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/app.hpp"
+#include "engine/display/display.hpp"
+#include "engine/display/font_book.hpp"
+#include "support/test_app.hpp"
+
+namespace {
+
+// Japanese and Chinese names are drawn in the system's CJK font (installed by
+// scripts/setup.sh) rather than as the bundled face's boxes.
+struct FontFallback : ::testing::Test {
+  testing_support::TempDir dir;
+  eng::App app{testing_support::testConfig(dir, eng::BackendKind::Headless)};
+  eng::FontBook& book = app.display().fonts();
+  TTF_Font* cjk = TTF_OpenFont(book.cjkFontPath().c_str(), 30);
+  void SetUp() override { ASSERT_NE(cjk, nullptr) << "scripts/setup.sh installs a CJK font"; }
+  void TearDown() override {
+    if (cjk) TTF_CloseFont(cjk);
+  }
+  static int widthIn(TTF_Font* f, const std::string& text) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, text.c_str(), &w, &h);
+    return w;
+  }
+};
+
+TEST_F(FontFallback, CharactersTheFaceLacksAreMeasuredAndDrawnInTheCjkFont) {
+  TTF_Font* face = book.font(eng::FontFace::System, 30);
+  ASSERT_NE(face, nullptr);
+  struct Case {
+    std::string text;
+    int expected;
+  };
+  const Case cases[] = {
+      {"さくら", widthIn(cjk, "さくら")},
+      {"王小明", widthIn(cjk, "王小明")},
+      {"Ann 王", widthIn(face, "Ann ") + widthIn(cjk, "王")},
+      {"Αλέξανδρος", widthIn(face, "Αλέξανδρος")},  // the face has Greek: no fallback
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(book.measureLine(eng::FontFace::System, 30, c.text).x, c.expected) << c.text;
+    SDL_Surface* drawn = book.renderLine(eng::FontFace::System, 30, c.text);
+    ASSERT_NE(drawn, nullptr) << c.text;
+    EXPECT_NEAR(drawn->w, c.expected, 1) << "drawn as wide as measured: " << c.text;
+    EXPECT_GE(drawn->h, TTF_FontHeight(face)) << c.text;
+    SDL_FreeSurface(drawn);
+  }
+  EXPECT_NE(widthIn(face, "さくら"), widthIn(cjk, "さくら")) << "the face alone would draw other (box) widths";
+  EXPECT_EQ(book.renderLine(eng::FontFace::System, 30, ""), nullptr);
+}
+
+}  // namespace
