@@ -31,6 +31,10 @@
 #include "game/virarivi/gamehistory.hpp"
 #include "game/virarivi/perks.hpp"
 #include "game/virarivi/revisions.hpp"
+#include "game/virarivi/badges.hpp"
+#include "game/virarivi/virariviprofiledetail.hpp"
+#include "game/virarivi/top10s.hpp"
+#include "game/virarivi/multiplayer/topranked.hpp"
 #include "game/virarivi/gamesummary.hpp"
 #include "game/virarivi/getzyncaps.hpp"
 #include "game/virarivi/interstitial.hpp"
@@ -92,6 +96,10 @@ void registerScenes(eng::App& app) {
   registerTransactionsScene(app);
   registerPerksScene(app);
   registerRevisionsScene(app);
+  registerBadgesScene(app);
+  registerProfileDetailScene(app);
+  registerTop10sScene(app);
+  registerTopRankedScene(app);
 }
 
 const char* firstSceneKey(eng::App&) {

@@ -17,6 +17,7 @@
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/free_badges.hpp"
 #include "game/libraries/virariviprofile/profile_names.hpp"
+#include "game/libraries/virariviui/check_box.hpp"
 #include "game/libraries/virariviui/furniture.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
@@ -45,11 +46,6 @@ constexpr std::array<PerkChoice, 4> kPerks{{{"Extra Time", perks::bonusTime},
                                             {"Increased Wildcard Chance", perks::extraBombChance},
                                             {"Experience Bonus", perks::bonusExperience},
                                             {"Extra Bonus Stage Drop", perks::extraBonusDrop}}};
-
-BadgeItem badgeFrom(const nlohmann::json& b) {
-  auto text = [&](const char* key) { return b.is_object() && b.contains(key) && b[key].is_string() ? b[key].get<std::string>() : ""; };
-  return {text("badgeimage"), text("badgeimageover"), text("badgeimagesmall"), text("badgeimagesmallover")};
-}
 
 class NewProfileScene : public eng::Scene {
  public:
@@ -114,12 +110,7 @@ class NewProfileScene : public eng::Scene {
     field_ = eng::TextField::create(app(), &view(), o);
     field_->setPosition(150 + 250, 355 + 30);
 
-    badges_.clear();
-    const nlohmann::json owned = app().module<Virarivi>().getGlobals().value(globals::premiumBadges, nlohmann::json::array());
-    if (owned.is_array())
-      for (const auto& b : owned)
-        if (BadgeItem item = badgeFrom(b); !item.badgeimage.empty()) badges_.push_back(item);
-    for (const BadgeItem& b : vp::freeBadges()) badges_.push_back(b);
+    badges_ = vp::choosableBadges(app().module<Virarivi>());
     showBadge(1);
   }
 
@@ -153,26 +144,17 @@ class NewProfileScene : public eng::Scene {
 
   // A check box is made anew whenever its state changes.
   void drawPerkBoxes() {
-    auto& theme = app().module<Theme>();
     for (auto& box : boxes_)
       if (box) box->removeSelf();
     for (std::size_t i = 0; i < kPerks.size(); ++i) {
-      const bool on = chosen_ == i;
-      eng::ButtonOptions o;
-      o.id = std::string("perk ") + kPerks[i].perk;
-      o.defaultFile = theme[on ? "perk_check_over" : "perk_check"];
-      o.overFile = theme[on ? "perk_check" : "perk_check_over"];
-      o.width = o.height = 50;
-      o.label = on ? "X" : "", o.fontSize = 40, o.labelColorDefault = {0, 0, 0, 255}, o.labelColorOver = kWhite;
-      o.onRelease = [this, i](eng::ButtonEvent&) {
-        if (chosen_ != i) {
-          chosen_ = i;
-          // Not from inside the button's own handler: the boxes are replaced next frame.
-          app().timers().performWithDelay(owner(), 0, [this] { drawPerkBoxes(); });
-        }
-        return true;
-      };
-      boxes_[i] = eng::Button::create(app(), &view(), o);
+      boxes_[i] = addCheckBox(app(), view(), {.id = std::string("perk ") + kPerks[i].perk, .on = chosen_ == i,
+                                              .fontSize = 40, .onRelease = [this, i] {
+                                                if (chosen_ == i) return;
+                                                chosen_ = i;
+                                                // Not from inside the button's own handler: the boxes
+                                                // are replaced next frame.
+                                                app().timers().performWithDelay(owner(), 0, [this] { drawPerkBoxes(); });
+                                              }});
       boxes_[i]->setPosition(kBoxX, kBoxY[i]);
     }
   }

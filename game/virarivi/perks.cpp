@@ -15,11 +15,11 @@
 #include "game/libraries/helper/helper.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/perks/perks.hpp"
-#include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "game/libraries/virariviprofile/point_spending.hpp"
 #include "game/libraries/virariviprofile/profile_values.hpp"
+#include "game/libraries/virariviui/check_box.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/libraries/virariviui/profile_frame.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
@@ -97,22 +97,9 @@ class PerksScene : public eng::Scene {
 
   // A change of look makes the box anew, with the opposite switch as its tap.
   void drawBox(std::size_t i, bool on) {
-    auto& theme = app().module<Theme>();
     if (boxes_[i]) boxes_[i]->removeSelf();
-    eng::ButtonOptions o;
-    o.id = std::string("perk ") + kRows[i].key;
-    o.defaultFile = theme[on ? "perk_check_over" : "perk_check"];
-    o.overFile = theme[on ? "perk_check" : "perk_check_over"];
-    o.width = o.height = kBoxSize;
-    static const std::string kOnLabel = "X";
-    if (on) o.label = kOnLabel;
-    o.labelColorDefault = {0, 0, 0, 255};
-    o.fontSize = 36;
-    o.onRelease = [this, i, on](eng::ButtonEvent&) {
-      toggle(i, !on);
-      return true;
-    };
-    boxes_[i] = eng::Button::create(app(), &view(), o);
+    boxes_[i] = addCheckBox(app(), view(), {.id = std::string("perk ") + kRows[i].key, .on = on, .size = kBoxSize,
+                                            .onRelease = [this, i, on] { toggle(i, !on); }});
     boxes_[i]->x = kBoxX, boxes_[i]->y = rowY(i);
   }
 

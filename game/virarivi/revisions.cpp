@@ -18,6 +18,7 @@
 #include "game/libraries/virariviprofile/point_spending.hpp"
 #include "game/libraries/virariviui/profile_frame.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
+#include "game/libraries/virariviui/theme_button.hpp"
 #include "game/libraries/virariviui/theme_image_button.hpp"
 
 namespace lintrel {
@@ -38,7 +39,7 @@ constexpr eng::Color kBlue{kAccentBlue[0], kAccentBlue[1], kAccentBlue[2], 255};
 
 class RevisionsScene : public eng::Scene {
  public:
-  using eng::Scene::Scene;
+  RevisionsScene(eng::App& app, RevisionsLayout layout) : eng::Scene(app), layout_(layout) {}
 
   void create(const eng::SceneParams&) override {
     auto& d = app().display();
@@ -53,7 +54,7 @@ class RevisionsScene : public eng::Scene {
 
     auto& helper = app().module<Helper>();
     auto target = [&](int n, const eng::ObjectPtr& o) {
-      if (Tooltip* r = helper.record(scenes::revisions, n)) r->setTarget(o);
+      if (Tooltip* r = helper.record(layout_.key, n)) r->setTarget(o);
     };
     target(2, frame_->navButton().shared_from_this());
     target(3, frame_->name().shared_from_this());
@@ -73,14 +74,20 @@ class RevisionsScene : public eng::Scene {
       row.value->name = "value " + key;
       row.up = addThemeImageButton(app(), view(), "up " + key, "up_button", kUpX, y, [this, i] { step(i, +1); });
     }
+    if (layout_.hiddenSave) {
+      auto save = addThemeButton(app(), view(), {.id = "save", .label = "Save", .x = 400, .y = 1060, .width = 395,
+                                                 .height = 98, .fontSize = 60});
+      save->visible = false;
+    }
   }
 
   void willEnter(const eng::SceneParams&) override {
-    app().module<Analytics>().logEvent("Viewing Revisions");
+    if (layout_.analyticsEvent) app().module<Analytics>().logEvent(layout_.analyticsEvent);
+    // Read afresh on every entry: the steps act on this profile and on no other screen's copy.
     ProfileRef current = app().module<Virarivi>().getCurrentProfile();
     profile_ = current ? *current : nlohmann::json::object();
     frame_->show(profile_);
-    if (Tooltip* r = app().module<Helper>().record(scenes::revisions, 1))
+    if (Tooltip* r = app().module<Helper>().record(layout_.key, 1))
       r->setTarget(frame_->badge().shared_from_this());
     hint_->setText(vp::nextRevisionAwardHint(wholeOr(profile_, vp::level, 1)));
     populateRevisionDetails();
@@ -109,10 +116,12 @@ class RevisionsScene : public eng::Scene {
     const revisions::Detail& r = revisions::details[i];
     Row& row = rows_[i];
     row.value->setText(revisions::display(r, vp::currentRevision(profile_, r)));
+    if (!layout_.dimArrows) return;
     setPagingEnabled(*row.up, vp::canRaiseRevision(profile_, r), kDimmed);
     setPagingEnabled(*row.down, vp::canLowerRevision(profile_, r), kDimmed);
   }
 
+  const RevisionsLayout layout_;
   nlohmann::json profile_ = nlohmann::json::object();
   std::unique_ptr<ProfileFrame> frame_;
   std::shared_ptr<eng::Text> balance_, hint_;
@@ -121,8 +130,14 @@ class RevisionsScene : public eng::Scene {
 
 }  // namespace
 
+std::unique_ptr<eng::Scene> makeRevisionsLayoutScene(eng::App& app, RevisionsLayout layout) {
+  return std::make_unique<RevisionsScene>(app, layout);
+}
+
 void registerRevisionsScene(eng::App& app) {
-  app.scenes().registerScene(scenes::revisions, [](eng::App& a) { return std::make_unique<RevisionsScene>(a); });
+  app.scenes().registerScene(scenes::revisions, [](eng::App& a) {
+    return makeRevisionsLayoutScene(a, {.key = scenes::revisions, .analyticsEvent = "Viewing Revisions"});
+  });
 }
 
 }  // namespace lintrel

@@ -26,11 +26,11 @@ namespace lintrel {
 
 namespace vp = virariviprofile;
 
-float levelBarFill(long long level, long long experienceForLevel) {
-  if (level >= S_MaxLevel) return kLevelBarWidth;
+float levelBarFill(long long level, long long experienceForLevel, float fullWidth) {
+  if (level >= S_MaxLevel) return fullWidth;
   const double toNext = static_cast<double>(level + 1) * S_expLevelMultiplier;
-  const double width = std::floor(kLevelBarWidth * static_cast<double>(experienceForLevel) / toNext + 0.5);
-  return static_cast<float>(std::clamp(width, 0.0, static_cast<double>(kLevelBarWidth)));
+  const double width = std::floor(fullWidth * static_cast<double>(experienceForLevel) / toNext + 0.5);
+  return static_cast<float>(std::clamp(width, 0.0, static_cast<double>(fullWidth)));
 }
 
 namespace {

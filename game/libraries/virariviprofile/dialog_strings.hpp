@@ -64,8 +64,8 @@ inline constexpr const char* S_publishScore_OK = "OK";
 
 inline constexpr const char* S_autoConnect_Title = "Lintrel";
 inline constexpr const char* S_autoConnect_Message =
-    "Automatically connect to the multiplayer servers when you play, so that you can be matched while you play "
-    "solo games?";
+    "Turn off auto-connect? You will no longer be connected to the multiplayer servers, and matched with other "
+    "players, while you play solo games.";
 inline constexpr const char* S_autoConnect_OK = "OK";
 inline constexpr const char* S_autoConnect_Cancel = "Cancel";
 

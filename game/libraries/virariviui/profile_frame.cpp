@@ -20,11 +20,11 @@ constexpr float kW = eng::Display::kContentWidth, kH = eng::Display::kContentHei
 const char* const kUnknownBadge = "assets/badges/unknown_badge_small.png";
 }  // namespace
 
-ProfileFrame::ProfileFrame(eng::App& app, eng::Group& view, std::string screenName)
+ProfileFrame::ProfileFrame(eng::App& app, eng::Group& view, std::string screenName, NavButtonOptions nav)
     : app_(app), view_(view), screenName_(std::move(screenName)) {
   auto& d = app.display();
   d.newImageRect(&view, app.module<Theme>()["help_background"], kW, kH)->setAnchor(0, 0);
-  nav_ = addNavButton(app, view);
+  nav_ = addNavButton(app, view, std::move(nav));
   auto rule = d.newLine(&view, kMargin, kRuleY, kW - kMargin, kRuleY);
   rule->color = {187, 1, 2, 255};
   rule->strokeWidth = 3;

@@ -4,6 +4,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "game/libraries/virariviui/furniture.hpp"
+
 namespace eng {
 class App;
 class Button;
@@ -13,7 +15,7 @@ class Text;
 
 namespace lintrel {
 
-// The frame of the screens that change a profile (perks, revisions): the full-screen background,
+// The frame of the profile screens (detail, badges, perks, revisions): the full-screen background,
 // the navigation button (its pane's Back returns to the previous screen), the profile's small badge
 // at the top left, the name in accent blue beside it, "Level N: <screen>" under it and a red rule.
 class ProfileFrame {
@@ -25,7 +27,8 @@ class ProfileFrame {
     std::shared_ptr<eng::Text> label, balance, hint;
   };
 
-  ProfileFrame(eng::App& app, eng::Group& view, std::string screenName);
+  // `nav` is what the navigation button asks of the pane (none: Back returns to the previous screen).
+  ProfileFrame(eng::App& app, eng::Group& view, std::string screenName, NavButtonOptions nav = {});
   // Shows the profile's name, level and badge; the badge is made anew and runs `onBadge`.
   void show(const nlohmann::json& profile, std::function<void()> onBadge = {});
   PointsLine addPointsLine(const std::string& label, const std::string& balanceName);

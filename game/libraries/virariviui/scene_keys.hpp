@@ -31,5 +31,8 @@ inline constexpr const char* purchaseHistory = "virarivi.rewardstore.transaction
 // The screens that spend a profile's points.
 inline constexpr const char* perks = "virarivi.perks";
 inline constexpr const char* revisions = "virarivi.revisions";
+inline constexpr const char* badges = "virarivi.badges";
+inline constexpr const char* top10s = "virarivi.top10s";
+inline constexpr const char* topRanked = "virarivi.multiplayer.topranked";
 
 }  // namespace lintrel::scenes
