@@ -13,7 +13,6 @@
 #include "game/board/play_scene.hpp"
 #include "game/board/play_sounds.hpp"
 #include "game/libraries/events/powerups.hpp"
-#include "game/libraries/sounds/sounds.hpp"
 #include "game/libraries/theme.hpp"
 
 namespace lintrel {
@@ -42,6 +41,7 @@ void CareerGame::boardRefilled(PlayScene& scene, const std::vector<PieceRef>& re
   // A cap may take the circle the power-up just chose; several caps may stand on the board.
   if (forcedCap || drawChance(game.random(), zyncapChance_)) givePowerup(game, pick(), kZyncap);
 }
+
 void CareerGame::pieceReimaged(PlayScene& scene, const GridPiece& piece, const Reimage& r) {
   if (r.powerup.empty()) return;
   if (r.powerup == kZyncap) return collectCap(piece);
