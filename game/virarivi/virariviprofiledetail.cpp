@@ -39,16 +39,15 @@ constexpr float kButtonsY = 990, kBoxX = 80, kBoxY = 1082, kBoxSize = 40;
 constexpr eng::Color kBlue{kAccentBlue[0], kAccentBlue[1], kAccentBlue[2], 255}, kRed{187, 1, 2, 255};
 
 // How a row shows its figure.
-enum class Shown { Commas, Plain, Stored };
+enum class Shown { Bar, SharedBalance, Commas, Plain, Stored };
 struct Row {
   const char* label;
-  const char* key;  // profile key; none for the bar and the globals balance
+  const char* key;  // profile key, for the rows that show the profile's own figures
   Shown shown;
 };
-// Row 1 is the level-progress bar, row 2 the reward points of the globals document.
 const std::array<Row, 12> kRows{{
-    {"Level Progress:", nullptr, Shown::Commas},
-    {"Reward Points:", nullptr, Shown::Commas},
+    {"Level Progress:", nullptr, Shown::Bar},
+    {"Reward Points:", nullptr, Shown::SharedBalance},
     {"Total Experience:", vp::cumulativeExperience, Shown::Commas},
     {"Exp. This Level:", vp::experienceForLevel, Shown::Commas},
     {"Games Played:", vp::gamesPlayed, Shown::Plain},
@@ -81,7 +80,8 @@ class ProfileDetailScene : public eng::Scene {
       auto label = d.newText(&view(), {.text = kRows[i].label, .x = kLabelX, .y = y, .fontSize = 30,
                                        .align = eng::TextAlign::Left});
       label->setAnchor(0, 0.5f);
-      const float valueX = i == 1 ? kValueX + 40 : kValueX;
+      // The shared balance stands right of its icon.
+      const float valueX = kRows[i].shown == Shown::SharedBalance ? kValueX + 40 : kValueX;
       values_[i] = d.newText(&view(), {.text = "", .x = valueX, .y = y, .fontSize = 30, .color = kBlue,
                                        .align = eng::TextAlign::Left});
       values_[i]->setAnchor(0, 0.5f);
@@ -151,8 +151,11 @@ class ProfileDetailScene : public eng::Scene {
   static float rowY(std::size_t i) { return kFirstRowY + static_cast<float>(i) * kRowH; }
 
   static std::string valueOf(const Row& row, const nlohmann::json& profile, const nlohmann::json& globalsDoc) {
-    if (!row.key) return row.label == kRows[1].label ? addCommas(wholeOr(globalsDoc, globals::rewardPointBalance, 0)) : "";
     switch (row.shown) {
+      case Shown::Bar:
+        return "";
+      case Shown::SharedBalance:
+        return addCommas(wholeOr(globalsDoc, globals::rewardPointBalance, 0));
       case Shown::Commas:
         return addCommas(wholeOr(profile, row.key, 0));
       case Shown::Plain:

@@ -50,7 +50,9 @@ std::vector<Tooltip> badgeTooltips() {
           "the badges."),
       tip("Next Badge", "Shows the next badge."),
       tip("Previous Badge", "Shows the previous badge."),
-      tip("Save Badge", "Makes the badge on show the badge of this profile."),
+      tip("Save Badge",
+          "Makes the badge on show the badge of this profile and keeps the background theme you touched, then "
+          "returns to the career home."),
       tip("Navigation", kNavigationText),
       linkedTip("Badges Owned",
                 "How many of the game's badges you own. Premium badges can be purchased at the Reward Store.",

@@ -133,6 +133,11 @@ TEST_F(BadgesScreen, LeavingThroughTheNavigationButtonPutsTheStoredPackBack) {
   device.app().module<lintrel::Navigation>().cancelNavigation();
   run({"wait 1100", "goto virarivi.virariviplaytype", "wait 300"});
   run({"goto virarivi.badges", "wait 300"});
+  auto* packs = static_cast<eng::Group*>(modestest::findNamed(device.current().view(), "packs"));
+  ASSERT_NE(packs, nullptr);
+  int rows = 0;
+  for (auto& child : packs->children()) rows += child->kind() == eng::ObjectKind::Text;
+  EXPECT_EQ(rows, 2) << "one set of rows however often entered";
   EXPECT_FLOAT_EQ(rowAlpha("Galaxy"), 0.3f) << "the next entry starts from what is stored";
   EXPECT_FLOAT_EQ(rowAlpha("Default"), 0.f);
   EXPECT_EQ(onShow(), free[0].badgeimage) << "the carousel too";
