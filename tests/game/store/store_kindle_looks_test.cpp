@@ -128,12 +128,16 @@ TEST(StoreLooks, ARewardPointRowAndTheBalancePanel) {
   EXPECT_LE(details.pointsButton()->contentBounds().yMax, card.yMax) << "on the card";
   shoot(device, "storedetails_points");
 
-  for (const char* name : {"Ada", "Bob", "Cy"}) device.makeCurrentProfile(name);
   device.nav().navigate("menu");
   device.wait(300);
   auto& view = device.app().scenes().loaded("menu")->view();
   auto label = device.app().display().newText(&view, "Shopping as: Cy", 400, 900, eng::FontFace::System, 34);
-  view.insert(device.app().module<lintrel::ProfileBalances>().showProfileBalances(label));
+  auto& balances = device.app().module<lintrel::ProfileBalances>();
+  view.insert(balances.showProfileBalances(label));
+  expectTidy(view);
+  shoot(device, "balances_none");
+  for (const char* name : {"Ada", "Bob", "Cy"}) device.makeCurrentProfile(name);
+  view.insert(balances.showProfileBalances(label));
   expectTidy(view);
   shoot(device, "balances");
 }
