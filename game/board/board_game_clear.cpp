@@ -71,7 +71,7 @@ void BoardGame::removePieceAt(int x, int y, bool byDrop, bool spin, const std::s
 
 void BoardGame::powerupScore(int x, int y) {
   GridPiece* p = grid_.at(x, y);
-  if (!p) return;
+  if (!p || finished_ || ended_) return;  // the summary's score is final
   observer_->floatingNumber({p->home(), pointsPerPiece_, kPowerupFloatMs});
   addToScore(pointsPerPiece_);
 }
@@ -89,8 +89,12 @@ void BoardGame::setNewImageForPiece(GridPiece* piece, const std::string& imagePa
   r.flyTo = flyTo;
   // A pattern's blank makes way at once; every other emptied picture goes with the removal animation.
   r.emptied = isEmptyKind(kind) && !sameKind(piece->pieceType, PieceTypes::blank);
+  // An emptied cell loses its special circle; the scene hears which one it was.
+  if (isEmptyKind(kind)) r.powerup = std::exchange(piece->powerupType, {});
+  r.powerupFires = !r.powerup.empty() && stage_ == StageState::notstarted && anim != "anomaly";
   if (r.emptied && mode_.pictures.vanishImageFor) {
-    r.vanishPath = mode_.pictures.vanishImageFor(piece->pieceType);
+    // A power-up that fires is spent: the circle vanishes plain.
+    r.vanishPath = mode_.pictures.vanishImageFor(piece->pieceType, r.powerupFires ? "" : r.powerup);
     r.emptied = !r.vanishPath.empty();
   }
   // A held circle that changes picture (cleared, caught by glue) leaves the finger: its drag is over.
@@ -100,8 +104,6 @@ void BoardGame::setNewImageForPiece(GridPiece* piece, const std::string& imagePa
     r.wasHeld = true;
   }
   r.takesTouches = mode_.takesTouches(kind);
-  // An emptied cell loses its special circle; the scene hears which one it was.
-  if (isEmptyKind(kind)) r.powerup = std::exchange(piece->powerupType, {});
   r.removeTime = timings_.removeTime;
   r.showTime = timings_.showTime;
 

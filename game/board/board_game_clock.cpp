@@ -96,11 +96,14 @@ void BoardGame::resume() {
 
 void BoardGame::endGame() {
   dropHeldPiece();
+  if (mode_.clock.endCutsPrioritySound) observer_->prioritySoundCut();
   setSwitch(UnlockSwitchState::over);
   observer_->pauseButtonEnabled(false);
   for (auto& extra : extras_) extra->gameEnding(*this);
   observer_->boardMusicStopped();
-  if (stage_ == StageState::notstarted && mode_.clock.ending == GameEnding::timed) {
+  const bool intoBonusStage = mode_.clock.ending == GameEnding::timed ||
+                              (mode_.clock.ending == GameEnding::finishButton && mode_.clock.bonusStage.enabled);
+  if (stage_ == StageState::notstarted && intoBonusStage) {
     executeBonusStage();
     return;
   }
@@ -113,7 +116,7 @@ void BoardGame::executeBonusStage() {
   observer_->timeUp();
   timings_ = mode_.clock.bonusStage.timings;
   if (mode_.clock.bonusStage.enabled) {
-    after(kTimeUpHoldMs, [this] { executeGravityBonus(); });
+    after(mode_.clock.bonusStage.announceDelayMs, [this] { executeGravityBonus(); });
   } else {
     after(kTimeUpHoldMs, [this] {
       setStage(StageState::gravitydropended);

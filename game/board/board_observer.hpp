@@ -39,6 +39,8 @@ struct Reimage {
   int removeTime = 0;
   int showTime = 0;
   std::string powerup;  // the power-up or Zyn cap of a special circle this re-imaging emptied
+  // Emptied in play and not by "anomaly": a power-up it carried takes effect.
+  bool powerupFires = false;
   std::optional<BoardPoint> flyTo;  // set: the emptied image flies there as it fades (a fan's blow)
 };
 
@@ -109,6 +111,7 @@ class BoardObserver {
   virtual void clockTicked(const ClockState&) {}
   virtual void clockStopped() {}  // the front bar goes
   virtual void boardMusicStopped() {}
+  virtual void prioritySoundCut() {}  // whatever plays on the priority channel stops
 
   virtual void stageChanged(StageState) {}
   virtual void timeUp() {}                                   // the overlay; kTimesUpText fades over 2200 ms

@@ -110,6 +110,10 @@ struct BonusStageSettings {
   int drops = 5;  // most drops of the Bonus Stage
   int pointsPerPiece = 50;
   AnimTimings timings = kBonusStageTimings;
+  // From the end of play to the announcement; "Time's Up" shows meanwhile unless the game was ended
+  // by the player (finished, not timed out).
+  int announceDelayMs = 2500;
+  bool timesUpText = true;
   // A stage cut short by a drop that clears nothing shows its "X" until the summary; else the
   // counter simply goes.
   bool markCutShort = true;
@@ -117,13 +121,15 @@ struct BonusStageSettings {
 
 // The clock and the ending; ticks are 200 ms.
 struct ClockPart {
-  GameEnding ending = GameEnding::timed;
+  GameEnding ending = GameEnding::timed;  // finishButton with the Bonus Stage enabled: Finish leads into it
   int ticks = 493;
   int lowTimeTick = 459;
   std::optional<int> blinkTick;            // none: the warning blinks from the tick after the low-time sound
   std::optional<int> switchOffTick = 483;  // none: nothing to switch off
   double barStep = 1.61;                   // px the clock bar shrinks a tick
   int startingBonusTicks = 0;              // lengthen the clock from its start, without widening the bar
+  // The end of play cuts whatever sounds on the priority channel (a low-time warning, a power-up).
+  bool endCutsPrioritySound = false;
   BonusStageSettings bonusStage;
 };
 
@@ -136,9 +142,10 @@ struct PicturePart {
   bool emptyCellTiles = true;
   // A drop takes the tiles away as it starts; else they stay until the refill redraws them.
   bool tilesGoWhenDropping = true;
-  // The picture that vanishes in an emptied cell's place, by the kind the cell held. Unset: the
-  // cell's own picture grows and fades. An empty path: the old picture goes at once.
-  std::function<std::string(std::string_view oldKind)> vanishImageFor;
+  // The picture that vanishes in an emptied cell's place, by the kind the cell held and the power-up
+  // it still shows (none once the power-up fired). Unset: the cell's own picture grows and fades.
+  // An empty path: the old picture goes at once.
+  std::function<std::string(std::string_view oldKind, std::string_view powerup)> vanishImageFor;
   // Every emptied picture turns as it grows and fades, not only the power-ups' ones.
   bool emptiedPicturesSpin = false;
 };

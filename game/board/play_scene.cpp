@@ -423,10 +423,11 @@ void PlayScene::clockStarted(const ClockState& clock) {
 void PlayScene::clockTicked(const ClockState& clock) { hud_.clockTicked(clock); }
 void PlayScene::clockStopped() { hud_.clockStopped(); }
 void PlayScene::boardMusicStopped() { stopMusic(); }
+void PlayScene::prioritySoundCut() { stopPrioritySound(app()); }
 
 void PlayScene::timeUp() {
   pieces_->releaseFocus();
-  stageTexts_.timeUp();
+  stageTexts_.timeUp(mode_.clock.bonusStage.timesUpText);
   pauseMenu_.toFront();
   for (auto& extra : extras_) extra->timeUp(*this);
 }

@@ -94,6 +94,7 @@ class PlayScene : public eng::Scene, public BoardObserver {
   void clockTicked(const ClockState& clock) override;
   void clockStopped() override;
   void boardMusicStopped() override;
+  void prioritySoundCut() override;
   void timeUp() override;
   void bonusStageAnnounced(int drops) override;
   void bonusDropCounter(const std::string& text) override;

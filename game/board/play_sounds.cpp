@@ -77,5 +77,6 @@ void startBoardMusic(eng::App& app) {
 void pauseBoardMusic(eng::App& app) { app.audio().pause(app.module<Sounds>().playMusicChannel); }
 void resumeBoardMusic(eng::App& app) { app.audio().resume(app.module<Sounds>().playMusicChannel); }
 void stopBoardMusic(eng::App& app) { app.audio().stop(app.module<Sounds>().playMusicChannel); }
+void stopPrioritySound(eng::App& app) { app.audio().stop(app.module<Sounds>().priorityChannel); }
 
 }  // namespace lintrel

@@ -21,5 +21,7 @@ void startBoardMusic(eng::App& app);
 void pauseBoardMusic(eng::App& app);
 void resumeBoardMusic(eng::App& app);
 void stopBoardMusic(eng::App& app);
+// Cuts a low-time warning or a power-up's sound short.
+void stopPrioritySound(eng::App& app);
 
 }  // namespace lintrel

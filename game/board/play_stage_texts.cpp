@@ -17,7 +17,7 @@ constexpr std::int64_t kClosingFadeMs = 1000;
 PlayStageTexts::PlayStageTexts(eng::App& app, eng::Group& view, eng::Owner owner)
     : app_(app), view_(view), owner_(owner) {}
 
-void PlayStageTexts::timeUp() {
+void PlayStageTexts::timeUp(bool withText) {
   auto& display = app_.display();
   overlay_ = display.newImageRect(&view_, app_.module<Theme>()["game_modal_no_border"], kWidth + 2, kHeight);
   overlay_->setAnchor(0, 0);
@@ -29,9 +29,14 @@ void PlayStageTexts::timeUp() {
   t.x = kCentreX, t.y = 250;
   stageText_ = display.newText(&view_, t);
   stageText_->name = "stage text";
-  eng::Tween fade;
-  fade.alpha = 0, fade.time = kTimesUpFadeMs, fade.easing = eng::Easing::InExpo;
-  stageFade_ = app_.transitions().to(owner_, stageText_, fade);
+  if (withText) {
+    eng::Tween fade;
+    fade.alpha = 0, fade.time = kTimesUpFadeMs, fade.easing = eng::Easing::InExpo;
+    stageFade_ = app_.transitions().to(owner_, stageText_, fade);
+  } else {
+    stageText_->setText(kBonusStageText);
+    stageText_->alpha = 0;
+  }
 
   t.text = "", t.fontSize = 300, t.y = 542;
   counter_ = display.newText(&view_, t);

@@ -18,7 +18,9 @@ class PlayStageTexts {
  public:
   PlayStageTexts(eng::App& app, eng::Group& view, eng::Owner owner);
 
-  void timeUp();
+  // The overlay over the board, with "Time's Up" fading out, or (withText false) its text still
+  // transparent until the Bonus Stage is announced.
+  void timeUp(bool withText = true);
   void bonusStageAnnounced(int drops);
   void setCounter(const std::string& text);
   void counterToFront();

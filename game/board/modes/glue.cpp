@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "engine/core/app.hpp"
 #include "game/board/board_game.hpp"
@@ -32,9 +33,10 @@ void setPaused(eng::App& app, eng::TimerId id, bool paused) {
     app.timers().resume(id);
 }
 
-// Empties the cell with the removal animation, then shows glue on it at once.
-void turnToGlue(BoardGame& game, GridPiece& piece) {
-  game.removePieceAt(piece.xPosition, piece.yPosition);
+// Shows glue on the cell at once, on the first glue board after emptying it with the removal
+// animation.
+void turnToGlue(BoardGame& game, GridPiece& piece, const GlueCreepRules& rules) {
+  if (rules.emptiesFirst) game.removePieceAt(piece.xPosition, piece.yPosition);
   game.setNewImageForPiece(&piece, kGlueImage, Kind(PieceTypes::glue), "");
 }
 
@@ -49,20 +51,26 @@ bool allGlue(const Grid& grid) {
 // the game's owner, so they go with the game.
 class GlueCreep : public BoardExtra {
  public:
+  explicit GlueCreep(GlueCreepRules rules) : rules_(rules) {}
   void boardShown(BoardGame& game) override;
   void pauseChanged(BoardGame& game, bool paused) override;
 
  private:
   void seed(BoardGame& game);
   void spread(BoardGame& game);
+  // The list the glue grows from: its own, or the board helpers' shared one.
+  std::vector<PieceRef>& spreadList(BoardGame& game) {
+    return rules_.sharedSpreadList ? game.app().module<Virarivi>().boardHooks.borderGlue : spread_;
+  }
 
+  GlueCreepRules rules_;
   std::vector<PieceRef> spread_;
   eng::TimerId seedDelay_ = 0;
   eng::TimerId glueTimer_ = 0;
 };
 
 void GlueCreep::boardShown(BoardGame& game) {
-  spread_.clear();
+  if (!rules_.sharedSpreadList) spread_.clear();
   cancel(game.app(), glueTimer_);
   cancel(game.app(), seedDelay_);
   seedDelay_ = game.app().timers().performWithDelay(game.owner(), kGlueSeedDelayMs, [this, &game] { seed(game); });
@@ -82,8 +90,8 @@ void GlueCreep::seed(BoardGame& game) {
   const BoardCell& c = corners[static_cast<std::size_t>(game.random().range(0, 3))];
   const PieceRef& piece = grid.ref(c.x, c.y);
   if (!piece) return;
-  turnToGlue(game, *piece);
-  spread_.push_back(piece);
+  turnToGlue(game, *piece, rules_);
+  spreadList(game).push_back(piece);
   glueTimer_ = game.app().timers().performWithDelay(
       game.owner(), kGlueSpreadMs, [this, &game] { spread(game); }, eng::Timers::kForever);
 }
@@ -91,30 +99,31 @@ void GlueCreep::seed(BoardGame& game) {
 void GlueCreep::spread(BoardGame& game) {
   if (game.finished() || game.ended()) return cancel(game.app(), glueTimer_);
   Grid& grid = game.grid();
+  std::vector<PieceRef>& list = spreadList(game);
   while (true) {
     if (allGlue(grid)) {
       cancel(game.app(), glueTimer_);
-      spread_.clear();
+      list.clear();
       game.redealAfterFade(kGlueFadeDelayMs, kGlueFadeMs);
       return;
     }
     // Glue walled off by cleared cells can leave no entry: the step then does nothing.
-    if (spread_.empty()) return;
-    std::size_t i = static_cast<std::size_t>(game.random().range(0, static_cast<int>(spread_.size()) - 1));
-    const GridPiece& from = *spread_[i];
+    if (list.empty()) return;
+    std::size_t i = static_cast<std::size_t>(game.random().range(0, static_cast<int>(list.size()) - 1));
+    const GridPiece& from = *list[i];
     std::vector<BoardCell> candidates;
     for (BoardCell d : {BoardCell{1, 0}, BoardCell{-1, 0}, BoardCell{0, 1}, BoardCell{0, -1}}) {
       int x = from.xPosition + d.x, y = from.yPosition + d.y;
       if (grid.onBoard(x, y) && !isGlue(grid.kindAt(x, y))) candidates.push_back({x, y});
     }
     if (candidates.empty()) {
-      spread_.erase(spread_.begin() + static_cast<std::ptrdiff_t>(i));
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
       continue;  // an exhausted entry costs no tick
     }
     const BoardCell& c = candidates[static_cast<std::size_t>(game.random().range(0, static_cast<int>(candidates.size()) - 1))];
     const PieceRef& piece = grid.ref(c.x, c.y);
-    turnToGlue(game, *piece);
-    spread_.push_back(piece);
+    turnToGlue(game, *piece, rules_);
+    list.push_back(piece);
     return;
   }
 }
@@ -123,17 +132,26 @@ void GlueCreep::spread(BoardGame& game) {
 // cells emptied now to glue half a second later.
 class GlueRefill : public BoardExtra {
  public:
-  // The helpers' list of the glue they placed is never read on this board: each board starts it
-  // afresh, so it does not grow from game to game.
-  void boardShown(BoardGame& game) override { game.app().module<Virarivi>().boardHooks.borderGlue.clear(); }
+  // Each board starts the helpers' list of the glue they placed afresh, so it does not grow from
+  // game to game. (The boards that grow glue from it start it with their first board and at every
+  // reset, and keep what conversions still due add during a reset's fade.)
+  explicit GlueRefill(bool listStartsWithEveryBoard) : listStartsWithEveryBoard_(listStartsWithEveryBoard) {}
+  void boardShown(BoardGame& game) override {
+    if (listStartsWithEveryBoard_ || !std::exchange(shownOnce_, true))
+      game.app().module<Virarivi>().boardHooks.borderGlue.clear();
+  }
   void pieceReimaged(BoardGame& game, GridPiece&) override {
     game.app().module<PlayHelper>().resetPieces(game.grid(), game.grid().xSize(), game.grid().ySize(), game.owner());
   }
+
+ private:
+  bool listStartsWithEveryBoard_;
+  bool shownOnce_ = false;
 };
 
 // A cleared circle vanishes as its black-and-white copy; glue or an empty cell emptied again leaves
 // nothing behind.
-std::string blackAndWhiteCopy(std::string_view kind) {
+std::string blackAndWhiteCopy(std::string_view kind, std::string_view) {
   for (const char* circle : {"1", "2", "3", "4"})
     if (kind == circle) return "assets/game/piece_" + std::string(kind) + "_bw.png";
   return {};
@@ -149,8 +167,12 @@ void findLinesWithoutGlue(const Grid& grid, std::vector<BoardCell>& found) {
 
 }  // namespace
 
-ExtraMaker glueRefillExtra() {
-  return [] { return std::make_unique<GlueRefill>(); };
+ExtraMaker glueRefillExtra(bool listStartsWithEveryBoard) {
+  return [listStartsWithEveryBoard] { return std::make_unique<GlueRefill>(listStartsWithEveryBoard); };
+}
+
+ExtraMaker glueCreepExtra(GlueCreepRules rules) {
+  return [rules] { return std::make_unique<GlueCreep>(rules); };
 }
 
 PlayMode gluePlayMode() {
@@ -165,7 +187,7 @@ PlayMode gluePlayMode() {
   m.clock.bonusStage.enabled = false;
   m.pictures.emptyCellTiles = false;
   m.pictures.vanishImageFor = blackAndWhiteCopy;
-  m.extras.makers = {glueRefillExtra(), [] { return std::make_unique<GlueCreep>(); }};
+  m.extras.makers = {glueRefillExtra(), glueCreepExtra({})};
   return m;
 }
 

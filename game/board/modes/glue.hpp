@@ -10,7 +10,19 @@ namespace lintrel {
 PlayMode gluePlayMode();
 
 // The glue boards' refill alone: every re-imaging turns the cells emptied then to glue 500 ms later.
-ExtraMaker glueRefillExtra();
+// The board helpers' list of that glue starts empty with every board shown, or (false) only with the
+// first board and at every reset of a glue creep that grows from it.
+ExtraMaker glueRefillExtra(bool listStartsWithEveryBoard = true);
+
+// How the creeping glue grows.
+struct GlueCreepRules {
+  // From the board helpers' list, which cleared cells turned to glue join, not from its own.
+  bool sharedSpreadList = false;
+  // A cell is emptied with the removal animation before it turns to glue.
+  bool emptiesFirst = true;
+};
+// The glue that seeds in a corner and creeps over the board.
+ExtraMaker glueCreepExtra(GlueCreepRules rules);
 
 inline constexpr int kGlueSeedDelayMs = 5000;
 inline constexpr int kGlueSpreadMs = 1000;
