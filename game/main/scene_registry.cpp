@@ -20,6 +20,7 @@
 #include "game/play.hpp"
 #include "game/playautounlock.hpp"
 #include "game/playblocks.hpp"
+#include "game/playcolorless.hpp"
 #include "game/playexpert.hpp"
 #include "game/playglue.hpp"
 #include "game/playpatterns.hpp"
@@ -73,6 +74,7 @@ void registerScenes(eng::App& app) {
   registerPlayGlueScene(app);
   registerPlayBlocksScene(app);
   registerAutoUnlockScenes(app);
+  registerColorlessScenes(app);
   registerPlayPatternsScene(app);
   registerPlayPatternsEndlessScene(app);
   registerPlayViraviviScene(app);

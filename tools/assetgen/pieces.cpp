@@ -112,13 +112,8 @@ void lockedPiece(Canvas& c, Rgba colour) {
   emblems::padlock(c, 64, 64, 34, light ? rgb(60, 66, 78) : rgb(255, 255, 255, 0.95f));
 }
 
-// A circle that carries a power-up: its emblem sits on a dark lens at the centre.
-void powerupPiece(Canvas& c, const pieces::Kind& k, const std::string& powerup) {
-  pieces::circlePiece(c, k);
-  if (powerup == "zyncap") {
-    emblems::zyncap(c, 64, 62, 27);
-    return;
-  }
+// A power-up's emblem on a dark lens at the centre of a circle.
+void powerupEmblem(Canvas& c, const std::string& powerup) {
   c.fill(circle(64, 62.5f, 28), rgb(8, 12, 20, 0.72f), 2.f);
   c.fill(outline(circle(64, 62.5f, 28), 1.2f), rgb(255, 255, 255, 0.5f));
   Sdf shape = powerup == "scissors" ? icons::scissors(38.f)
@@ -127,6 +122,16 @@ void powerupPiece(Canvas& c, const pieces::Kind& k, const std::string& powerup) 
                                      : icons::hole();
   Rgba colour = powerup == "speedup" ? style::kGold : style::kWhite;
   style::icon(c, shape, 64, 62.5f, 42, colour);
+}
+
+// A circle that carries a power-up or a Zyn cap.
+void powerupPiece(Canvas& c, const pieces::Kind& k, const std::string& powerup) {
+  pieces::circlePiece(c, k);
+  if (powerup == "zyncap") {
+    emblems::zyncap(c, 64, 62, 27);
+    return;
+  }
+  powerupEmblem(c, powerup);
 }
 
 }  // namespace
@@ -158,6 +163,13 @@ void addPieces(AssetTable& table) {
     add(std::string(name) + "_locked", [&k](Canvas& c) { lockedPiece(c, k.colour); });
     for (const char* powerup : {"scissors", "fan", "speedup", "zyncap", "holepunch"})
       add(std::string(name) + "_" + powerup, [&k, p = std::string(powerup)](Canvas& c) { powerupPiece(c, k, p); });
+    // The power-up circles of the black-and-white boards: the circle greyed, its emblem still lit.
+    for (const char* powerup : {"scissors", "fan", "speedup"})
+      add(std::string(name) + "_bw_" + powerup, [&k, p = std::string(powerup)](Canvas& c) {
+        pieces::circlePiece(c, k);
+        c.desaturate();
+        powerupEmblem(c, p);
+      });
   }
 }
 
