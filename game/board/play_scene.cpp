@@ -125,6 +125,7 @@ void PlayScene::installSoloHooks() {
 }
 
 void PlayScene::willExit() {
+  for (auto& extra : extras_) extra->exiting(*this);
   app().module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;
   visit_.reset();
   stopMusic();
@@ -186,12 +187,17 @@ PauseMenuActions PlayScene::pauseMenuActions() {
   return {.onContinue = [this] { onPauseResume(); },
           .onRestart =
               [this, to = exits.restart] {
+                for (auto& extra : extras_) extra->leavingThroughPauseMenu(*this);
                 if (to.empty()) return restartGame();
                 // A restart always deals anew, even where an earlier visit left that scene loaded.
                 if (!leaving_) app().scenes().purgeScene(to);
                 leaveFor(to);
               },
-          .onMainMenu = [this, to = exits.mainMenu] { to.empty() ? exitGame() : leaveFor(to); },
+          .onMainMenu =
+              [this, to = exits.mainMenu] {
+                for (auto& extra : extras_) extra->leavingThroughPauseMenu(*this);
+                to.empty() ? exitGame() : leaveFor(to);
+              },
           .restartLabel = exits.restartLabel};
 }
 

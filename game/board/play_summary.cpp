@@ -14,7 +14,8 @@ constexpr const char* kPanel = "assets/themes/material/summary_modal.png";
 const std::string kReturning = "Returning to Challenge Modes menu in ";
 }  // namespace
 
-eng::GroupPtr newGameCompletePanel(eng::App& app, eng::Group& view, const std::string& name, bool blocksTouches) {
+eng::GroupPtr newGameCompletePanel(eng::App& app, eng::Group& view, const std::string& name, bool blocksTouches,
+                                   const std::string& headingText) {
   auto& display = app.display();
   eng::GroupPtr group = display.newGroup(&view);
   group->name = name;
@@ -24,7 +25,7 @@ eng::GroupPtr newGameCompletePanel(eng::App& app, eng::Group& view, const std::s
   if (blocksTouches) panel->addTouchListener([](eng::TouchEvent&) { return true; });
 
   eng::TextOptions heading;
-  heading.text = "Game Complete", heading.font = eng::FontFace::Display, heading.fontSize = 65, heading.color = kTeal;
+  heading.text = headingText, heading.font = eng::FontFace::Display, heading.fontSize = 65, heading.color = kTeal;
   heading.x = kCentreX, heading.y = 250;
   display.newText(group.get(), heading);
   return group;

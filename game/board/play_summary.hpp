@@ -15,8 +15,10 @@ class App;
 namespace lintrel {
 
 // The panel of every end of a board game: the summary picture over the whole screen in a new group
-// of the view with "Game Complete" at its top. blocksTouches: nothing under it takes a touch.
-eng::GroupPtr newGameCompletePanel(eng::App& app, eng::Group& view, const std::string& name, bool blocksTouches);
+// of the view with its heading ("Game Complete") at its top. blocksTouches: nothing under it takes a
+// touch.
+eng::GroupPtr newGameCompletePanel(eng::App& app, eng::Group& view, const std::string& name, bool blocksTouches,
+                                   const std::string& heading = "Game Complete");
 // The red of the line that counts down to the way out.
 inline constexpr eng::Color kCountdownRed{198, 26, 36, 255};
 

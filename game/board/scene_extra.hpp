@@ -34,6 +34,10 @@ class SceneExtra {
   // The game is over with its final score. True: the extra shows the ending itself, in place of the
   // challenge summary.
   virtual bool gameOver(PlayScene& scene, std::int64_t finalScore) { return false; }
+  // The player leaves an unfinished game through the pause menu's New Game or Main Menu.
+  virtual void leavingThroughPauseMenu(PlayScene& scene) {}
+  // The scene is being left, whichever way.
+  virtual void exiting(PlayScene& scene) {}
 };
 
 using SceneExtraMaker = std::function<std::unique_ptr<SceneExtra>()>;

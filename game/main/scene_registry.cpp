@@ -30,6 +30,8 @@
 #include "game/scores.hpp"
 #include "game/tips.hpp"
 #include "game/virarivi/gamehistory.hpp"
+#include "game/virarivi/multiplayer/betweenturns.hpp"
+#include "game/virarivi/opponentsummary.hpp"
 #include "game/virarivi/perks.hpp"
 #include "game/virarivi/revisions.hpp"
 #include "game/virarivi/badges.hpp"
@@ -92,6 +94,8 @@ void registerScenes(eng::App& app) {
   registerCareerInterstitialScene(app);
   registerGameSummaryScene(app);
   registerGameHistoryScene(app);
+  registerBetweenTurnsScene(app);
+  registerOpponentSummaryScene(app);
   registerChooseProfileScene(app);
   registerNewProfileScene(app);
   registerRewardStoreHomeScene(app);

@@ -45,6 +45,23 @@ int percentOf(long long experience, long long level) {
 }
 }  // namespace
 
+void writeGameFigures(nlohmann::json& record, std::int64_t finalScore, const BoardGame::PlayCounts& counts,
+                      int powerupsFired) {
+  auto clears = [&](int multiplier) {
+    auto it = counts.clearsByMultiplier.find(multiplier);
+    return it == counts.clearsByMultiplier.end() ? 0 : it->second;
+  };
+  if (!record.contains(vg::preliminaryScore)) record[vg::preliminaryScore] = finalScore;
+  record[vg::bonusDropScore] = finalScore - wholeOr(record, vg::preliminaryScore, 0);
+  record[vg::totalMoves] = counts.moves;
+  record[vg::doubleScores] = clears(2);
+  record[vg::tripleScores] = clears(3);
+  record[vg::quadScores] = clears(4);
+  record[vg::pentaScores] = clears(5);
+  record[vg::bonusTimeGained] = counts.bonusTicksGained;
+  record[vg::bombs] = powerupsFired;
+}
+
 CareerGame::CareerGame(nlohmann::json profile, double levelFactor, CareerBonuses bonuses)
     : profile_(std::move(profile)), factor_(levelFactor), record_(vg::newSoloRecord()), bonuses_(bonuses) {
   name_ = textOr(profile_, vp::name, "");
@@ -196,20 +213,7 @@ void CareerGame::book(std::int64_t finalScore) {
   if (booked_) return;
   booked_ = true;
   BoardGame& game = scene_->game();
-  const BoardGame::PlayCounts& counts = game.counts();
-  auto clears = [&](int multiplier) {
-    auto it = counts.clearsByMultiplier.find(multiplier);
-    return it == counts.clearsByMultiplier.end() ? 0 : it->second;
-  };
-  if (!record_.contains(vg::preliminaryScore)) record_[vg::preliminaryScore] = finalScore;
-  record_[vg::bonusDropScore] = finalScore - wholeOr(record_, vg::preliminaryScore, 0);
-  record_[vg::totalMoves] = counts.moves;
-  record_[vg::doubleScores] = clears(2);
-  record_[vg::tripleScores] = clears(3);
-  record_[vg::quadScores] = clears(4);
-  record_[vg::pentaScores] = clears(5);
-  record_[vg::bonusTimeGained] = counts.bonusTicksGained;
-  record_[vg::bombs] = powerupsFired_;
+  writeGameFigures(record_, finalScore, game.counts(), powerupsFired_);
 
   auto& lib = scene_->app().module<Virarivi>();
   if (!name_.empty()) lib.completeProfileGame(name_, record_);

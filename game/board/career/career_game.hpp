@@ -7,6 +7,7 @@
 #include "engine/widget/button.hpp"
 #include "game/board/career/career_end_panel.hpp"
 #include "game/board/anim_timings.hpp"
+#include "game/board/board_game.hpp"
 #include "game/board/powerup_circles.hpp"
 #include "game/board/scene_extra.hpp"
 
@@ -16,6 +17,12 @@ namespace lintrel {
 struct CareerBonuses {
   bool constantPower = false, speedRun = false, shuffle = false, doubleExperience = false;
 };
+
+// The figures of a finished game in its record: the final score split into the score at time-up
+// (when the record has none yet) and the Bonus Stage's part, the moves, the clears by size, the
+// bonus ticks and the power-ups fired.
+void writeGameFigures(nlohmann::json& record, std::int64_t finalScore, const BoardGame::PlayCounts& counts,
+                      int powerupsFired);
 
 // One solo career game on the board scene: the game record, Smart Assist with its switch and swap
 // marks, the level bar, the booking of the finished game to the profile and its end panel, and the
@@ -45,6 +52,7 @@ class CareerGame : public SceneExtra {
   bool smartAssist() const { return smartAssist_; }
   bool booked() const { return booked_; }
   long long zyncapsCollected() const { return zyncapsCollected_; }
+  int powerupsFired() const { return powerupsFired_; }
   const nlohmann::json& record() const { return record_; }
   eng::Button* smartAssistSwitch() const { return switch_.get(); }
   CareerEndPanel* endPanel() const { return panel_.get(); }

@@ -6,8 +6,10 @@
 
 #include "engine/core/app.hpp"
 #include "game/board/career/career_game.hpp"
+#include "game/board/career/match_game.hpp"
 #include "game/board/powerup_circles.hpp"
 #include "game/libraries/json_values.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/perks/perks.hpp"
 #include "game/libraries/revisions/revisions.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
@@ -120,6 +122,16 @@ PlayMode careerPlayMode(eng::App& app) {
   takeNextGameBonuses(lib);
   // One seed deals one board: a fresh one for every solo game, drawn right before the deal.
   m.deal.seed = [&lib] { return lib.generateGameSeed(); };
+  // A board made while a match is in progress plays a game of that match, dealt from the match's
+  // seed, so both boards of the match deal the same board, turn after turn.
+  auto& service = app.module<Multiplayer2>();
+  if (service.inProgress) {
+    if (!service.gameDetails.contains("seed")) service.gameDetails["seed"] = lib.generateGameSeed();
+    m.deal.seed = [&service] { return numberOr(service.gameDetails, "seed", 0); };
+    m.analyticsEvent = "Multiplayer Turn";
+    m.sceneExtras.makers.insert(m.sceneExtras.makers.begin(),
+                                [&service] { return std::make_unique<MatchGame>(service); });
+  }
   return m;
 }
 

@@ -51,7 +51,10 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   nlohmann::json g = getGlobals();
   auto& push = app_.module<PushFacade>().pushService();
   const std::string type = textOr(game, vg::gameType, "");
+  // Records of the first match module count their own match games here; every match game, of
+  // whichever kind, earns the multiplayer perks' bonuses.
   const bool matchGame = type == S_multiplayerGameType;
+  const bool anyMatchGame = matchGame || S_multiPlayers(type) > 0;
 
   addTo(p, vp::gamesPlayed, 1);
   push.setTag(tags::careerGamesPlayed, std::to_string(wholeOr(p, vp::gamesPlayed, 0)));
@@ -88,7 +91,7 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
     g[globals::activeExpBonusGamesRemaining] = doubleGames - 1;
   }
   if (perkOn(p, perks::bonusExperience)) bonusExperience += nearest((bonusExperience + experience) * 0.05);
-  if (matchGame && perkOn(p, perks::multiExperienceBonus))
+  if (anyMatchGame && perkOn(p, perks::multiExperienceBonus))
     bonusExperience += nearest((bonusExperience + experience) * 0.1);
 
   // Reward points come from the score after its bonuses.
@@ -101,7 +104,7 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   };
   if (bonusPointsRevision) addBonus(nearest(rewardPoints / 100.0 * *bonusPointsRevision));
   if (perkOn(p, perks::bonusRewardPoints)) addBonus(nearest(rewardPoints * 0.15));
-  if (matchGame && perkOn(p, perks::multiRewardPointBonus)) addBonus(nearest(rewardPoints * 0.15));
+  if (anyMatchGame && perkOn(p, perks::multiRewardPointBonus)) addBonus(nearest(rewardPoints * 0.15));
 
   long long boostExperience = 0, boostRewardPoints = 0;
   if (auto boosts = g.find(globals::boosts); boosts != g.end() && boosts->is_array()) {

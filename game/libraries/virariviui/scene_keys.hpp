@@ -27,6 +27,7 @@ inline constexpr const char* careerIntermission = "virarivi.interstitial";
 inline constexpr const char* careerSummary = "virarivi.gamesummary";
 inline constexpr const char* gameHistory = "virarivi.gamehistory";
 inline constexpr const char* opponentSummary = "virarivi.opponentsummary";
+inline constexpr const char* betweenTurns = "virarivi.betweenturns";
 inline constexpr const char* purchaseHistory = "virarivi.rewardstore.transactions";
 // The screens that spend a profile's points.
 inline constexpr const char* perks = "virarivi.perks";

@@ -80,8 +80,10 @@ TEST_F(ProgressionTest, EachRuleOfTheEndOfGameGivesItsFigures) {
        S_soloGameType, {3000, 6325, 0, 0, 96, 0, 48}},
       {"two experience boosts, the later wins", none, none, {boost("experience", 0.5), boost("experience", 1)}, 0,
        S_soloGameType, {3000, 6325, 0, 6325, 32, 0, 0}},
-      {"match perks on a match turn record", {{"multiExperienceBonus", 1}, {"multiRewardPointBonus", 1}}, none,
-       noBoosts, 0, S_multiDeathMatch, {3000, 6325, 0, 0, 32, 0, 0}},
+      {"match perks on a match game of any kind", {{"multiExperienceBonus", 1}, {"multiRewardPointBonus", 1}}, none,
+       noBoosts, 0, S_multiDeathMatch, {3000, 6325, 633, 0, 37, 5, 0}},
+      {"match perks on a best of five turn", {{"multiRewardPointBonus", 1}}, none, noBoosts, 0, S_multiBestFive,
+       {3000, 6325, 0, 0, 37, 5, 0}},
       {"match perks on the multiplayer game type", {{"multiExperienceBonus", 1}, {"multiRewardPointBonus", 1}}, none,
        noBoosts, 0, S_multiplayerGameType, {3000, 6325, 633, 0, 37, 5, 0}},
   };

@@ -1,0 +1,369 @@
+// A match game on the career board: its set-up, the live scores, the end of the player's game with
+// the exchange of records, the opponent leaving, and the way out.
+#include "game/board/career/match_game.hpp"
+
+#include <regex>
+
+#include "engine/core/app.hpp"
+#include "engine/display/display.hpp"
+#include "engine/native/alerts.hpp"
+#include "engine/system/device.hpp"
+#include "game/board/career/career_game.hpp"
+#include "game/board/play_exit.hpp"
+#include "game/board/play_looks.hpp"
+#include "game/board/play_scene.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/playhelper.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virarivigame/keys.hpp"
+#include "game/libraries/virariviprofile/dialog_strings.hpp"
+#include "game/libraries/virariviprofile/keys.hpp"
+#include "game/libraries/virariviui/scene_keys.hpp"
+#include "game/libraries/virariviui/text_helpers.hpp"
+
+namespace lintrel {
+
+namespace vg = virarivigame;
+namespace vp = virariviprofile;
+
+namespace {
+using namespace playlook;
+// The two badges stand right of the score lines, above the bonus icons.
+constexpr float kBadgeSize = 182, kBadgeY = 1072, kOpponentBadgeX = 512, kOwnBadgeX = 704;
+constexpr const char* kDateTimeFormat = "%m/%d/%Y %H:%M";
+constexpr const char* kUnknownBadge = "assets/badges/unknown_badge.png";
+constexpr std::size_t kLongestScoreText = 15;
+
+// The live score as shown: digits with thousands separators, nothing else and nothing long.
+bool isScoreText(const std::string& text) {
+  static const std::regex pattern("[0-9][0-9,]*");
+  return !text.empty() && text.size() <= kLongestScoreText && std::regex_match(text, pattern);
+}
+}  // namespace
+
+MatchGame::MatchGame(Multiplayer2& service) : service_(service) {}
+
+MatchGame::~MatchGame() {
+  // Whatever the service still holds of this board does nothing once it is gone.
+  *alive_ = false;
+}
+
+nlohmann::json& MatchGame::record() { return service_.gameDetails; }
+
+bool MatchGame::turnMatch() const { return service_.turnsToWin.has_value(); }
+
+nlohmann::json& MatchGame::opponentEntry() {
+  nlohmann::json& opponents = record()[vg::opponents];
+  if (!opponents.is_array()) opponents = nlohmann::json::array();
+  if (opponents.empty()) opponents.push_back(nlohmann::json::object());
+  return opponents[0];
+}
+
+std::string MatchGame::profileName() const {
+  auto profile = scene_->app().module<Virarivi>().getCurrentProfile();
+  return profile ? textOr(*profile, vp::name, "") : "";
+}
+
+void MatchGame::built(PlayScene& scene) {
+  scene_ = &scene;
+  eng::App& app = scene.app();
+  for (auto& extra : scene.extras())
+    if (auto* c = dynamic_cast<CareerGame*>(extra.get())) career_ = c;
+  app.random().seed(numberOr(record(), "seed", 0));
+
+  scene.hud().pauseButton().visible = false;
+  scene.hud().setPauseEnabled(false);
+  if (auto* top = scene.hud().topLabel()) top->setText("vs:0     ");
+
+  std::weak_ptr<bool> alive = alive_;
+  service_.setGameListener([this, alive](const nlohmann::json& m) {
+    if (!alive.expired() && *alive.lock()) onOpponentMessage(m);
+  });
+  service_.setEndGameListener([this, alive](const nlohmann::json& r) {
+    if (!alive.expired() && *alive.lock()) onOpponentRecord(r);
+  });
+  showBadges();
+  service_.setOnOpponentLeftRoom([this, alive] {
+    if (!alive.expired() && *alive.lock()) onOpponentLeft();
+  });
+  scoreTimer_ = app.timers().performWithDelay(
+      scene.owner(), kScoreUpdateMs, [this] { sendScoreUpdate(); }, eng::Timers::kForever);
+
+  auto profile = app.module<Virarivi>().getCurrentProfile();
+  ratingBeforeLastResult_ = profile ? numberOr(*profile, vp::eloRating, S_newPlayerRating) : S_newPlayerRating;
+  if (turnMatch())
+    service_.setOnStartNextTurn([this, alive] {
+      if (!alive.expired() && *alive.lock()) goToNextTurn();
+    });
+}
+
+void MatchGame::entered(PlayScene& scene) {
+  scene.app().random().seed(numberOr(record(), "seed", 0));
+  std::weak_ptr<bool> alive = alive_;
+  service_.setOnOpponentLeftRoom([this, alive] {
+    if (!alive.expired() && *alive.lock()) onOpponentLeft();
+  });
+}
+
+void MatchGame::showBadges() {
+  eng::App& app = scene_->app();
+  auto profile = app.module<Virarivi>().getCurrentProfile();
+  const nlohmann::json& opponent = opponentEntry();
+  auto badge = [&](const std::string& id, const std::string& picture, const std::string& name, float x) {
+    eng::ButtonOptions o;
+    o.id = id;
+    o.defaultFile = o.overFile = picture.empty() ? kUnknownBadge : picture;
+    o.width = o.height = kBadgeSize;
+    o.label = name, o.fontSize = 28, o.labelYOffset = kBadgeSize / 2 + 18;
+    auto b = eng::Button::create(app, &scene_->view(), o);
+    b->x = x, b->y = kBadgeY;
+    b->setEnabled(false);
+    return b;
+  };
+  opponentBadge_ = badge("opponent badge", textOr(opponent, "badge", ""), textOr(opponent, "name", ""),
+                         kOpponentBadgeX);
+  ownBadge_ = badge("own badge", profile ? textOr(*profile, vp::currentBadge, "") : "",
+                    profile ? textOr(*profile, vp::name, "") : "", kOwnBadgeX);
+}
+
+// --- live scores
+
+void MatchGame::sendScoreUpdate() {
+  const std::string shown = scene_->hud().scoreText().text();
+  if (shown == lastScoreSent_) return;
+  auto profile = scene_->app().module<Virarivi>().getCurrentProfile();
+  service_.notifyOpponent(Multiplayer2::notifications.updateScore,
+                          {{"score", shown}, {"userId", profile ? textOr(*profile, vp::multiplayerId, "") : ""}});
+  lastScoreSent_ = shown;
+}
+
+void MatchGame::onOpponentMessage(const nlohmann::json& message) {
+  // Only the opponent the server names speaks to this board.
+  if (textOr(message, "sender", "") != textOr(opponentEntry(), "multiplayerUserId", "")) return;
+  const nlohmann::json payload = message.value("payload", nlohmann::json::object());
+  const nlohmann::json body = payload.is_object() ? payload.value("body", nlohmann::json()) : nlohmann::json();
+  auto profile = scene_->app().module<Virarivi>().getCurrentProfile();
+  if (profile && body.is_object() && textOr(body, "userId", "") == textOr(*profile, vp::multiplayerId, "")) return;
+  const std::string command = textOr(payload, "command", "");
+  if (command == Multiplayer2::notifications.sendEvent) {
+    // An incoming board event goes to the match's event controller once it is part of the build.
+    scene_->app().log().debug("### board event from the opponent: " + (body.is_string() ? body.get<std::string>() : ""));
+    return;
+  }
+  std::string score = body.is_object() ? textOr(body, "score", "0") : "0";
+  if (body.is_object() && body.contains("score") && body["score"].is_number())
+    score = addCommas(static_cast<long long>(wholeOr(body, "score", 0)));
+  if (!isScoreText(score)) score = "0";
+  if (auto* top = scene_->hud().topLabel()) top->setText("vs:" + score);
+}
+
+// --- the end of the player's game: the clock runs out, then the Bonus Stage ends
+
+void MatchGame::clockStarted(PlayScene& scene) {
+  const eng::Device& device = scene.app().device();
+  record()[vg::startTimestamp] = device.now();
+  record()[vg::startTimeDate] = device.formatNow(kDateTimeFormat);
+  startEvents();
+}
+
+void MatchGame::timeUp(PlayScene& scene) {
+  stopEvents();
+  if (!turnMatch() && scoreTimer_) scene.app().timers().cancel(scoreTimer_), scoreTimer_ = 0;
+  record()[vg::preliminaryScore] = scene.game().score();
+  record()[vg::endTimestamp] = scene.app().device().now();
+}
+
+bool MatchGame::gameOver(PlayScene& scene, std::int64_t finalScore) {
+  if (ownGameOver_) return true;
+  eng::App& app = scene.app();
+  app.module<PlayHelper>().removeSwapTargets();
+  stopEvents();
+  if (!turnMatch() && scoreTimer_) app.timers().cancel(scoreTimer_), scoreTimer_ = 0;
+  scene.hud().pieceLayer().visible = false;
+  scene.stageTexts().setTextsShown(false);  // the Bonus Stage's lines would show through the panel
+  panel_ = std::make_unique<MatchPanel>(app, scene.view(), scene.owner());
+  panel_->show({.title = "Finishing Turn..."});
+  completeRecord(finalScore);
+  sendRecord();
+  ownGameOver_ = true;
+  app.module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;
+  if (opponentGone_) takeAbandonedRecord();
+  goOnWithResult();
+  return true;
+}
+
+void MatchGame::completeRecord(std::int64_t finalScore) {
+  nlohmann::json& r = record();
+  writeGameFigures(r, finalScore, scene_->game().counts(), career_ ? career_->powerupsFired() : 0);
+  auto profile = scene_->app().module<Virarivi>().getCurrentProfile();
+  r[vg::multiplayerUserId] = profile ? textOr(*profile, vp::multiplayerId, "") : "";
+}
+
+// Once per game: the record as it stands now, before the booking adds this player's bonus points,
+// is what both boards compare.
+void MatchGame::sendRecord() {
+  if (recordSent_) return;
+  recordSent_ = true;
+  ownSentTotal_ = matchrules::sentTotal(record());
+  service_.sendGameChat(matchrules::chatText(record()));
+}
+
+void MatchGame::onOpponentRecord(const nlohmann::json& received) {
+  eng::Log& log = scene_->app().log();
+  if (opponentGone_) return;
+  if (opponentRecordThisTurn_) {
+    log.info("a second match record from the opponent in one game was refused");
+    return;
+  }
+  auto accepted = matchrules::acceptOpponentRecord(received);
+  if (!accepted) {
+    log.info("a match record from the opponent was refused: a figure is missing, not whole or out of bounds");
+    return;
+  }
+  opponentRecord_ = std::move(*accepted);
+  opponentRecordThisTurn_ = true;
+  goOnWithResult();
+}
+
+// Either order of the two ends leads here once both records of the game are there.
+void MatchGame::goOnWithResult() {
+  if (!ownGameOver_ || !opponentRecord_ || resultApplied_) return;
+  if (!turnMatch()) {
+    displayFinalSummary();
+    return;
+  }
+  if (opponentRecordThisTurn_) showTurnResult();
+}
+
+void MatchGame::takeAbandonedRecord() {
+  opponentRecord_ = matchrules::abandonedOpponentRecord(record(), opponentEntry());
+  opponentRecordThisTurn_ = true;
+}
+
+// --- the opponent leaves
+
+void MatchGame::onOpponentLeft() {
+  if (opponentGone_ || matchEnded_) return;
+  eng::App& app = scene_->app();
+  if (!ownGameOver_) scene_->pauseGame();
+  if (summaryTimer_) app.timers().cancel(summaryTimer_), summaryTimer_ = 0;
+  if (turnTimer_) app.timers().cancel(turnTimer_), turnTimer_ = 0;
+  opponentGone_ = true;
+  // The match is over at the service at once: nothing left pending can later be booked against
+  // this player as an abandoned match.
+  const bool turns = turnMatch();
+  const bool turnPanelUp = resultApplied_;
+  endMatchAtService();
+  if (turns) {
+    refundBuyIn();
+    app.alerts().show(vp::S_multiTurnOppLeaveGame_Title, vp::S_multiTurnOppLeaveGame_Message,
+                      {vp::S_multiTurnOppLeaveGame_OK});
+  } else {
+    app.alerts().show(vp::S_multiOppLeaveGame_Title, vp::S_multiOppLeaveGame_Message, {vp::S_multiOppLeaveGame_OK});
+  }
+  if (turns && turnPanelUp) {
+    // The turn was decided already: the match ends here, as a forfeit.
+    displayFinalTurnSummary();
+    return;
+  }
+  if (ownGameOver_) {
+    takeAbandonedRecord();
+    goOnWithResult();
+  }
+}
+
+// The buy-in taken when the player accepted this match comes back once.
+void MatchGame::refundBuyIn() {
+  const std::string type = textOr(record(), vg::gameType, "");
+  double amount = 0;
+  if (type == S_multiBestFive) amount = 100;
+  if (type == S_multiRankedBuyIn) amount = numberOr(record(), "rankedBuyInRP", 0);
+  if (amount <= 0) return;
+  scene_->app().module<Virarivi>().handleRPTransaction(amount, "Buy In refund for abandoned ranked match.", true,
+                                                       false);
+}
+
+void MatchGame::endMatchAtService() {
+  if (matchEnded_) return;
+  matchEnded_ = true;
+  service_.inProgress = false;
+  service_.storeProgress(false);
+  service_.currentlyQueued = false;
+  service_.leaveRoomEndGame();
+  if (opponentGone_) service_.leaveRoom();
+}
+
+// --- leaving the board
+
+void MatchGame::leavingThroughPauseMenu(PlayScene&) {
+  if (matchEnded_) return;
+  service_.inProgress = false;
+  service_.storeProgress(false);
+}
+
+void MatchGame::exiting(PlayScene& scene) {
+  stopEvents();
+  stopTimers();
+  if (matchEnded_ || handedOver_) return;
+  // Left before the match ended: the room goes with the player, so the opponent's board learns of it
+  // at once; the match stays marked in progress unless the pause menu cleared that.
+  service_.inProgress = false;
+  service_.currentlyQueued = false;
+  service_.leaveRoom();
+  scene.app().log().info("a match game was left before the match ended");
+}
+
+void MatchGame::stopTimers() {
+  auto& timers = scene_->app().timers();
+  for (eng::TimerId* t : {&scoreTimer_, &turnTimer_, &summaryTimer_})
+    if (*t) timers.cancel(*t), *t = 0;
+}
+
+void MatchGame::startSummaryCountdown() {
+  summaryCountdown_ = kCountdownSteps - 1;
+  summaryTimer_ = scene_->app().timers().performWithDelay(
+      scene_->owner(), kCountdownStepMs, [this] { autoSummary(); }, kCountdownSteps);
+}
+
+void MatchGame::autoSummary() {
+  if (summaryCountdown_ > 0) {
+    panel_->setCountdown("Opening game summary in " + std::to_string(summaryCountdown_) + " seconds.");
+    --summaryCountdown_;
+    return;
+  }
+  summaryTimer_ = 0;
+  exitGame();
+}
+
+// To the game summary (or the intermission) with the match record; a won ranked buy-in opens the
+// purchase history, where its winnings stand.
+void MatchGame::exitGame() {
+  if (scene_->leaving()) return;
+  stopTimers();
+  eng::App& app = scene_->app();
+  auto& lib = app.module<Virarivi>();
+  lib.sceneHandoffs.gameDetails = record();
+  ExitRoute route = takeExitRoute(lib.sceneHandoffs, scene_->mode().exitScene);
+  if (route.intermission) lib.sceneHandoffs.interstitialThisSession = true;
+  std::string target = route.scene;
+  if (textOr(record(), vg::gameType, "") == S_multiRankedBuyIn && isTrue(record(), "isWinner"))
+    target = scenes::purchaseHistory;
+  scene_->leaveFor(target, {{"gameDetails", record()}});
+}
+
+// --- board events
+
+void MatchGame::startEvents() {
+  if (eventsRunning_) return;
+  eventsRunning_ = true;
+  // The match's board-event schedule starts here once its controller is part of the build.
+}
+
+void MatchGame::stopEvents() {
+  if (!eventsRunning_) return;
+  eventsRunning_ = false;
+  // ... and stops here, at the Bonus Stage and with the scene.
+}
+
+}  // namespace lintrel

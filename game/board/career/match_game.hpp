@@ -1,0 +1,107 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/core/timers.hpp"
+#include "engine/widget/button.hpp"
+#include "game/board/career/match_panel.hpp"
+#include "game/board/career/match_rules.hpp"
+#include "game/board/scene_extra.hpp"
+
+namespace lintrel {
+
+class Multiplayer2;
+class CareerGame;
+
+// One game of an online match on the career board, a single game or one turn of a turn match. The
+// board plays into the match service's record, swaps live scores and the finished game's record
+// with the opponent, decides and books the game or turn (Elo, counters), shows its result, and ends
+// the match at the service. Made afresh for every game and every turn; the match record, with its
+// turn counters, lives on in the service.
+class MatchGame : public SceneExtra {
+ public:
+  static constexpr std::int64_t kScoreUpdateMs = 3000;
+  static constexpr int kCountdownSteps = 10;
+  static constexpr std::int64_t kCountdownStepMs = 1000;
+
+  explicit MatchGame(Multiplayer2& service);
+  ~MatchGame() override;
+
+  void built(PlayScene& scene) override;
+  void entered(PlayScene& scene) override;
+  void clockStarted(PlayScene& scene) override;
+  void timeUp(PlayScene& scene) override;
+  bool gameOver(PlayScene& scene, std::int64_t finalScore) override;
+  void leavingThroughPauseMenu(PlayScene& scene) override;
+  void exiting(PlayScene& scene) override;
+
+  // --- what the match service calls
+  void onOpponentMessage(const nlohmann::json& message);
+  void onOpponentRecord(const nlohmann::json& record);
+  void onOpponentLeft();
+
+  // --- the steps, by name
+  void sendScoreUpdate();
+  void applyMatchResult(bool saveEnabled);
+  void displayFinalSummary();
+  void showTurnResult();
+  void autoTurn();
+  void goToNextTurn();
+  void displayFinalTurnSummary();
+
+  bool turnMatch() const;
+  bool opponentGone() const { return opponentGone_; }
+  bool ownGameOver() const { return ownGameOver_; }
+  const std::optional<nlohmann::json>& opponentRecord() const { return opponentRecord_; }
+  MatchPanel* panel() const { return panel_.get(); }
+  nlohmann::json& record();
+
+ private:
+  void showBadges();
+  void completeRecord(std::int64_t finalScore);
+  void sendRecord();
+  void goOnWithResult();
+  void takeAbandonedRecord();
+  void endMatchAtService();
+  void refundBuyIn();
+  void showFinalPanel(MatchPanelContent content);
+  void startSummaryCountdown();
+  void autoSummary();
+  void exitGame();
+  void stopTimers();
+  // The board events of the match, started with play and stopped at the Bonus Stage and with the
+  // scene.
+  void startEvents();
+  void stopEvents();
+  std::string profileName() const;
+  nlohmann::json& opponentEntry();
+
+  Multiplayer2& service_;
+  PlayScene* scene_ = nullptr;
+  CareerGame* career_ = nullptr;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<eng::Button> opponentBadge_, ownBadge_;
+  std::unique_ptr<MatchPanel> panel_;
+  eng::TimerId scoreTimer_ = 0, turnTimer_ = 0, summaryTimer_ = 0;
+  int turnCountdown_ = kCountdownSteps - 1;
+  int summaryCountdown_ = kCountdownSteps - 1;
+
+  // Per-game match state.
+  bool recordSent_ = false;
+  bool ownGameOver_ = false;
+  std::optional<nlohmann::json> opponentRecord_;
+  bool opponentRecordThisTurn_ = false;
+  bool opponentGone_ = false;
+  bool resultApplied_ = false;
+  bool matchEnded_ = false;   // the match is over at the service
+  bool handedOver_ = false;   // the board gave way to the next turn
+  bool eventsRunning_ = false;
+  std::string lastScoreSent_ = "0";
+  long long ownSentTotal_ = 0;
+  double ratingBeforeLastResult_ = 0;
+  matchrules::Outcome lastOutcome_ = matchrules::Outcome::draw;
+};
+
+}  // namespace lintrel

@@ -1,0 +1,116 @@
+// Deciding and booking one match game or turn, and the result panel of a single-game match.
+#include <cmath>
+
+#include "engine/core/app.hpp"
+#include "game/board/career/match_game.hpp"
+#include "game/board/play_scene.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virarivigame/keys.hpp"
+#include "game/libraries/virarivigame/record.hpp"
+#include "game/libraries/virariviprofile/keys.hpp"
+#include "game/libraries/virariviui/text_helpers.hpp"
+
+namespace lintrel {
+
+namespace vg = virarivigame;
+namespace vp = virariviprofile;
+using matchrules::Outcome;
+
+namespace {
+int percentOf(long long experience, long long level) {
+  double need = static_cast<double>((level + 1) * S_expLevelMultiplier);
+  return static_cast<int>(std::floor(static_cast<double>(experience) / need * 100 + 0.5));
+}
+
+void addTo(nlohmann::json& doc, const char* key, long long amount) { doc[key] = wholeOr(doc, key, 0) + amount; }
+
+const char* titleOf(Outcome o) {
+  switch (o) {
+    case Outcome::win: return "Victory";
+    case Outcome::loss: return "Defeat";
+    default: return "Draw";
+  }
+}
+}  // namespace
+
+// Decides the game or turn from the two figures both boards sent, rates it when the match is rated,
+// and books it. The ratings are settled before the booking, so the game in the history carries them.
+void MatchGame::applyMatchResult(bool saveEnabled) {
+  if (resultApplied_ || !opponentRecord_) return;
+  resultApplied_ = true;
+  eng::App& app = scene_->app();
+  auto& lib = app.module<Virarivi>();
+  const std::string name = profileName();
+  ProfileRef profile = lib.getCurrentProfile();
+  if (!profile) {
+    app.log().error("a match game ended with no current profile; nothing booked");
+    return;
+  }
+  const double ownRating = numberOr(*profile, vp::eloRating, S_newPlayerRating);
+  ratingBeforeLastResult_ = ownRating;
+  nlohmann::json& r = record();
+  r[vg::opponentDetails] = *opponentRecord_;
+
+  const long long opponentTotal = matchrules::sentTotal(*opponentRecord_);
+  lastOutcome_ = matchrules::decide(ownSentTotal_, opponentTotal);
+  const bool rated = textOr(r, vg::matchType, "") != S_casualMatchType;
+  std::optional<matchrules::Ratings> ratings;
+  if (rated) {
+    nlohmann::json& opponent = opponentEntry();
+    const double card = numberOr(opponent, "eloRating", S_newPlayerRating);
+    // The opponent's rating as this board last settled it, so both boards rate every turn alike.
+    const double current = numberOr(opponent, vg::newELO, card);
+    const double opponentRating = matchrules::checkedOpponentRating(current, ownRating);
+    if (opponentRating != current) app.log().info("the opponent's rating is out of range; rated as an even game");
+    ratings = matchrules::rate(ownRating, opponentRating, lastOutcome_);
+    opponent[vg::previousELO] = numberValue(card);
+    opponent[vg::newELO] = ratings->opponent;
+    opponent["eloRatingChange"] = numberValue(card - static_cast<double>(ratings->opponent));
+    r[vg::previousELO] = numberValue(ownRating);
+    r[vg::newELO] = ratings->own;
+  }
+
+  lib.completeProfileGame(name, r, saveEnabled);
+
+  ProfileRef p = lib.getProfile(name);
+  if (!p) return;
+  addTo(*p, vp::multiplayerGamesPlayed, 1);
+  addTo(*p, vp::multiplayerGamesWon, lastOutcome_ == Outcome::win ? 1 : 0);
+  addTo(*p, vp::multiplayerGamesLost, lastOutcome_ == Outcome::loss ? 1 : 0);
+  if (ratings) (*p)[vp::eloRating] = ratings->own;
+  lib.saveProfile(*p);
+
+  if (auto* top = scene_->hud().topLabel()) top->setText("vs:" + addCommas(opponentTotal));
+}
+
+void MatchGame::displayFinalSummary() {
+  applyMatchResult(true);
+  eng::App& app = scene_->app();
+  MatchPanelContent c;
+  c.title = titleOf(lastOutcome_);
+  c.rows.push_back({"Your Score:", addCommas(ownSentTotal_)});
+  c.rows.push_back({"Opponent:", addCommas(opponentRecord_ ? matchrules::sentTotal(*opponentRecord_) : 0)});
+  ProfileRef p = app.module<Virarivi>().getCurrentProfile();
+  const long long level = p ? wholeOr(*p, vp::level, 1) : 1;
+  if (p && level < S_MaxLevel) {
+    c.rows.push_back({"Experience:", addCommas(vg::experience(record()))});
+    c.rows.push_back({"Level Progress:", ""});
+    c.levelBar = std::make_pair(percentOf(wholeOr(*p, vp::previousLevelExperience, 0), level),
+                                percentOf(wholeOr(*p, vp::experienceForLevel, 0), level));
+  }
+  showFinalPanel(c);
+}
+
+// A final panel: its rows, the countdown to the game summary and "Summary"; the match is over at
+// the service once it shows.
+void MatchGame::showFinalPanel(MatchPanelContent content) {
+  content.countdown = "Opening game summary in 10 seconds.";
+  content.onSummary = [this] { exitGame(); };
+  panel_->show(content);
+  startSummaryCountdown();
+  endMatchAtService();
+}
+
+}  // namespace lintrel

@@ -1,0 +1,144 @@
+// What a turn match adds to a match game: each turn's result and its panel, the countdown to the
+// next turn, the hand-over through the blank scene, and the final turn summary with its payouts.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/app.hpp"
+#include "game/board/career/match_game.hpp"
+#include "game/board/play_scene.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virarivigame/keys.hpp"
+#include "game/libraries/virariviprofile/keys.hpp"
+#include "game/libraries/virariviui/scene_keys.hpp"
+#include "game/libraries/virariviui/text_helpers.hpp"
+
+namespace lintrel {
+
+namespace vg = virarivigame;
+namespace vp = virariviprofile;
+using matchrules::Outcome;
+
+namespace {
+constexpr const char* kTurnsWon = "turnsWon";
+constexpr const char* kTurnsLost = "turnsLost";
+constexpr const char* kTurnDetails = "turnDetails";
+constexpr const char* kIsWinner = "isWinner";
+
+int wholePercent(double fraction) { return static_cast<int>(std::floor(fraction * 100 + 0.5)); }
+}  // namespace
+
+void MatchGame::showTurnResult() {
+  if (scene_->game().stageState() == StageState::notstarted || resultApplied_) return;
+  nlohmann::json& r = record();
+  const bool ranked = textOr(r, vg::gameType, "") == S_multiRankedBuyIn;
+  applyMatchResult(!ranked);
+  long long won = wholeOr(r, kTurnsWon, 0), lost = wholeOr(r, kTurnsLost, 0);
+  if (lastOutcome_ == Outcome::win) ++won;
+  if (lastOutcome_ == Outcome::loss) ++lost;
+  r[kTurnsWon] = won, r[kTurnsLost] = lost;
+  if (!r[kTurnDetails].is_array()) r[kTurnDetails] = nlohmann::json::array();
+  r[kTurnDetails].push_back(matchrules::turnEntry(r));
+
+  const long long goal = static_cast<long long>(service_.turnsToWin.value_or(0));
+  if (opponentGone_ || won == goal || lost == goal) {
+    displayFinalTurnSummary();
+    return;
+  }
+  MatchPanelContent c;
+  c.title = lastOutcome_ == Outcome::win ? "Victory" : lastOutcome_ == Outcome::loss ? "Defeat" : "Tie, replaying...";
+  c.rows.push_back({"Turn " + std::to_string(service_.turnNumber) + " of " +
+                        std::to_string(static_cast<long long>(service_.maxTurns.value_or(0))) + " (if needed)",
+                    ""});
+  c.rows.push_back({"Wins / Losses:", std::to_string(won) + " / " + std::to_string(lost)});
+  c.rows.push_back({"Goal:", std::to_string(goal) + " wins"});
+  if (!ranked) {
+    const matchrules::TurnSums sums = matchrules::sumTurns(r[kTurnDetails]);
+    c.rows.push_back({"Points so far:", std::to_string(sums.points)});
+    c.rows.push_back({"XP so far:", std::to_string(sums.experience)});
+    c.rows.push_back({"RP so far:", std::to_string(sums.rewardPoints), true});
+  }
+  c.countdown = "Starting next turn in 10 seconds";
+  panel_->show(c);
+  turnCountdown_ = kCountdownSteps - 1;
+  turnTimer_ = scene_->app().timers().performWithDelay(
+      scene_->owner(), kCountdownStepMs, [this] { autoTurn(); }, kCountdownSteps);
+}
+
+void MatchGame::autoTurn() {
+  if (turnCountdown_ > 0) {
+    panel_->setCountdown("Starting next turn in  " + std::to_string(turnCountdown_) + " seconds.");
+    --turnCountdown_;
+    return;
+  }
+  turnTimer_ = 0;
+  panel_->setCountdown("");
+  turnCountdown_ = kCountdownSteps - 1;
+  service_.readyForNextTurn();
+}
+
+// The service starts the next turn on both boards: this board gives way to a new one, built from
+// nothing through the blank scene.
+void MatchGame::goToNextTurn() {
+  if (handedOver_ || matchEnded_ || scene_->leaving()) return;
+  handedOver_ = true;
+  stopTimers();
+  if (panel_) panel_->hide();
+  scene_->leaveFor(scenes::betweenTurns);
+}
+
+void MatchGame::displayFinalTurnSummary() {
+  if (scene_->game().stageState() == StageState::notstarted) return;
+  if (matchEnded_ && !opponentGone_) return;
+  eng::App& app = scene_->app();
+  auto& lib = app.module<Virarivi>();
+  nlohmann::json& r = record();
+  const bool ranked = textOr(r, vg::gameType, "") == S_multiRankedBuyIn;
+  const long long won = wholeOr(r, kTurnsWon, 0), lost = wholeOr(r, kTurnsLost, 0);
+  const matchrules::TurnSums sums = matchrules::sumTurns(r[kTurnDetails]);
+  // An opponent who left has forfeited the match.
+  const bool winner = opponentGone_ || won > lost;
+  r[kIsWinner] = winner;
+
+  matchrules::MatchPayout payout;
+  if (ranked) {
+    // A forfeit has paid the stake back already: the pot never formed.
+    if (!opponentGone_) payout = matchrules::rankedBuyInPayout(numberOr(r, "rankedBuyInRP", 0), winner, won);
+    if (payout.rewardPoints > 0)
+      lib.handleRPTransaction(static_cast<double>(payout.rewardPoints), "Ranked Buy In Game Winnings (credit)", true,
+                              true);
+  } else {
+    payout = matchrules::winBonus(sums, won);
+    if (payout.experience > 0)
+      if (ProfileRef p = lib.getCurrentProfile()) lib.addExperience(*p, payout.experience);
+    if (payout.rewardPoints > 0)
+      lib.handleRPTransaction(static_cast<double>(payout.rewardPoints), "Best of 5 Buy In Game Winnings (credit)", true,
+                              true);
+  }
+
+  MatchPanelContent c;
+  c.title = winner ? "Victory" : "Defeat";
+  c.rows.push_back({"Wins / Losses:", std::to_string(won) + " / " + std::to_string(lost)});
+  c.rows.push_back({"Total Points:", addCommas(sums.points)});
+  c.rows.push_back({"Win Bonus RP:", addCommas(payout.rewardPoints), true});
+  ProfileRef p = lib.getCurrentProfile();
+  const long long level = p ? wholeOr(*p, vp::level, 1) : 1;
+  if (p && !ranked && level < S_MaxLevel) {
+    c.rows.push_back({"Win Bonus XP:", addCommas(payout.experience)});
+    c.rows.push_back({"Level Progress:", ""});
+    const double need = static_cast<double>((level + 1) * S_expLevelMultiplier);
+    const long long forLevel = wholeOr(*p, vp::experienceForLevel, 0);
+    c.levelBar = std::make_pair(
+        wholePercent(std::max(0.0, static_cast<double>(forLevel - sums.experience - payout.experience) / need)),
+        wholePercent(static_cast<double>(forLevel) / need));
+  }
+  if (p && ranked) {
+    const long long now = wholeOr(*p, vp::eloRating, S_newPlayerRating);
+    const long long change = now - static_cast<long long>(ratingBeforeLastResult_);
+    c.rows.push_back({"Rating:", std::to_string(now) + (change >= 0 ? " (+" : " (") + std::to_string(change) + ")"});
+  }
+  showFinalPanel(c);
+}
+
+}  // namespace lintrel

@@ -1,0 +1,225 @@
+// Whole matches on the career board between two game devices through the real match server.
+#include <gtest/gtest.h>
+
+#include "game/libraries/virarivi/constants.hpp"
+#include "game/board/career/match_rules.hpp"
+#include "game/libraries/virarivi/elo.hpp"
+#include "tests/game/match/match_player.hpp"
+
+namespace matchtest {
+namespace {
+
+using nlohmann::json;
+
+class MatchGamesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = new MatchServerProcess(); }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(server_->process.ready()) << "the match server did not start"; }
+  static int port() { return server_->port; }
+  static MatchServerProcess* server_;
+};
+MatchServerProcess* MatchGamesTest::server_ = nullptr;
+
+eng::Text* panelText(MatchPlayer& p, const std::string& words) {
+  auto* m = p.matchGame();
+  return m && m->panel() && m->panel()->group() ? testing_support::findText(*m->panel()->group(), words) : nullptr;
+}
+
+long long totalOf(const json& record) {
+  return lintrel::wholeOr(record, "preliminaryScore", 0) + lintrel::wholeOr(record, "bonusDropScore", 0);
+}
+
+TEST_F(MatchGamesTest, TwoBoardsOfOneMatchDealTheSameBoardWhicheverStartsFirst) {
+  for (bool ownerFirst : {true, false}) {
+    SCOPED_TRACE(ownerFirst ? "the owner's board first" : "the guest's board first");
+    MatchPlayer owner(ownerFirst ? "Deal1" : "Deal3", port()), guest(ownerFirst ? "Deal2" : "Deal4", port());
+    bool ownerStarted = false;
+    if (!ownerFirst) owner.service().setOnStartGame([&](json&) { ownerStarted = true; });
+    startMatch(owner, guest, lintrel::S_multiDeathMatch, "casual", ownerFirst);
+    if (!ownerFirst) {
+      ASSERT_TRUE(pump({&guest}, [&] { return guest.matchGame() != nullptr; }));
+      ASSERT_TRUE(ownerStarted);
+      EXPECT_EQ(owner.board(), nullptr) << "the guest's board is made first";
+      owner.app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::careerBoard));
+    }
+    ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame() && guest.matchGame(); }));
+    EXPECT_EQ(owner.board()->game().printGrid(), guest.board()->game().printGrid());
+    EXPECT_EQ(owner.service().gameDetails["seed"], guest.service().gameDetails["seed"]);
+  }
+}
+
+TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBooksItOnce) {
+  MatchPlayer owner("Winner", port(), 1000), guest("Loser", port(), 1100);
+  startMatch(owner, guest, lintrel::S_multiDeathMatch, "ranked");
+  EXPECT_EQ(owner.board()->hud().topLabel()->text(), "vs:0     ");
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started(); }));
+  owner.shot("match_board");
+  EXPECT_FALSE(owner.board()->hud().pauseButton().effectivelyVisible());
+  EXPECT_TRUE(owner.showsUncovered("Winner"));
+  EXPECT_TRUE(owner.showsUncovered("Loser")) << "both badges name their players";
+  owner.plays = true;
+  std::string ownerSeen;
+  ASSERT_TRUE(pump({&owner, &guest}, [&] {
+    // The guest's board shows the owner's live score while the owner plays.
+    if (guest.board() && guest.board()->hud().topLabel()) ownerSeen = std::max(ownerSeen, guest.board()->hud().topLabel()->text());
+    return owner.panelTitle() == "Victory" && guest.panelTitle() == "Defeat";
+  })) << owner.panelTitle() << " / " << guest.panelTitle();
+  EXPECT_NE(ownerSeen, "vs:0     ");
+  owner.shot("match_victory");
+  guest.shot("match_defeat");
+  for (const char* words : {"Victory", "Your Score:", "Opponent:", "Experience:", "Level Progress:", "Summary"})
+    EXPECT_TRUE(owner.showsUncovered(words)) << words;
+  EXPECT_TRUE(guest.showsUncovered("Defeat"));
+
+  auto [winnerAfter, loserAfter] = lintrel::Elo::Calculate(1000, 1100, 1, 0);
+  EXPECT_EQ(lintrel::wholeOr(owner.profile(), "eloRating", 0), winnerAfter);
+  EXPECT_EQ(lintrel::wholeOr(guest.profile(), "eloRating", 0), loserAfter);
+  EXPECT_EQ(loserAfter, lintrel::Elo::Calculate(1100, 1000, 0, 1).first) << "both devices rate alike";
+  for (auto* p : {&owner, &guest}) {
+    const bool won = p == &owner;
+    MatchPlayer& other = won ? guest : owner;
+    json profile = p->profile();
+    EXPECT_EQ(profile["multiplayerGamesPlayed"], 1);
+    EXPECT_EQ(profile["multiplayerGamesWon"], won ? 1 : 0);
+    EXPECT_EQ(profile["multiplayerGamesLost"], won ? 0 : 1);
+    json history = p->history();
+    ASSERT_EQ(history.size(), 1u);
+    const json& booked = history[0];
+    EXPECT_EQ(totalOf(booked["opponentDetails"]), totalOf(other.history()[0])) << "the figure the other sent";
+    EXPECT_EQ(booked["newELO"], profile["eloRating"]);
+    EXPECT_EQ(booked["opponents"][0]["newELO"], other.profile()["eloRating"]) << "each board settles both ratings";
+    EXPECT_EQ(p->balance(), 5000 + lintrel::wholeOr(booked, "rewardPoints", 0));
+    EXPECT_FALSE(lintrel::isTrue(p->lib().getGlobals(), "multiplayerInProgress"));
+    EXPECT_FALSE(p->service().inProgress);
+  }
+  EXPECT_GT(totalOf(guest.history()[0]["opponentDetails"]), totalOf(owner.history()[0]["opponentDetails"]));
+
+  // Ten seconds later both leave for the game summary.
+  ASSERT_TRUE(pump({&owner, &guest}, [&] {
+    return owner.scenes().current()->key() == lintrel::scenes::careerSummary &&
+           guest.scenes().current()->key() == lintrel::scenes::careerSummary;
+  }));
+}
+
+
+TEST_F(MatchGamesTest, ABestOfThreeReplaysATieAndEndsAtTwoWinsWithItsBonuses) {
+  MatchPlayer owner("Tri1", port(), 1000), guest("Tri2", port(), 1000);
+  startMatch(owner, guest, lintrel::S_multiBestThree, "ranked");
+  // Turn 1: neither moves, both boards are the same board: a tie.
+  ASSERT_TRUE(pump({&owner, &guest}, [&] {
+    return owner.panelTitle() == "Tie, replaying..." && guest.panelTitle() == "Tie, replaying...";
+  })) << owner.panelTitle() << " / " << guest.panelTitle();
+  EXPECT_NE(panelText(owner, "Turn 1 of 3 (if needed)"), nullptr);
+  EXPECT_NE(panelText(owner, "0 / 0"), nullptr);
+  owner.shot("turn_tie");
+  for (const char* words : {"Tie, replaying...", "Wins / Losses:", "Goal:", "Points so far:", "RP so far:"})
+    EXPECT_TRUE(owner.showsUncovered(words)) << words;
+  const json firstDeal = owner.service().gameDetails["seed"];
+  // Turns 2 and 3: the owner plays and wins both.
+  owner.plays = true;
+  ASSERT_TRUE(pump({&owner, &guest}, [&] {
+    return owner.panelTitle() == "Victory" && guest.panelTitle() == "Defeat" &&
+           lintrel::isTrue(owner.service().gameDetails, "isWinner");
+  })) << owner.panelTitle() << " / " << guest.panelTitle();
+  owner.shot("turn_final_victory");
+  guest.shot("turn_final_defeat");
+  for (const char* words : {"Total Points:", "Win Bonus RP:", "Win Bonus XP:", "Summary"})
+    EXPECT_TRUE(owner.showsUncovered(words)) << words;
+  const auto events = owner.analyticsEvents();
+  const long long boards = std::count(events.begin(), events.end(), "Multiplayer Turn");
+  EXPECT_EQ(boards, 3) << "each turn on a new board";
+  EXPECT_EQ(owner.service().gameDetails["seed"], firstDeal);
+
+  for (auto* p : {&owner, &guest}) {
+    const bool won = p == &owner;
+    MatchPlayer& other = won ? guest : owner;
+    const json& record = p->service().gameDetails;
+    SCOPED_TRACE(won ? "winner" : "loser");
+    EXPECT_EQ(record["turnsWon"], won ? 2 : 0);
+    EXPECT_EQ(record["turnsLost"], won ? 0 : 2);
+    ASSERT_EQ(record["turnDetails"].size(), 3u);
+    EXPECT_EQ(p->history().size(), 3u) << "each turn is booked";
+    json profile = p->profile();
+    EXPECT_EQ(profile["multiplayerGamesPlayed"], 3);
+    EXPECT_EQ(profile["multiplayerGamesWon"], won ? 2 : 0);
+    EXPECT_EQ(profile["multiplayerGamesLost"], won ? 0 : 2);
+    EXPECT_EQ(record["opponents"][0]["newELO"], other.profile()["eloRating"]) << "both boards rate every turn alike";
+    // The balance: every turn's reward points, and the winner's bonus of a half of their sum.
+    long long turnPoints = 0;
+    for (const auto& e : record["turnDetails"]) turnPoints += lintrel::wholeOr(e, "rewardPoints", 0);
+    const long long bonus = won ? lintrel::matchrules::wholeCredit(turnPoints * 0.5) : 0;
+    EXPECT_EQ(p->balance(), 5000 + turnPoints + bonus);
+    EXPECT_FALSE(lintrel::isTrue(p->lib().getGlobals(), "multiplayerInProgress"));
+  }
+  EXPECT_GT(lintrel::wholeOr(owner.profile(), "eloRating", 0), 1000);
+  EXPECT_LT(lintrel::wholeOr(guest.profile(), "eloRating", 0), 1000);
+}
+
+TEST_F(MatchGamesTest, AnOpponentWhoLeavesMidGameIsAForfeitWinNeverTheVictimsAbandonment) {
+  MatchPlayer owner("Stay", port(), 1000), guest("Quit", port(), 1000);
+  startMatch(owner, guest, lintrel::S_multiDeathMatch, "ranked");
+  owner.plays = true;
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && owner.board()->game().score() > 0; }));
+  // The guest leaves its board for the menu, as the back key does.
+  guest.app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::menu));
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame()->opponentGone(); }));
+  EXPECT_TRUE(owner.board()->gamePaused());
+  EXPECT_EQ(owner.alertMessages(),
+            std::vector<std::string>{"Your opponent has abandoned the game. You will get credit for a win if you complete the game."});
+  EXPECT_FALSE(lintrel::isTrue(owner.lib().getGlobals(), "multiplayerInProgress")) << "nothing pending against the victim";
+  owner.app().alerts().press(1);
+  owner.board()->onPauseResume();
+  ASSERT_TRUE(pump({&owner}, [&] { return owner.panelTitle() == "Victory"; })) << owner.panelTitle();
+  json history = owner.history();
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(totalOf(history[0]["opponentDetails"]), 0);
+  EXPECT_EQ(owner.profile()["multiplayerGamesWon"], 1);
+  EXPECT_EQ(lintrel::wholeOr(owner.profile(), "eloRating", 0), lintrel::Elo::Calculate(1000, 1000, 1, 0).first);
+  // The next start books no abandoned match for the player who stayed, and one for the player who left.
+  owner.lib().gameStartCheck();
+  EXPECT_EQ(owner.profile()["multiplayerGamesLost"], 0);
+  EXPECT_EQ(owner.profile()["multiplayerGamesWon"], 1);
+  EXPECT_TRUE(guest.history().empty());
+  guest.lib().gameStartCheck();
+  EXPECT_EQ(guest.profile()["multiplayerGamesLost"], 1);
+  EXPECT_LT(lintrel::wholeOr(guest.profile(), "eloRating", 0), 1000);
+}
+
+TEST_F(MatchGamesTest, AForgedOrSecondRecordFromTheOpponentIsRefused) {
+  MatchPlayer owner("Honest", port(), 1000), guest("Forger", port(), 1000);
+  startMatch(owner, guest, lintrel::S_multiDeathMatch, "casual");
+  guest.plays = true;
+  // Mid-game the guest claims a finished game far past any score, then one in words.
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.board()->game().started(); }));
+  json forged = guest.service().gameDetails;
+  for (const char* k : {"startTimestamp", "endTimestamp", "bonusTimeGained", "totalMoves", "doubleScores",
+                        "tripleScores", "quadScores", "pentaScores", "bombs", "bonusDropScore"})
+    forged[k] = 0;
+  forged["preliminaryScore"] = 1e15;
+  guest.service().sendGameChat(forged.dump());
+  forged["preliminaryScore"] = "99999999";
+  guest.service().sendGameChat(forged.dump());
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.countLog("match record from the opponent was refused") == 2; }));
+  EXPECT_FALSE(owner.matchGame()->opponentRecord());
+
+  // Right after its real record, the guest sends a second one for the same game.
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.matchGame() && guest.matchGame()->ownGameOver(); }));
+  forged["preliminaryScore"] = 0;
+  guest.service().sendGameChat(forged.dump());
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.panelTitle() == "Defeat" && guest.panelTitle() == "Victory"; }))
+      << owner.panelTitle() << " / " << guest.panelTitle();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.countLog("second match record") == 1; }));
+  EXPECT_EQ(owner.panelTitle(), "Defeat");
+  EXPECT_EQ(totalOf(owner.history()[0]["opponentDetails"]), totalOf(guest.history()[0]));
+  EXPECT_EQ(owner.profile()["multiplayerGamesLost"], 1);
+  EXPECT_EQ(guest.profile()["multiplayerGamesWon"], 1);
+  EXPECT_EQ(owner.profile()["eloRating"], 1000) << "a casual match rates nothing";
+  EXPECT_FALSE(owner.history()[0].contains("newELO"));
+}
+
+}  // namespace
+}  // namespace matchtest

@@ -1,0 +1,144 @@
+#pragma once
+// Two game devices that play a match to its end through the real match server on loopback: each
+// device is the whole game (every scene registered), with one career profile and a player that can
+// make moves on its career board.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../modes/move_picker.hpp"
+#include "engine/native/alerts.hpp"
+#include "game/board/career/match_game.hpp"
+#include "game/board/play_scene.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/virariviui/navigation.hpp"
+#include "game/libraries/virariviui/scene_keys.hpp"
+#include "game/main/scene_registry.hpp"
+#include "game/multiplayer/match_server_process.hpp"
+#include "support/headless_device.hpp"
+
+namespace matchtest {
+
+class MatchPlayer : public testing_support::HeadlessDevice {
+ public:
+  MatchPlayer(const std::string& name, int serverPort, double rating = 1000) {
+    lintrel::registerScenes(app());
+    service().client().setServer("127.0.0.1", std::to_string(serverPort));
+    lintrel::BadgeItem badge{"assets/badges/baseball_badge.png", "assets/badges/baseball_badge_over.png",
+                             "assets/badges/baseball_badge_small.png", "assets/badges/baseball_badge_small_over.png"};
+    lib().newProfile(name, "", badge, true);
+    auto profile = lib().getCurrentProfile();
+    (*profile)["eloRating"] = rating;
+    lib().saveProfile(*profile);
+    nlohmann::json doc = lib().getGlobals();
+    doc["playedIntro"] = true;
+    doc["seenControlsTooltips"] = true;
+    doc["helperTooltipDisabled"] = true;
+    doc["rewardPointBalance"] = 5000;
+    lib().saveGlobals(doc);
+    // As the Match Found panel does: the start opens the career board.
+    service().setOnStartGame([this](nlohmann::json&) {
+      app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::careerBoard));
+    });
+  }
+
+  lintrel::Multiplayer2& service() { return app().module<lintrel::Multiplayer2>(); }
+  nlohmann::json profile() { return *lib().getCurrentProfile(); }
+  std::string id() { return lintrel::textOr(profile(), "multiplayerId", ""); }
+  double balance() { return lintrel::numberOr(lib().getGlobals(), "rewardPointBalance", 0); }
+  nlohmann::json history() { return lib().getHistory(lintrel::textOr(profile(), "name", "")).value_or(nlohmann::json::array()); }
+
+  lintrel::PlayScene* board() {
+    if (!scenes().current() || scenes().current()->key() != lintrel::scenes::careerBoard) return nullptr;
+    return dynamic_cast<lintrel::PlayScene*>(scenes().current());
+  }
+  lintrel::MatchGame* matchGame() {
+    lintrel::PlayScene* b = board();
+    if (!b) return nullptr;
+    for (auto& extra : b->extras())
+      if (auto* m = dynamic_cast<lintrel::MatchGame*>(extra.get())) return m;
+    return nullptr;
+  }
+  // The title of the match panel on the board, or empty.
+  std::string panelTitle() {
+    lintrel::MatchGame* m = matchGame();
+    return m && m->panel() && m->panel()->shown() ? m->panel()->title() : "";
+  }
+  std::vector<std::string> alertMessages() {
+    std::vector<std::string> titles;
+    for (const auto& a : app().alerts().open()) titles.push_back(a.message);
+    return titles;
+  }
+
+  // One frame, with a move a second while this player plays.
+  void frame() {
+    app().step();
+    if (!plays) return;
+    lintrel::PlayScene* b = board();
+    if (!b || !b->game().started() || b->gamePaused() || b->game().stageState() != lintrel::StageState::notstarted)
+      return;
+    if (app().clock().frame() % 30 == 0)
+      if (auto m = modestest::pickMove(b->game(), mover_)) {
+        lintrel::BoardPoint c = b->game().grid().defs().centreOf(m->x, m->y);
+        driver().drag(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.x + m->dx),
+                      static_cast<float>(c.y + m->dy), 100);
+      }
+  }
+
+  // A picture of the screen in the looks folder ($LINTREL_SHOT_DIR when set).
+  void shot(const std::string& name) { eng::Driver(app(), shotDir()).shot(name); }
+  // The words shown on the screen as a player sees them, at half opacity or more and uncovered.
+  bool showsUncovered(const std::string& words) {
+    auto shown = testing_support::shownText(driver(), words);
+    return shown && !shown->covered;
+  }
+
+  bool plays = false;  // makes moves on its board
+
+ private:
+  eng::Random mover_{11};
+};
+
+// Frames of every device, with the network's answers, until the condition holds; false after the
+// bounded number of rounds.
+inline bool pump(std::initializer_list<MatchPlayer*> players, const std::function<bool()>& done,
+                 int rounds = 200000) {
+  for (int i = 0; i < rounds; ++i) {
+    if (done()) return true;
+    for (auto* p : players) p->frame();
+    std::this_thread::yield();  // the network threads' turn
+  }
+  return done();
+}
+
+// Two players of one kind of match in one room, both accepted, the match started by the owner and
+// (unless told otherwise) both on their career boards.
+inline void startMatch(MatchPlayer& owner, MatchPlayer& guest, const std::string& gameType,
+                       const std::string& matchType, bool toBoards = true) {
+  int found = 0;
+  std::string room;
+  auto search = [&](MatchPlayer& p) {
+    p.service().findMatch(
+        gameType, matchType, false, [&](const std::string& r) { room = r; }, [&](nlohmann::json&) { ++found; },
+        [](int, int) { ADD_FAILURE() << "the search was aborted"; });
+  };
+  search(owner);
+  ASSERT_TRUE(pump({&owner}, [&] { return !room.empty(); }));
+  search(guest);
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return found == 2; }));
+  bool accepted = false;
+  owner.service().setOnOpponentAccepted([&] { accepted = true; });
+  guest.service().acceptInvitation();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return accepted; }));
+  owner.service().setOnOpponentAccepted(nullptr);
+  owner.service().startGame();
+  if (!toBoards) return;
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame() && guest.matchGame(); }));
+}
+
+}  // namespace matchtest

@@ -1,0 +1,112 @@
+// The opponent's side of a match, opened from the career history.
+#include "game/virarivi/opponentsummary.hpp"
+
+#include "game/libraries/virariviui/level_up.hpp"
+#include "tests/game/career/career_device.hpp"
+
+namespace {
+
+using careertest::CareerDevice;
+using nlohmann::json;
+namespace scenes = lintrel::scenes;
+namespace vg = lintrel::virarivigame;
+
+json matchRecord(const json& opponents, const char* matchType = "ranked") {
+  json r = careertest::soloRecord(5000);
+  r[vg::gameType] = lintrel::S_multiDeathMatch;
+  r[vg::matchType] = matchType;
+  r[vg::opponents] = opponents;
+  r[vg::opponentDetails] = careertest::soloRecord(10345, 2000);
+  return r;
+}
+
+json opponent(const json& extra = json::object()) {
+  json o = {{"name", "Bob"}, {"badgeSmall", "assets/badges/baseball_badge_small.png"}, {"eloRating", 1000}};
+  o.update(extra);
+  return o;
+}
+
+TEST(OpponentSummary, TheRatingRowFollowsTheKindOfMatchAndWhatTheBoardSettled) {
+  struct Case {
+    const char* what;
+    json record;
+    const char* shown;
+  };
+  for (const Case& c :
+       {Case{"ranked, settled", matchRecord(json::array({opponent({{"newELO", 984}, {"eloRatingChange", 16}})})),
+             "984 (16)"},
+        Case{"ranked, never settled", matchRecord(json::array({opponent()})), "1000"},
+        Case{"casual with a change", matchRecord(json::array({opponent({{"newELO", 984}, {"eloRatingChange", 16}})}), "casual"),
+             "1000"},
+        Case{"a list read back as an object keyed 1",
+             matchRecord(json{{"1", opponent({{"newELO", 1016}, {"eloRatingChange", -16}})}}), "1016 (-16)"}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(lintrel::opponentRatingText(c.record, lintrel::firstOpponentOf(c.record)), c.shown);
+  }
+  EXPECT_EQ(lintrel::firstOpponentOf(json{{"opponents", json::array()}}), json::object());
+}
+
+TEST(OpponentSummary, ShowsTheOpponentsOwnFiguresFromTheHistoryAndCloseGoesBackToTheSameRecord) {
+  CareerDevice device;
+  json older = matchRecord(json{{"1", opponent({{"name", "Cy"}})}});
+  older[vg::opponentDetails] = careertest::soloRecord(100, 0);
+  json newest = matchRecord(json::array({opponent({{"newELO", 984}, {"eloRatingChange", 16}})}));
+  ASSERT_TRUE(device.lib().writeJSONFile("solohistory.json", {{"Default", {older, newest}}}));
+  device.show(scenes::gameHistory);
+  device.press(device.button("opponent"));
+  device.settle();
+  ASSERT_EQ(device.scenes().currentKey(), scenes::opponentSummary);
+
+  for (auto [label, value] : std::vector<std::pair<const char*, const char*>>{{"Rating:", "984 (16)"},
+                                                                                {"Final Score: ", "12,345"},
+                                                                                {"Bonus Score: ", "2,000"},
+                                                                                {"Play Time: ", "99 seconds"},
+                                                                                {"Bonus Time: ", "2 seconds"},
+                                                                                {"Moves: ", "1234"},
+                                                                                {"Double Scores: ", "7"},
+                                                                                {"Triple Scores: ", "3"},
+                                                                                {"Quad Scores: ", "2"},
+                                                                                {"Penta Scores: ", "1"},
+                                                                                {"Bombs: ", "4"}}) {
+    SCOPED_TRACE(label);
+    eng::Text* shown = device.valueBeside(label);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), value);
+  }
+  EXPECT_NE(device.shown("vs: Bob"), nullptr);
+  EXPECT_NE(device.shown("Opponent Summary "), nullptr);
+  EXPECT_EQ(device.shown("Power-Ups Used: "), nullptr);
+  device.driver().shot("opponent_summary");
+  auto heading = testing_support::shownText(device.driver(), "Opponent Summary ");
+  ASSERT_TRUE(heading);
+  EXPECT_FALSE(heading->covered);
+  EXPECT_NEAR(heading->bounds.xMin, 220, 2);
+
+  device.press(device.button("close"));
+  device.settle();
+  ASSERT_EQ(device.scenes().currentKey(), scenes::gameHistory);
+  EXPECT_EQ(device.valueBeside("Opponent Score")->text(), "12,345") << "the same record again";
+
+  // The older record's opponent: its own name and figures.
+  device.press(device.button("next"));
+  device.press(device.button("opponent"));
+  device.settle();
+  EXPECT_NE(device.shown("vs: Cy"), nullptr);
+  EXPECT_EQ(device.valueBeside("Final Score: ")->text(), "100");
+  EXPECT_EQ(device.valueBeside("Rating:")->text(), "1000");
+}
+
+TEST(OpponentSummary, AJustRaisedProfileSeesTheLevelUpNoticeOnEveryEntry) {
+  CareerDevice device;
+  device.changeProfile([](json& p) { p["level"] = 3, p["previousLevelExperience"] = 0; });
+  ASSERT_TRUE(device.lib().writeJSONFile("solohistory.json", {{"Default", {matchRecord(json::array({opponent()}))}}}));
+  for (int visit = 0; visit < 2; ++visit) {
+    device.show(scenes::gameHistory);
+    device.press(device.button("opponent"));
+    device.settle();
+    EXPECT_NE(device.app().module<lintrel::LevelUpModal>().modal(), nullptr) << "visit " << visit;
+    device.app().module<lintrel::LevelUpModal>().close();
+  }
+}
+
+}  // namespace
