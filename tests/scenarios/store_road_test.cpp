@@ -40,7 +40,7 @@ TEST_F(StoreRoadTest, FreeEditionBuysTheCapsPackFromTheCareerHomesStore) {
                                "wait 800\n"
                                "expect-scene virarivi.rewardstore.rewardstorehome\n"
                                "expect-text Store: Boosts\n"
-                               "tap 665 315\n"
+                               "tap 665 195\n"
                                "wait 800\n"
                                "expect-text $0.99\n"
                                "tap-text Apple Account\n"

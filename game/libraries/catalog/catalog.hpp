@@ -31,6 +31,7 @@ inline constexpr const char* iapCurrency = "iapCurrency";
 inline constexpr const char* type = "type";
 inline constexpr const char* available = "available";
 inline constexpr const char* preview = "preview";
+inline constexpr const char* teaser = "teaser";  // a line under the name in the list; no product has one
 inline constexpr const char* previewwide = "previewwide";
 inline constexpr const char* globalsKey = "globalsKey";
 inline constexpr const char* iapData = "iapData";

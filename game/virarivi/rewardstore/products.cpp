@@ -18,7 +18,7 @@ namespace lintrel {
 namespace cp = catalogProduct;
 
 namespace {
-constexpr float kRowLeft = 50, kDetailsX = 665, kPagingY = 920;
+constexpr float kRowLeft = 50, kDetailsX = 665, kPagingY = 1000, kPrevX = 610, kNextX = 700;
 const eng::Color kActiveBlue{90, 170, 255, 255};
 }  // namespace
 
@@ -34,8 +34,8 @@ ProductList::ProductList(eng::App& app, const std::string& categoryKey) : app_(a
   for (const auto& p : found->second.products)
     if (p.value(cp::available, false)) products.push_back(p);
 
-  prev_ = addThemeImageButton(app, *group_, "prev", "prev_button", 340, kPagingY, [this] { showPrev(); });
-  next_ = addThemeImageButton(app, *group_, "next", "next_button", 460, kPagingY, [this] { showNext(); });
+  prev_ = addThemeImageButton(app, *group_, "prev", "prev_button", kPrevX, kPagingY, [this] { showPrev(); });
+  next_ = addThemeImageButton(app, *group_, "next", "next_button", kNextX, kPagingY, [this] { showNext(); });
   setPagingEnabled(*prev_, false, S_pagingAlpha);
   setPagingEnabled(*next_, false, S_pagingAlpha);
 
@@ -87,6 +87,12 @@ void ProductList::showSingleProduct(eng::Group& page, const nlohmann::json& prod
                                           return true;
                                         }});
     picture->x = kRowLeft + 10 + 70, picture->y = rowY_ + 10 + 70;  // buttons stand by their centre
+  }
+  if (product.contains(cp::teaser)) {
+    auto teaser = d.newText(&page, {.text = product.value(cp::teaser, ""), .fontSize = 25, .align = eng::TextAlign::Left,
+                                    .width = 500});
+    teaser->setAnchor(0, 0);
+    teaser->x = textX, teaser->y = rowY_ + 85;
   }
   auto name = d.newText(&page, {.text = product.value(cp::name, ""), .font = eng::FontFace::SystemBold, .fontSize = 30,
                                 .align = eng::TextAlign::Left, .width = kDetailsX - 90 - textX});

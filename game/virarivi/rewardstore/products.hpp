@@ -17,7 +17,7 @@ class ProductList {
  public:
   static constexpr float heightWithPreview = 182, heightWithoutPreview = 100, S_firstRowY = 160;
   static constexpr float S_pagingAlpha = 0.4f;
-  static constexpr float S_listTop = 120;  // where the list stands in the category panel
+  static constexpr float S_listTop = 0;  // rows are placed on the screen, the first 160 from the top
 
   ProductList(eng::App& app, const std::string& categoryKey);
   ~ProductList();

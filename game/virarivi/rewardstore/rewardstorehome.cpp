@@ -25,7 +25,8 @@ struct CategoryButton {
 };
 // The categories the panel offers.
 constexpr CategoryButton kCategories[] = {{"boosts", "Boosts", "Boosts"}};
-constexpr float kPanelTop = 130, kCategoryY = 190;
+// The list fills the panel from the top; the category buttons stand below it, at the bottom of the screen.
+constexpr float kPanelTop = 130, kPanelHeight = 960, kCategoryY = 1190, kCategoryW = 229, kCategoryH = 114;
 }  // namespace
 
 RewardStoreHomeScene::RewardStoreHomeScene(eng::App& app) : eng::Scene(app) {}
@@ -60,7 +61,7 @@ void RewardStoreHomeScene::willExit() {
 void RewardStoreHomeScene::showCategories() {
   auto& d = app().display();
   panel_ = d.newGroup(&view());
-  auto back = d.newRoundedRect(panel_.get(), 400, kPanelTop + 490, 760, 980, 26);
+  auto back = d.newRoundedRect(panel_.get(), 400, kPanelTop + kPanelHeight / 2, 760, kPanelHeight, 26);
   back->setFillColor({10, 18, 30, 200});
   back->setStrokeColor({23, 181, 148, 160});
   back->setStrokeWidth(2);
@@ -71,9 +72,11 @@ void RewardStoreHomeScene::showCategories() {
                                       {.id = key,
                                        .defaultFile = app().module<Theme>()["med_widget_button"],
                                        .overFile = app().module<Theme>()["med_widget_button_over"],
+                                       .width = kCategoryW,
+                                       .height = kCategoryH,
                                        .label = c.label,
-                                       .font = eng::FontFace::Display,
-                                       .fontSize = 36,
+                                       .font = eng::FontFace::SystemBold,
+                                       .fontSize = 40,
                                        .onRelease = [this, key](eng::ButtonEvent&) {
                                          selectCategory(key);
                                          return true;

@@ -109,14 +109,19 @@ TEST(StoreLooks, HomeDetailsAndHistory) {
   shoot(device, "purchasehistory_empty");
 }
 
-// A price in reward points (no catalogue product has one: a fixture price) and the balance panel,
+// A teaser and a price in reward points (no catalogue product has either: fixtures) and the balance panel,
 // which no screen of the game shows: here it stands on the menu's stand-in.
 TEST(StoreLooks, ARewardPointRowAndTheBalancePanel) {
   StoreLooksDevice device;
   device.app().module<lintrel::Transaction>().startStore();
   nlohmann::json& product = *device.app().module<lintrel::Catalog>().findProduct("brzl.es.boosts.11");
   product["pointsnum"] = 1000, product["pointstext"] = "1,000";
+  product["teaser"] = "Fifty caps for the slot machine and next-game bonuses.";
   device.show("virarivi.rewardstore.rewardstorehome");
+  auto& storeView = device.app().scenes().loaded("virarivi.rewardstore.rewardstorehome")->view();
+  ASSERT_TRUE(device.driver().hasText("Fifty caps for the slot machine and next-game bonuses."));
+  expectTidy(storeView);
+  shoot(device, "storehome_teaser");
   auto& home = static_cast<lintrel::RewardStoreHomeScene&>(*device.app().scenes().loaded("virarivi.rewardstore.rewardstorehome"));
   home.products()->openDetails("brzl.es.boosts.11");
   device.wait(700);
