@@ -273,13 +273,12 @@ void MatchGame::onOpponentLeft() {
   }
 }
 
-// The buy-in taken when the player accepted this match comes back once.
+// The buy-in taken when the player accepted this match (a best of five's fee, a ranked buy-in's
+// stake) comes back, exactly that amount and once; a match that took nothing pays nothing back.
 void MatchGame::refundBuyIn() {
-  const std::string type = textOr(record(), vg::gameType, "");
-  double amount = 0;
-  if (type == S_multiBestFive) amount = 100;
-  if (type == S_multiRankedBuyIn) amount = numberOr(record(), "rankedBuyInRP", 0);
+  const double amount = service_.refundableFee();
   if (amount <= 0) return;
+  service_.recordMatchFee(0);
   scene_->app().module<Virarivi>().handleRPTransaction(amount, "Buy In refund for abandoned ranked match.", true,
                                                        false);
 }

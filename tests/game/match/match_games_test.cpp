@@ -24,10 +24,6 @@ class MatchGamesTest : public ::testing::Test {
 };
 MatchServerProcess* MatchGamesTest::server_ = nullptr;
 
-eng::Text* panelText(MatchPlayer& p, const std::string& words) {
-  auto* m = p.matchGame();
-  return m && m->panel() && m->panel()->group() ? testing_support::findText(*m->panel()->group(), words) : nullptr;
-}
 
 long long totalOf(const json& record) {
   return lintrel::wholeOr(record, "preliminaryScore", 0) + lintrel::wholeOr(record, "bonusDropScore", 0);
@@ -113,8 +109,8 @@ TEST_F(MatchGamesTest, ABestOfThreeReplaysATieAndEndsAtTwoWinsWithItsBonuses) {
   ASSERT_TRUE(pump({&owner, &guest}, [&] {
     return owner.panelTitle() == "Tie, replaying..." && guest.panelTitle() == "Tie, replaying...";
   })) << owner.panelTitle() << " / " << guest.panelTitle();
-  EXPECT_NE(panelText(owner, "Turn 1 of 3 (if needed)"), nullptr);
-  EXPECT_NE(panelText(owner, "0 / 0"), nullptr);
+  EXPECT_NE(owner.panelText("Turn 1 of 3 (if needed)"), nullptr);
+  EXPECT_NE(owner.panelText("0 / 0"), nullptr);
   owner.shot("turn_tie");
   for (const char* words : {"Tie, replaying...", "Wins / Losses:", "Goal:", "Points so far:", "RP so far:"})
     EXPECT_TRUE(owner.showsUncovered(words)) << words;
@@ -219,6 +215,36 @@ TEST_F(MatchGamesTest, AForgedOrSecondRecordFromTheOpponentIsRefused) {
   EXPECT_EQ(guest.profile()["multiplayerGamesWon"], 1);
   EXPECT_EQ(owner.profile()["eloRating"], 1000) << "a casual match rates nothing";
   EXPECT_FALSE(owner.history()[0].contains("newELO"));
+}
+
+TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsTheMatch) {
+  MatchPlayer owner("Five1", port(), 1000), guest("Five2", port(), 1000);
+  startMatch(owner, guest, lintrel::S_multiBestFive, "casual");
+  // The fee the match-found prompt took at Join Game.
+  owner.lib().handleRPTransaction(100, "Best of 5 Buy In Fee", false, false);
+  owner.service().recordMatchFee(100);
+  owner.plays = true;
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && guest.board()->game().started(); }));
+  guest.app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::menu));
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame()->opponentGone(); }));
+  EXPECT_EQ(owner.balance(), 5000) << "the fee came back";
+  EXPECT_EQ(owner.alertMessages(),
+            std::vector<std::string>{
+                "Your opponent has abandoned the match. Your buy in has been refunded to your Reward Points balance."});
+  json statement = owner.lib().getGlobals()["transactions"];
+  EXPECT_EQ(statement.back()["productName"], "Buy In refund for abandoned ranked match.");
+  EXPECT_FALSE(lintrel::isTrue(owner.lib().getGlobals(), "multiplayerInProgress"));
+  owner.app().alerts().press(1);
+  owner.board()->onPauseResume();
+  // The turn played out is won over nothing, and with it the match.
+  ASSERT_TRUE(pump({&owner}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Total Points:"); }))
+      << owner.panelTitle();
+  EXPECT_TRUE(lintrel::isTrue(owner.service().gameDetails, "isWinner"));
+  EXPECT_EQ(owner.service().gameDetails["turnsWon"], 1);
+  EXPECT_EQ(owner.history().size(), 1u);
+  EXPECT_EQ(owner.profile()["multiplayerGamesWon"], 1);
+  ASSERT_TRUE(pump({&owner}, [&] { return owner.scenes().currentKey() == lintrel::scenes::careerSummary; }));
+  EXPECT_EQ(owner.history().size(), 1u) << "booked once";
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ class MatchPlayer : public testing_support::HeadlessDevice {
     lintrel::MatchGame* m = matchGame();
     return m && m->panel() && m->panel()->shown() ? m->panel()->title() : "";
   }
+  // The panel's text showing these words, or none.
+  eng::Text* panelText(const std::string& words) {
+    lintrel::MatchGame* m = matchGame();
+    return m && m->panel() && m->panel()->group() ? testing_support::findText(*m->panel()->group(), words) : nullptr;
+  }
   std::vector<std::string> alertMessages() {
     std::vector<std::string> titles;
     for (const auto& a : app().alerts().open()) titles.push_back(a.message);
