@@ -247,5 +247,37 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
   EXPECT_EQ(owner.history().size(), 1u) << "booked once";
 }
 
+TEST_F(MatchGamesTest, ARankedBuyInPaysItsPotAtTheEndAndTheWinnerSeesThePurchaseHistory) {
+  MatchPlayer owner("Pot1", port(), 1000), guest("Pot2", port(), 1000);
+  for (auto* p : {&owner, &guest}) p->service().rankedTurns = 3, p->service().rpBuyIn = 500;
+  startMatch(owner, guest, lintrel::S_multiRankedBuyIn, "ranked");
+  for (auto* p : {&owner, &guest}) {
+    // The stake the match-found prompt took at Join Game.
+    p->lib().handleRPTransaction(500, "Ranked Buy In Fee", false, false);
+    p->service().recordMatchFee(500);
+  }
+  owner.plays = true;
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Rating:"); }))
+      << owner.panelTitle() << " / " << guest.panelTitle();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.panelTitle() == "Defeat" && guest.panelText("Rating:"); }));
+  EXPECT_EQ(owner.panelText("Points so far:"), nullptr);
+  owner.shot("buyin_final_victory");
+  EXPECT_EQ(owner.service().gameDetails["turnsWon"], 2);
+  // The turns book no reward points and no history entry; the pot goes to the winner at the end.
+  EXPECT_EQ(owner.balance(), 5000 - 500 + 1000);
+  EXPECT_EQ(guest.balance(), 5000 - 500);
+  EXPECT_EQ(owner.lib().getGlobals()["transactions"].back()["productName"], "Ranked Buy In Game Winnings (credit)");
+  EXPECT_TRUE(owner.history().empty());
+  EXPECT_EQ(owner.profile()["multiplayerGamesWon"], 2);
+  EXPECT_GT(lintrel::wholeOr(owner.profile(), "experienceForLevel", 0), 0) << "the turns' experience is kept";
+  const long long rating = lintrel::wholeOr(owner.profile(), "eloRating", 0);
+  const long long change = rating - lintrel::wholeOr(owner.service().gameDetails, "previousELO", 0);
+  EXPECT_NE(owner.panelText(std::to_string(rating) + " (+" + std::to_string(change) + ")"), nullptr);
+  ASSERT_TRUE(pump({&owner, &guest}, [&] {
+    return owner.scenes().currentKey() == lintrel::scenes::purchaseHistory &&
+           guest.scenes().currentKey() == lintrel::scenes::careerSummary;
+  }));
+}
+
 }  // namespace
 }  // namespace matchtest
