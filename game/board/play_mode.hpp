@@ -37,6 +37,7 @@ struct PlayMode {
   GridDefs geometry{100, 207, 149, 149, 4, 4};
   bool countsAsQuickPlay = true;  // a finished game counts in quickPlayGames and its push tag
   bool soloPlayHooks = true;      // a match found during the game pauses it, and accepting ends it
+  int summaryButtonFontSize = 50;  // the labels of the summary's Share Score and Continue
 
   // --- Parts
   DealPart deal;

@@ -341,7 +341,8 @@ void PlayScene::showSummary(std::int64_t finalScore) {
   hud_.pieceLayer().visible = false;
   summary_.show({.onShareScore = [this] { shareScore(); },
                  .onContinue = [this] { exitGame(); },
-                 .onCountdownOver = [this] { exitGame(); }});
+                 .onCountdownOver = [this] { exitGame(); },
+                 .buttonFontSize = mode_.summaryButtonFontSize});
   // The panel would hide what the player scored: the score lines stand on it.
   hud_.scoreLinesToFront();
   app().module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;

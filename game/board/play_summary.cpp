@@ -36,8 +36,11 @@ void PlaySummary::show(SummaryActions actions) {
   auto& display = app_.display();
   group_ = newGameCompletePanel(app_, view_, "summary", false);
 
-  addThemeButton(app_, *group_, menuButton("Share Score", 550, std::move(actions.onShareScore)));
-  addThemeButton(app_, *group_, menuButton("Continue", 700, std::move(actions.onContinue)));
+  ThemeButtonOptions share = menuButton("Share Score", 550, std::move(actions.onShareScore));
+  ThemeButtonOptions next = menuButton("Continue", 700, std::move(actions.onContinue));
+  share.fontSize = next.fontSize = static_cast<float>(actions.buttonFontSize);
+  addThemeButton(app_, *group_, share);
+  addThemeButton(app_, *group_, next);
 
   eng::TextOptions line;
   line.text = kReturning + "15 seconds", line.fontSize = 30, line.color = kCountdownRed;

@@ -25,6 +25,7 @@ inline constexpr eng::Color kCountdownRed{198, 26, 36, 255};
 struct SummaryActions {
   std::function<void()> onShareScore, onContinue;
   std::function<void()> onCountdownOver;  // the summary was left alone for 15 seconds
+  int buttonFontSize = 50;                // the labels of Share Score and Continue
 };
 
 // The summary panel: "Game Complete", Share Score, Continue, and the line that counts down the

@@ -39,6 +39,7 @@ PlayMode colorlessBoard() {
   m.shareKey = "colorless";
   m.analyticsEvent = "Quick Play Colorless";
   m.soloPlayHooks = false;
+  m.summaryButtonFontSize = kColorlessSummaryLabelSize;
   m.drops.refillKinds = {"1", "2", "3"};
   m.drops.bombKind.reset();
   m.drops.maxBombsPerRefill = 0;

@@ -16,5 +16,6 @@ PlayMode colorlessPlayMode();
 void useColourCircles(PlayMode& m);
 
 inline constexpr int kColorlessRestMs = 3000;
+inline constexpr int kColorlessSummaryLabelSize = 45;
 
 }  // namespace lintrel

@@ -22,6 +22,7 @@ PlayMode glueOnColorlessPlayMode() {
   m.shareKey = colorless.shareKey;
   m.analyticsEvent = colorless.analyticsEvent;
   m.soloPlayHooks = colorless.soloPlayHooks;
+  m.summaryButtonFontSize = colorless.summaryButtonFontSize;
   m.clock.endCutsPrioritySound = colorless.clock.endCutsPrioritySound;
   m.pictures.vanishImageFor = colourCopy;
   m.extras.makers = {glueRefillExtra(false), glueCreepExtra({.sharedSpreadList = true, .emptiesFirst = false})};

@@ -25,6 +25,7 @@ TEST_F(Glue2SceneTest, AWholeGameCarriesColorlessNamesAndLandsInItsListShowingNo
   device.playToSummary();
   ASSERT_TRUE(device.board()->summary().shown());
   EXPECT_TRUE(device.powerupsSeen.empty());
+  EXPECT_EQ(testing_support::findText(device.board()->view(), "Continue")->fontSize(), 45);
   EXPECT_TRUE(device.picturesSeen.count("assets/game/piece_glue.png"));
   for (const std::string& path : device.picturesSeen) EXPECT_EQ(path.find("_bw"), std::string::npos) << path;
   const std::int64_t score = device.game().score();

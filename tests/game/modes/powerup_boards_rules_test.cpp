@@ -155,3 +155,34 @@ TEST(PowerupBoardRules, TenThousandDealsAndRefillsShowOnlyTheModesKindsInItsPict
 
 }  // namespace
 }  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+// The end of play cuts a low-time warning or a power-up's sound at each of the two ends of a game
+// (time-up, and the summary after the Bonus Stage); Speed Run lets them play on.
+class CutCounter : public RecordingObserver {
+ public:
+  using RecordingObserver::RecordingObserver;
+  int cuts = 0;
+  void prioritySoundCut() override { ++cuts; }
+};
+
+TEST(PowerupBoardEnds, ColorlessCutsThePriorityChannelAtBothEndsAndSpeedRunNever) {
+  for (auto [mode, expected] : {std::pair{lintrel::colorlessPlayMode(), 2}, std::pair{lintrel::speedRunPlayMode(), 0}}) {
+    SCOPED_TRACE(mode.sceneKey);
+    testing_support::TempDir dir;
+    eng::App app{boardConfig(dir)};
+    CutCounter seen{app};
+    BoardGame game(app, mode, &seen, 3);
+    ASSERT_TRUE(game.loadLayout(kQuietBoard));
+    game.start();
+    while (!game.finished() && app.clock().nowMs() < 200000) app.step();
+    ASSERT_TRUE(game.finished());
+    EXPECT_TRUE(seen.heard(BoardSound::lowTimeSound));
+    EXPECT_EQ(seen.cuts, expected);
+  }
+}
+
+}  // namespace
+}  // namespace boardtest

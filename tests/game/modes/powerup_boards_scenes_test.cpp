@@ -68,6 +68,11 @@ TEST_P(PowerupSceneTest, AWholeGameShowsOnlyTheModesPicturesAndLandsInItsOwnList
     }
   }
 
+  for (const char* label : {"Share Score", "Continue"}) {
+    eng::Text* text = testing_support::findText(device.board()->view(), label);
+    ASSERT_NE(text, nullptr) << label;
+    EXPECT_EQ(text->fontSize(), 45) << label;
+  }
   std::int64_t score = device.game().score();
   EXPECT_GT(score, 50);
   EXPECT_EQ(device.app().timers().pendingFor(device.game().owner()), 0u);
