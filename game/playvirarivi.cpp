@@ -3,12 +3,14 @@
 
 #include "game/board/career/career_mode.hpp"
 #include "game/board/play_scene.hpp"
+#include "game/libraries/events/controller/controller.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 
 namespace lintrel {
 
 void registerPlayViraviviScene(eng::App& app) {
   registerBoardScene(app, scenes::careerBoard, [](eng::App& a) { return careerPlayMode(a); });
+  events::offerMatchSchedule(app);
 }
 
 }  // namespace lintrel

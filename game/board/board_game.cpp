@@ -87,6 +87,10 @@ void BoardGame::registerBoardHooks(BoardHooks& hooks) {
   hooks.powerupScore = [this, live](int x, int y) {
     if (live()) powerupScore(x, y);
   };
+  hooks.qdwScorePerPiece = [this, live] { return live() ? pointsPerPiece_ : 0; };
+  hooks.qdwUpdateGameScore = [this, live](std::int64_t points) {
+    if (live()) addToScore(points);
+  };
   hooks.borderGlue.clear();      // the glue of an earlier board is not this one's
 }
 

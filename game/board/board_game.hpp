@@ -64,6 +64,12 @@ class BoardGame {
   bool touchEnded(ImageId image, BoardPoint at);
   bool touchCancelled(ImageId image);
   void pressUnlock();
+  // An event on its way to the board: the Unlock Switch is off (the look of its cut) until it is let
+  // go, or until a rest that runs ends. Let go, it is on again while the clock allows it.
+  void holdUnlockSwitch();
+  void releaseUnlockSwitch();
+  // The Unlock Switch was pressed and its rest, or its drop, has not ended yet.
+  bool dropInProgress() const { return restTimer_ != 0 || dropsInProgress_ > 0; }
   // Pausing holds only the clock; the board's delayed steps run on and finish.
   void pause();
   void resume();

@@ -22,6 +22,16 @@ void BoardGame::pressUnlock() {
   dropGrid();
 }
 
+void BoardGame::holdUnlockSwitch() {
+  if (ended_ || (switch_ != UnlockSwitchState::ready && switch_ != UnlockSwitchState::resting)) return;
+  setSwitch(UnlockSwitchState::cut);
+}
+
+void BoardGame::releaseUnlockSwitch() {
+  if (ended_ || switch_ != UnlockSwitchState::cut || restTimer_ || !switchMayComeBack()) return;
+  setSwitch(UnlockSwitchState::ready);
+}
+
 void BoardGame::removeDropButton() { setSwitch(UnlockSwitchState::cut); }
 
 void BoardGame::enableAfterDropDelay() {

@@ -85,11 +85,24 @@ void blackHole(Canvas& c) {
     float d = std::sqrt(dx * dx + dy * dy) / (s * 0.5f);
     float a = std::atan2(dy, dx);
     float swirl = 0.5f + 0.5f * std::sin(a * 3.f + d * 14.f);
-    float disc = std::exp(-std::pow((d - 0.42f) / 0.16f, 2.f)) * (0.6f + 0.4f * swirl);
-    return withAlpha(mix(rgb(255, 120, 40), rgb(255, 230, 170), disc), clamp01(disc * 1.2f));
+    // A bright disc hugging the hole and a wide dim swirl around it, so it reads as a hole at any size.
+    float disc = std::exp(-std::pow((d - 0.5f) / 0.2f, 2.f)) * (0.6f + 0.4f * swirl);
+    float halo = std::exp(-std::pow((d - 0.75f) / 0.25f, 2.f)) * (0.25f + 0.25f * swirl);
+    return withAlpha(mix(rgb(255, 120, 40), rgb(255, 230, 170), disc), clamp01(disc * 1.4f + halo));
   });
-  c.fill(circle(cx, cy, s * 0.17f), rgb(0, 0, 0), s * 0.04f);
-  c.fill(outline(circle(cx, cy, s * 0.18f), 1.5f), rgb(255, 220, 160, 0.8f), 2.f);
+  c.fill(circle(cx, cy, s * 0.27f), rgb(0, 0, 0), s * 0.05f);
+  c.fill(outline(circle(cx, cy, s * 0.28f), 1.5f), rgb(255, 220, 160, 0.8f), 2.f);
+}
+
+// The board's warning that an event is on its way: an amber sign with a bold mark.
+void eventWarning(Canvas& c) {
+  float s = float(c.width());
+  Sdf sign = grow(polygon({{s * 0.5f, s * 0.14f}, {s * 0.88f, s * 0.82f}, {s * 0.12f, s * 0.82f}}), s * 0.05f);
+  style::glow(c, sign, rgb(255, 150, 30), s * 0.1f, 0.55f);
+  c.fill(sign, linear({0, s * 0.1f}, {0, s * 0.9f}, rgb(255, 214, 90), rgb(236, 120, 20)));
+  c.fill(outline(sign, 1.2f), rgb(120, 50, 0));
+  c.fill(segment({s * 0.5f, s * 0.38f}, {s * 0.5f, s * 0.6f}, s * 0.055f), rgb(40, 16, 0));
+  c.fill(circle(s * 0.5f, s * 0.71f, s * 0.06f), rgb(40, 16, 0));
 }
 
 }  // namespace
@@ -106,6 +119,7 @@ void addSprites(AssetTable& t) {
   t.image(events + "asteroid_sprite.png", 640, 512, sheet(128, 19, 5, [](Canvas& c, int i) { rock(c, i, 301, rgb(255, 140, 60)); }));
   t.image(events + "meteor_sprite.png", 200, 160, sheet(40, 19, 5, [](Canvas& c, int i) { rock(c, i, 302, rgb(255, 90, 40)); }));
   t.image(events + "black_hole.png", 256, 256, blackHole);
+  t.image(events + "event_warning.png", 64, 64, eventWarning);
 }
 
 }  // namespace assetgen

@@ -8,6 +8,7 @@
 #include "game/board/career/career_game.hpp"
 #include "game/board/career/match_game.hpp"
 #include "game/board/powerup_circles.hpp"
+#include "game/libraries/events/controller/controller.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/perks/perks.hpp"
@@ -108,6 +109,8 @@ PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& glo
 
   m.sceneExtras.makers = {
       [profile, factor, bonuses] { return std::make_unique<CareerGame>(profile, factor, bonuses); }};
+  // The events a match sends onto the board.
+  m.sceneExtras.makers.push_back([] { return std::make_unique<events::EventController>(); });
   return m;
 }
 

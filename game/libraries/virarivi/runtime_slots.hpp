@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -49,6 +50,10 @@ struct BoardHooks {
   std::function<void(bool byDrop, bool penalty)> clearAfterMoves;
   std::function<void(int x, int y)> powerupScore;
   std::vector<PieceRef> borderGlue;
+  // What the board events read and change besides (removePieceAt stands for the board's removal
+  // too): the points a cleared circle earns now, and a signed change of the score, never below 0.
+  std::function<int()> qdwScorePerPiece;
+  std::function<void(std::int64_t points)> qdwUpdateGameScore;
 };
 
 // Hooks of the running solo game, used by the match-found prompt, and the amount of the last
