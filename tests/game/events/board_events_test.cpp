@@ -4,6 +4,7 @@
 #include "board_events_device.hpp"
 #include "game/libraries/events/blackhole/blackhole.hpp"
 #include "game/libraries/events/controller/event_paths.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
 
 namespace eventstest {
 namespace {
@@ -102,6 +103,19 @@ TEST_F(FallingEventsTest, AMeteorFliesOverEmptyCellsAndIsSpentOnTheFirstCircle) 
   EXPECT_EQ(events().falling().rocks(), 0u);
 }
 
+TEST_F(FallingEventsTest, UnderThePausePanelTheRocksHoldStill) {
+  openAndPlay(boardWith({}));
+  events().falling().asteroidFrom(2, 0);
+  device.wait(300);
+  device.tapCentre(board()->hud().pauseButton());
+  const float y = events().falling().rockPlaces().at(0).y;
+  device.wait(3000);
+  EXPECT_EQ(events().falling().rockPlaces().at(0).y, y);
+  device.tapText("Continue");
+  device.wait(300);
+  EXPECT_GT(events().falling().rockPlaces().at(0).y, y + 20);
+}
+
 TEST_F(FallingEventsTest, AShowerHangsItsMeteorsAndDrawsNoneForAPathOfOneCell) {
   openAndPlay();
   for (double seed : {1.0, 2.0, 3.0, 4.0}) {
@@ -119,6 +133,15 @@ TEST_F(FallingEventsTest, AShowerHangsItsMeteorsAndDrawsNoneForAPathOfOneCell) {
   }
   device.wait(6000);
   EXPECT_EQ(events().falling().rocks(), 0u);
+}
+
+TEST_F(BoardEventsTest, TheServiceSendsTheScheduleThatEitherDeviceMakesFromTheMatchSeed) {
+  auto& service = app.module<lintrel::Multiplayer2>();
+  ASSERT_TRUE(service.getEventsForMatch);
+  app.random().seed(20150311);
+  const nlohmann::json sent = service.getEventsForMatch();
+  EXPECT_EQ(sent.size(), 8u);
+  EXPECT_EQ(lintrel::events::scheduleFromJson(sent, 493), lintrel::events::scheduleForMatchSeed(20150311, 493, false));
 }
 
 TEST_F(BoardEventsTest, ABlackHoleSwallowsTheSquareAroundItsCellThatLiesOnTheBoard) {

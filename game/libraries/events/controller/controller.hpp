@@ -5,14 +5,16 @@
 // with it. A match game reaches it through the board scene:
 //
 //   auto* events = events::EventController::of(board);  // null on a board without events
-//   events->startSchedule(events::scheduleFromJson(record["specialEvents"], ticks));  // at the start
+//   events->startSchedule(events::scheduleForMatchSeed(seed, ticks, testMode));  // at the start
 //   events->receive(kind);  // an event the opponent sent ("sendevent")
 //   events->stop();         // the match game is over: nothing of the events acts again
 //
 // The events also stop by themselves at time-up, so nothing plays in the Bonus Stage, and with the
 // scene: every timer, transition, frame listener and physics body of the events belongs to the
 // controller's own owner, which is cancelled then. A started schedule plays each event when the
-// board's clock reaches its tick, the way a received event plays.
+// board's clock reaches its tick, the way a received event plays. The owner's record keeps the
+// schedule it sent (specialEvents, read back with scheduleFromJson); the other device, which keeps
+// only the seed, makes the same one from the seed.
 #include <memory>
 #include <string>
 

@@ -38,6 +38,11 @@ EventSchedule getEventsForMatch(eng::Random& rng, int normalModePlayTime, bool t
   return schedule;
 }
 
+EventSchedule scheduleForMatchSeed(double seed, int normalModePlayTime, bool testMode) {
+  eng::Random rng(seed);
+  return getEventsForMatch(rng, normalModePlayTime, testMode);
+}
+
 nlohmann::json scheduleToJson(const EventSchedule& schedule) {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [tick, kind] : schedule) doc[std::to_string(tick)] = kind;

@@ -32,6 +32,9 @@ std::vector<int> getMatchEvents(eng::Random& rng, int normalModePlayTime);
 // A kind for each of those ticks, meteors and the asteroid twice as likely as the other two; in
 // test mode only meteors. The match's owner draws it from the match seed right after seeding.
 EventSchedule getEventsForMatch(eng::Random& rng, int normalModePlayTime, bool testMode);
+// The same schedule on either device from the match seed alone: what the owner drew right after
+// seeding its generator with it.
+EventSchedule scheduleForMatchSeed(double seed, int normalModePlayTime, bool testMode);
 
 // As the match record keeps it and the start message carries it: {"<tick>": kind}.
 nlohmann::json scheduleToJson(const EventSchedule& schedule);

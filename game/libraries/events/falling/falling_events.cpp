@@ -163,6 +163,12 @@ void FallingEvents::drop(RockPtr rock) {
   std::erase(rocks_, rock);
 }
 
+std::vector<eng::BodyPose> FallingEvents::rockPlaces() const {
+  std::vector<eng::BodyPose> places;
+  for (const RockPtr& rock : rocks_) places.push_back({rock->sprite->x, rock->sprite->y, rock->sprite->rotation});
+  return places;
+}
+
 void FallingEvents::stop() {
   stopped_ = true;
   for (const RockPtr& rock : std::vector<RockPtr>(rocks_)) drop(rock);

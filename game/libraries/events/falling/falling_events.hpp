@@ -43,8 +43,9 @@ class FallingEvents {
   // Every rock goes, and no hit counts any more.
   void stop();
 
-  // Rocks showing (hanging or falling).
+  // Rocks showing (hanging or falling), and where they show.
   std::size_t rocks() const { return rocks_.size(); }
+  std::vector<eng::BodyPose> rockPlaces() const;
   const eng::PhysicsWorld& world() const { return world_; }
 
  private:
