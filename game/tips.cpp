@@ -14,7 +14,7 @@
 #include "game/libraries/social/social.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
-#include "game/libraries/virariviui/profile_frame.hpp"
+#include "game/libraries/virariviui/career_header.hpp"
 #include "game/libraries/virariviui/banners.hpp"
 #include "game/libraries/virariviui/furniture.hpp"
 #include "game/multiplayer/facebook.hpp"
@@ -23,7 +23,6 @@ namespace lintrel {
 
 namespace {
 constexpr float kMidX = eng::Display::kContentWidth / 2;
-constexpr float kHeadX = 190, kRuleY = 175;
 }  // namespace
 
 TipsScene::~TipsScene() = default;
@@ -32,16 +31,8 @@ void TipsScene::create(const eng::SceneParams&) {
   auto& d = app().display();
   auto& theme = app().module<Theme>();
   app().module<Analytics>().logEvent("Play with Facebook");
-  d.newImageRect(&view(), theme["help_background"], eng::Display::kContentWidth, eng::Display::kContentHeight)
-      ->setAnchor(0, 0);
+  header_ = CareerHeader::add(app(), view());
   addNavButton(app(), view(), {.pane = {.backTarget = std::string("virarivi.virariviplaytype")}});
-  auto rule = d.newLine(&view(), 20, kRuleY, eng::Display::kContentWidth - 20, kRuleY);
-  rule->color = {200, 30, 30, 255};
-  rule->strokeWidth = 3;
-  name_ = d.newText(&view(), {.text = "", .x = kHeadX, .y = 40, .fontSize = 44, .align = eng::TextAlign::Left});
-  name_->setAnchor(0, 0);
-  level_ = d.newText(&view(), {.text = "", .x = kHeadX, .y = 100, .fontSize = 30, .align = eng::TextAlign::Left});
-  level_->setAnchor(0, 0);
 
   prompt_ = d.newGroup(&view());
   prompt_->name = "login prompt";
@@ -93,11 +84,7 @@ void TipsScene::willEnter(const eng::SceneParams&) {
 
 void TipsScene::refreshProfile() {
   auto profile = app().module<Virarivi>().getCurrentProfile();
-  nlohmann::json p = profile ? *profile : nlohmann::json::object();
-  name_->setText(textOr(p, "name", ""));
-  level_->setText("Level " + std::to_string(wholeOr(p, "level", 1)) + ": Facebook Friends");
-  if (badge_) badge_->removeSelf();
-  badge_ = addProfileBadge(app(), view(), p);
+  header_.show(app(), view(), profile ? *profile : nlohmann::json::object(), "Facebook Friends");
 }
 
 void TipsScene::startLogin() {
@@ -117,8 +104,11 @@ void TipsScene::onSocialEvent(const eng::SocialEvent& e) {
         return;
       }
       app().module<Social>().storeLogin(e.token, e.expiration, false);
-      app().services().socialNetwork().showDialog("apprequests", SocialShareScene::kRequestTitle,
-                                                  SocialShareScene::kRequestMessage);
+      app().services().socialNetwork().showDialog(
+          "apprequests", SocialShareScene::kRequestTitle, SocialShareScene::kRequestMessage,
+          [this, alive = std::weak_ptr<int>(alive_)](const eng::SocialEvent& answer) {
+            if (!alive.expired()) onSocialEvent(answer);
+          });
       return;
     case eng::SocialEvent::Type::Request:
       // Its answer is only read; nothing on the screen changes.

@@ -3,6 +3,7 @@
 
 #include "engine/display/display_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/libraries/virariviui/career_header.hpp"
 
 namespace eng {
 class App;
@@ -25,7 +26,7 @@ class TipsScene : public eng::Scene {
 
   eng::Group* prompt() const { return prompt_.get(); }
   eng::Text* failureText() const { return failure_.get(); }
-  eng::Text* levelText() const { return level_.get(); }
+  eng::Text* levelText() const { return header_.heading.get(); }
 
   static constexpr const char* kKey = "tips";
   // The social-network app id this screen logs in under; its own, not the game's.
@@ -40,8 +41,8 @@ class TipsScene : public eng::Scene {
 
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   eng::GroupPtr prompt_;
-  std::shared_ptr<eng::Text> name_, level_, failure_;
-  std::shared_ptr<eng::Button> badge_;
+  CareerHeader header_;
+  std::shared_ptr<eng::Text> failure_;
 };
 
 void registerTipsScene(eng::App& app);

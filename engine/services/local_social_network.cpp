@@ -58,7 +58,7 @@ void LocalSocialNetwork::emit(const SocialEvent& event) {
 }
 
 void LocalSocialNetwork::emitDialog(const SocialEvent& event) {
-  auto listener = listener_ ? listener_ : dialogFallback_;
+  auto listener = dialogOpener_ ? dialogOpener_ : listener_;
   if (listener) listener(event);
   else app_.log().info("social network: nobody listens for the dialog's answer");
 }
@@ -135,9 +135,9 @@ void LocalSocialNetwork::finishLogin(const SocialLoginRequest& request, Answer a
 }
 
 void LocalSocialNetwork::showDialog(const std::string& action, const std::string& title, const std::string& message,
-                                    Listener whenNoLogin) {
+                                    Listener opener) {
   ++calls_.dialog;
-  dialogFallback_ = std::move(whenNoLogin);
+  dialogOpener_ = std::move(opener);
   if (action != "apprequests") {
     app_.log().info("social network: no dialog \"" + action + "\" here");
     return;

@@ -38,7 +38,7 @@ class LocalSocialNetwork : public SocialNetwork {
 
   void login(const SocialLoginRequest& request, Listener listener) override;
   void showDialog(const std::string& action, const std::string& title, const std::string& message,
-                  Listener whenNoLogin = nullptr) override;
+                  Listener opener = nullptr) override;
 
   Behaviour behaviour;
   const Calls& calls() const { return calls_; }
@@ -65,7 +65,7 @@ class LocalSocialNetwork : public SocialNetwork {
   App& app_;
   Owner owner_;
   Calls calls_;
-  Listener listener_, dialogFallback_;
+  Listener listener_, dialogOpener_;
   SocialLoginRequest lastRequest_;
   std::set<std::string> granted_;
   std::unique_ptr<SocialSheet> sheet_;

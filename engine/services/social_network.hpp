@@ -37,9 +37,10 @@ class SocialNetwork {
   // A new login's listener replaces the last one; dialogs report to it.
   virtual void login(const SocialLoginRequest& request, Listener listener) = 0;
   // The dialog of that name ("apprequests"), with a title and a message. Its completion goes to the
-  // latest login's listener; before any login of this run, to `whenNoLogin`.
+  // screen that opened it when that screen gives its listener, else to the latest login's listener
+  // (which may belong to another screen).
   virtual void showDialog(const std::string& action, const std::string& title, const std::string& message,
-                          Listener whenNoLogin = nullptr) = 0;
+                          Listener opener = nullptr) = 0;
 };
 
 }  // namespace eng

@@ -86,11 +86,8 @@ void handleAppLink(eng::App& app, const std::string& link) {
   }
 
   if (!invite.empty()) {
-    if (!Social::normalizeInviteCode(invite)) {
-      app.log().info("ignored an invitation link whose code is not 1 to 10 letters and digits");
-      return;
-    }
-    app.log().debug("### invite code: " + invite);
+    // The code is the player's way into a room: it is not written to the log.
+    app.log().debug("### invite code received");
     social.useInviteCode(invite);
     return;
   }

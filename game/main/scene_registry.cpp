@@ -15,6 +15,8 @@
 #include "game/multiplayer/facebook.hpp"
 #include "game/multiplayer/matchstyle.hpp"
 #include "game/virarivi/multiplayer/multiplaytype.hpp"
+#include "game/virarivi/multiplayer/staticmatchfound.hpp"
+#include "game/virarivi/multiplayer/useinvitecode.hpp"
 #include "game/ourgames.hpp"
 #include "game/ourgamesold.hpp"
 #include "game/play.hpp"
@@ -69,6 +71,8 @@ void registerScenes(eng::App& app) {
   registerModes2Scene(app);
   registerMatchStyleScene(app);
   registerMultiplayTypeScene(app);
+  registerUseInviteCodeOverlay(app);
+  registerStaticMatchFoundScene(app);
   registerOurGamesScene(app);
   registerOurGamesOldScene(app);
   registerPlayScene(app);

@@ -9,7 +9,7 @@
 #include "game/libraries/theme.hpp"
 #include "game/libraries/turnmatch/turnmatch.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
-#include "game/libraries/virariviui/profile_frame.hpp"
+#include "game/libraries/virariviui/career_header.hpp"
 #include "game/libraries/virariviui/furniture.hpp"
 #include "game/libraries/virariviui/nav_layout.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
@@ -18,8 +18,7 @@
 namespace lintrel {
 namespace {
 
-constexpr float kHeadX = 190;  // right of the badge
-constexpr float kRuleY = 175;
+constexpr float kRuleY = CareerHeader::kRuleY;
 
 }  // namespace
 
@@ -27,18 +26,8 @@ void MatchStyleScene::create(const eng::SceneParams&) {
   auto& d = app().display();
   app().module<Analytics>().logEvent("Connection Type");
   app().module<TurnMatch>();  // loaded with the scene; nothing of it is called
-  d.newImageRect(&view(), app().module<Theme>()["help_background"], eng::Display::kContentWidth,
-                 eng::Display::kContentHeight)
-      ->setAnchor(0, 0);
+  header_ = CareerHeader::add(app(), view());
   addNavButton(app(), view(), {.pane = {.backTarget = std::string("virarivi.virariviplaytype")}});
-  auto rule = d.newLine(&view(), 20, kRuleY, eng::Display::kContentWidth - 20, kRuleY);
-  rule->color = {200, 30, 30, 255};
-  rule->strokeWidth = 3;
-
-  name_ = d.newText(&view(), {.text = "", .x = kHeadX, .y = 40, .fontSize = 44, .align = eng::TextAlign::Left});
-  name_->setAnchor(0, 0);
-  level_ = d.newText(&view(), {.text = "", .x = kHeadX, .y = 100, .fontSize = 30, .align = eng::TextAlign::Left});
-  level_->setAnchor(0, 0);
   auto intro = d.newText(&view(), {.text = "To queue and find an opponent immediately, choose 'Real Time.' \n\nChoose "
                                            "'Turn Based' to start a turn and let our servers find a worthy opponent, "
                                            "even if you're offline.",
@@ -65,11 +54,7 @@ void MatchStyleScene::willEnter(const eng::SceneParams&) {
 
 void MatchStyleScene::refreshProfile() {
   auto profile = app().module<Virarivi>().getCurrentProfile();
-  nlohmann::json p = profile ? *profile : nlohmann::json::object();
-  name_->setText(textOr(p, "name", ""));
-  level_->setText("Level " + std::to_string(wholeOr(p, "level", 1)) + ": Match Style");
-  if (badge_) badge_->removeSelf();
-  badge_ = addProfileBadge(app(), view(), p);
+  header_.show(app(), view(), profile ? *profile : nlohmann::json::object(), "Match Style");
 }
 
 void registerMatchStyleScene(eng::App& app) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/scene/scene.hpp"
+#include "game/libraries/virariviui/career_header.hpp"
 
 namespace eng {
 class App;
@@ -20,14 +21,14 @@ class MatchStyleScene : public eng::Scene {
   void create(const eng::SceneParams& params) override;
   void willEnter(const eng::SceneParams& params) override;
 
-  eng::Text* nameText() const { return name_.get(); }
-  eng::Text* levelText() const { return level_.get(); }
+  eng::Text* nameText() const { return header_.name.get(); }
+  eng::Text* levelText() const { return header_.heading.get(); }
 
  private:
   void refreshProfile();
 
-  std::shared_ptr<eng::Text> name_, level_;
-  std::shared_ptr<eng::Button> badge_, realTime_, turnBased_;
+  CareerHeader header_;
+  std::shared_ptr<eng::Button> realTime_, turnBased_;
 };
 
 void registerMatchStyleScene(eng::App& app);

@@ -21,6 +21,7 @@
 #include "game/libraries/virariviui/side_drawer.hpp"
 #include "game/libraries/virariviui/store_promos.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
+#include "game/libraries/virariviui/theme_button.hpp"
 
 namespace lintrel {
 
@@ -52,6 +53,7 @@ constexpr float kUnderBoxY = 560;
 constexpr float kWide = 463, kNarrow = 229, kTall = 196, kGap = 14, kLeft = (kW - kWide - kGap - kNarrow) / 2;
 constexpr float kRowOneY = 735, kRowTwoY = kRowOneY + kTall + kGap;
 constexpr float kPromoY = 1110;
+constexpr float kOnlineY = kRowTwoY + kTall / 2 + 34;
 
 const char* const kRuleOne = "Circles can move one space in the direction of their shaded edges.";
 const char* const kRuleTwo = "Match three or more in any direction to clear and score.";
@@ -247,6 +249,10 @@ class CareerHomeScene : public eng::Scene {
       largeButton("Share With Friends", "green2_button", kWide, wideRight, kRowTwoY,
                   [&nav] { nav.navigate(std::string(scenes::facebookShare)); });
     }
+    // The door to real-time matches, between the large buttons and the promo tiles.
+    addThemeButton(app(), view(), {.id = "play online", .label = "Play Online", .y = kOnlineY, .width = 300,
+                                   .height = 56, .fontSize = 34,
+                                   .action = [&nav] { nav.navigate(std::string(scenes::matchGameType)); }});
   }
 
   // --- every entry ---

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/app.hpp"
+#include "engine/native/alerts.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/system/credentials.hpp"
 #include "engine/system/device.hpp"
@@ -151,14 +152,27 @@ TEST(Startup, InvitationLinksHandOnValidCodesAndLeaveTheTokenAlone) {
   TempDir dir;
   Device d(dir);
   d.lib().setFacebookAccessToken("kept");
-  std::vector<std::string> codes;
-  d.app->module<lintrel::Social>().onInviteCode = [&](const std::string& c) { codes.push_back(c); };
-  d.link("qdw2://invite=a1b2");
-  d.link("qdw2://invite=../../etc");
-  d.link("qdw2://invite=ABCDEFGHIJK");
-  d.link("qdw2://invite=");
-  d.link("%%%&&==");
-  EXPECT_EQ(codes, (std::vector<std::string>{"A1B2"}));
+  // No match server is set: a readable code is looked up and the service cannot be reached; a code
+  // that cannot be read is an expired invitation; a link without a code changes nothing.
+  struct Case {
+    const char* link;
+    const char* alertTitle;  // none: no alert
+  };
+  for (const Case& c : {Case{"qdw2://invite=a1b2", "Lintrel"}, Case{"qdw2://invite=../../etc", "Voltrane Multiplayer"},
+                        Case{"qdw2://invite=ABCDEFGHIJK", "Voltrane Multiplayer"}, Case{"qdw2://invite=", nullptr},
+                        Case{"%%%&&==", nullptr}}) {
+    SCOPED_TRACE(c.link);
+    d.link(c.link);
+    for (int i = 0; i < 3; ++i) d.app->step();
+    auto& alerts = d.app->alerts();
+    if (!c.alertTitle) {
+      EXPECT_EQ(alerts.count(), 0u);
+      continue;
+    }
+    ASSERT_EQ(alerts.count(), 1u);
+    EXPECT_EQ(alerts.open().back().title, c.alertTitle);
+    alerts.press(1);
+  }
   EXPECT_EQ(d.lib().facebookAccessToken().value_or(""), "kept");
 }
 

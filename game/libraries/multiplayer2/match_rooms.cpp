@@ -13,6 +13,10 @@ namespace {
 
 bool roomNotFound(int status) { return status == 521 || status == 522; }
 
+// The list of players online is the one answer that grows with the service: room for some 35,000
+// names of the longest kind, far past the one message's limit.
+constexpr std::size_t kMaxOnlineListBytes = 1024 * 1024;
+
 }  // namespace
 
 nlohmann::json Multiplayer2::playerCard() {
@@ -199,27 +203,33 @@ void Multiplayer2::roomClosed(int code) {
 }
 
 void Multiplayer2::useInviteCode(const std::string& code, std::function<void(const nlohmann::json&)> valid,
-                                 std::function<void()> invalid) {
-  auto lookup = [this, code, valid, invalid] {
+                                 std::function<void()> invalid, std::function<void()> unreachable) {
+  if (!unreachable) unreachable = invalid;
+  auto lookup = [this, code, valid, invalid, unreachable] {
     nlohmann::json body = {{"userName", myId()}, {"code", code}};
-    client_.post("/lintrel/code", body.dump(), token(), [this, code, valid, invalid](const eng::MatchHttpAnswer& a) {
-      nlohmann::json room = eng::parseBoundedJson(a.body, eng::kMaxMatchMessageBytes).value_or(nullptr);
-      if (a.status != 200 || !room.is_object() || textOr(room, "roomId", "").empty()) {
-        if (invalid) invalid();
-        return;
-      }
-      validatedInviteCode = room["roomId"];
-      typedCode_ = code;
-      if (valid) valid(room);
-    });
+    client_.post("/lintrel/code", body.dump(), token(),
+                 [this, code, valid, invalid, unreachable](const eng::MatchHttpAnswer& a) {
+                   if (a.status == 0) {
+                     if (unreachable) unreachable();
+                     return;
+                   }
+                   nlohmann::json room = eng::parseBoundedJson(a.body, eng::kMaxMatchMessageBytes).value_or(nullptr);
+                   if (a.status != 200 || !room.is_object() || textOr(room, "roomId", "").empty()) {
+                     if (invalid) invalid();
+                     return;
+                   }
+                   validatedInviteCode = room["roomId"];
+                   typedCode_ = code;
+                   if (valid) valid(room);
+                 });
   };
   if (connected) {
     lookup();
     return;
   }
   init();
-  connect(lookup, [invalid](int) {
-    if (invalid) invalid();
+  connect(lookup, [unreachable](int) {
+    if (unreachable) unreachable();
   });
 }
 
@@ -228,7 +238,7 @@ void Multiplayer2::getUsersOnline(std::function<void(const std::vector<std::stri
     nlohmann::json body = {{"userName", myId()}};
     client_.post("/lintrel/online", body.dump(), token(), [done](const eng::MatchHttpAnswer& a) {
       std::vector<std::string> names;
-      nlohmann::json answer = eng::parseBoundedJson(a.body, eng::kMaxMatchMessageBytes).value_or(nullptr);
+      nlohmann::json answer = eng::parseBoundedJson(a.body, kMaxOnlineListBytes).value_or(nullptr);
       if (a.status == 200 && answer.is_object() && answer["users"].is_array())
         for (const auto& n : answer["users"])
           if (n.is_string()) names.push_back(n);

@@ -78,9 +78,10 @@ class Multiplayer2 {
                  FoundCallback found, AbortCallback abort);
   void joinInvitedMatch(FoundCallback found, AbortCallback abort);
   // Looks a typed invite code up (letters of either case). Valid: the room's information; invalid:
-  // no open private room has that code, or the service could not be reached.
+  // no open private room has that code; unreachable: the service could not be asked (without that
+  // callback, invalid).
   void useInviteCode(const std::string& code, std::function<void(const nlohmann::json& room)> valid,
-                     std::function<void()> invalid);
+                     std::function<void()> invalid, std::function<void()> unreachable = nullptr);
   // The players online, each once; empty when the service cannot be reached.
   void getUsersOnline(std::function<void(const std::vector<std::string>& names)> done);
   void leaveRoom();

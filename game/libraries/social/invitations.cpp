@@ -20,7 +20,7 @@ std::string link(const std::string& target, const std::string& text) { return "<
 // The desktop's composer where there is one, else the message to copy.
 void compose(eng::App& app, const std::string& address, const std::string& title, const std::string& message) {
   if (app.module<eng::UrlOpener>().openCompose(address)) return;
-  app.module<eng::Alerts>().show(title, message, {"Copy", "Close"}, [&app, message](int button) {
+  app.alerts().show(title, message, {"Copy", "Close"}, [&app, message](int button) {
     if (button == 1) app.module<eng::Clipboard>().copy(message);
   });
 }

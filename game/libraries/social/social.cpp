@@ -79,14 +79,11 @@ std::optional<std::string> Social::normalizeInviteCode(const std::string& code) 
   return out;
 }
 
-void Social::useInviteCode(const std::string& code) {
-  auto valid = normalizeInviteCode(code);
-  if (!valid) {
-    app_.log().info("ignored an invitation code that is not 1 to 10 letters and digits");
-    return;
-  }
-  if (onInviteCode) onInviteCode(*valid);
-  else app_.log().info("invitation " + *valid + " received; matches cannot be joined yet");
+std::optional<std::string> Social::readInviteCode(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  const auto last = text.find_last_not_of(" \t");
+  return normalizeInviteCode(text.substr(first, last - first + 1));
 }
 
 }  // namespace lintrel

@@ -40,9 +40,17 @@ class Social {
 
   // An invitation code as a link carries it: 1 to 10 letters and digits, any case; the code in capitals.
   static std::optional<std::string> normalizeInviteCode(const std::string& code);
-  // Joins the invited match; the match service installs what it does with the code.
+  // A code as the player typed it or a link carried it: blanks around it are ignored.
+  static std::optional<std::string> readInviteCode(const std::string& text);
+  // The road of an invitation link: the code is looked up at the match service and its room joined
+  // (createNewMatch); a code that names no room shows the expired-invitation alert, then the menu.
   void useInviteCode(const std::string& code);
-  std::function<void(const std::string& code)> onInviteCode;
+  // The join step once a code is confirmed (the match service's inviteInfo is set): the prompt's
+  // hooks for a joined room, the join, and the Match Found scene once the player accepts.
+  void createNewMatch();
+  // The host went after the player accepted (or never started): the fee back, the alert, and on its
+  // OK the room left and the game-type scene.
+  void opponentLeftAfterJoin();
 
  private:
   eng::App& app_;

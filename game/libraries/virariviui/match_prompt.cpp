@@ -45,6 +45,16 @@ nlohmann::json opponentOf(const nlohmann::json& record, const std::string& myId)
   return found;
 }
 
+void refundMatchFee(eng::App& app) {
+  auto& service = app.module<Multiplayer2>();
+  const double fee = service.refundableFee();
+  if (fee <= 0) return;
+  service.recordMatchFee(0);
+  const std::string type = textOr(service.gameDetails, "gameType", "");
+  app.module<Virarivi>().handleRPTransaction(
+      fee, type == S_multiBestFive ? "Best of 5 Buy In Refund" : "Ranked Buy In Refund", true, false);
+}
+
 MatchPrompt::MatchPrompt(eng::App& app) : app_(app), owner_(app.newOwner()) {}
 
 std::string MatchPrompt::opponentField(const char* key) const {
@@ -89,9 +99,15 @@ void MatchPrompt::matchQueueJoinGame(nlohmann::json&) {
   if (badge.empty()) badge = "assets/badges/unknown_badge.png";
   auto card = eng::Button::create(app_, group_.get(),
                                   {.id = "opponent", .defaultFile = badge, .overFile = badge, .width = 240,
-                                   .height = 240, .label = opponentField("name"), .labelColorDefault = kBlue,
-                                   .labelColorOver = {0, 0, 0, 255}, .fontSize = 30, .labelYOffset = 60 + 120 + 20});
+                                   .height = 240});
   card->x = 100 + 120, card->y = 300 + 120;
+  // The name stands beside the badge, under the match label: below the badge it would meet the
+  // countdown and Join Game.
+  auto name = d.newText(group_.get(), {.text = opponentField("name"), .fontSize = 30, .color = kBlue,
+                                       .align = eng::TextAlign::Left});
+  name->setAnchor(0, 0);
+  name->x = 375, name->y = 380;
+  name->name = "opponent name";
   autoLeaveText_ = d.newText(group_.get(), {.text = std::string("20") + kCountdownTail, .fontSize = 30, .color = kRed,
                                             .align = eng::TextAlign::Left, .width = kW - 125, .height = 300});
   autoLeaveText_->setAnchor(0, 0);

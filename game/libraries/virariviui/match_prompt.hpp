@@ -52,5 +52,7 @@ class MatchPrompt {
 std::string matchLabel(const std::string& matchType, const std::string& gameType);
 // The entry of the match record's opponents that is not this player (the last such entry).
 nlohmann::json opponentOf(const nlohmann::json& record, const std::string& myId);
+// Pays back, once, the fee or stake Join Game took for a match that never started.
+void refundMatchFee(eng::App& app);
 
 }  // namespace lintrel

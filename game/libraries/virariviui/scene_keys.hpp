@@ -21,6 +21,7 @@ inline constexpr const char* getZynCaps = "virarivi.getzyncaps";
 inline constexpr const char* videoAd = "virarivi.videoad";
 inline constexpr const char* wallAd = "virarivi.wallad";
 inline constexpr const char* facebookShare = "virarivi.multiplayer.facebook";
+inline constexpr const char* matchGameType = "virarivi.multiplayer.multiplaytype";
 // The screens around a career game.
 inline constexpr const char* careerBoard = "virarivi.playvirarivi";
 inline constexpr const char* careerIntermission = "virarivi.interstitial";

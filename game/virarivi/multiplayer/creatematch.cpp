@@ -12,6 +12,7 @@
 #include "game/libraries/gc_multiplayer/gc_multiplayer.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/social/invitations.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
@@ -329,24 +330,29 @@ void CreateMatch::showQueuedView(const std::string&) {
                               : "Send the invitation code to your opponent. You can leave this screen or even start a "
                                 "Solo game and will be prompted when the invitation is accepted.",
              .x = kW / 2, .y = 320, .fontSize = 30, .width = 700});
-  d.newText(queuedView_.get(), {.text = isPublic ? "Optional Invite Code" : "Invitation Code", .x = kW / 2, .y = 480,
-                                .font = eng::FontFace::SystemBold, .fontSize = 35});
+  // The code, its heading and the invitations show once the room has a code.
+  auto codePart = d.newGroup(queuedView_.get());
+  d.newText(codePart.get(), {.text = isPublic ? "Optional Invite Code" : "Invitation Code", .x = kW / 2, .y = 480,
+                             .font = eng::FontFace::SystemBold, .fontSize = 35});
   inviteCode = app_.module<Multiplayer2>().inviteCode();
-  codeText_ = d.newText(queuedView_.get(), {.text = inviteCode, .x = kW / 2, .y = 540,
-                                            .font = eng::FontFace::SystemBold, .fontSize = 45, .color = kBlue});
+  codeText_ = d.newText(codePart.get(), {.text = inviteCode, .x = kW / 2, .y = 540,
+                                         .font = eng::FontFace::SystemBold, .fontSize = 45, .color = kBlue});
+  codePart->visible = !inviteCode.empty();
   // The server writes the code into the room's record, which arrives just after the seat.
+  std::weak_ptr<eng::Group> part = codePart;
   app_.timers().performWithDelay(
       owner_, 100,
-      [this] {
+      [this, part] {
         const std::string& code = app_.module<Multiplayer2>().inviteCode();
         if (!codeText_ || code.empty() || code == inviteCode) return;
         inviteCode = code;
         codeText_->setText(code);
+        if (auto shown = part.lock()) shown->visible = true;
       },
       50);
   auto& theme = app_.module<Theme>();
   auto addInvite = [&](const char* id, const char* label, float x, std::function<void()> action) {
-    auto b = eng::Button::create(app_, queuedView_.get(),
+    auto b = eng::Button::create(app_, codePart.get(),
                                  {.id = id, .defaultFile = theme["header_small_empty"],
                                   .overFile = theme["header_small_empty_over"], .width = 140, .height = 140,
                                   .label = label, .fontSize = 33, .onRelease = [action](eng::ButtonEvent&) {
@@ -360,19 +366,9 @@ void CreateMatch::showQueuedView(const std::string&) {
   tr.to(owner_, queuedView_, {.alpha = 1.0f, .time = 800, .easing = kEase});
 }
 
-void CreateMatch::textInvite() {
-  // Until the social library's invitation texts are in, the player is shown what to send.
-  app_.alerts().show("Text Invitation",
-                     "Join my Lintrel match! Open Lintrel, choose Use Invite Code and enter " + inviteCode + ".",
-                     {"OK"});
-}
+void CreateMatch::textInvite() { textGameInvite(app_, inviteCode, gameType); }
 
-void CreateMatch::emailInvite() {
-  app_.alerts().show("Email Invitation",
-                     "Join my Lintrel match! Open qdw2://invite=" + inviteCode + " or enter the invite code " +
-                         inviteCode + " in Lintrel.",
-                     {"OK"});
-}
+void CreateMatch::emailInvite() { emailGameInvite(app_, inviteCode, gameType); }
 
 void CreateMatch::showChoices() {
   if (queuedView_) queuedView_->visible = false;
@@ -394,23 +390,12 @@ void CreateMatch::onQueueAccepted() {
   found.showMatchFound([this] { clearMultiplayer(); });
 }
 
-void CreateMatch::refund() {
-  // The fee or stake paid at Join Game goes back: this match never started.
-  auto& service = app_.module<Multiplayer2>();
-  const double fee = service.refundableFee();
-  if (fee <= 0) return;
-  service.recordMatchFee(0);
-  const std::string type = textOr(service.gameDetails, "gameType", "");
-  app_.module<Virarivi>().handleRPTransaction(
-      fee, type == S_multiBestFive ? "Best of 5 Buy In Refund" : "Ranked Buy In Refund", true, false);
-}
-
 void CreateMatch::opponentLeftBeforeStart() {
   auto& found = app_.module<MatchFound>();
   found.removeDetail();  // drops a start the owner had scheduled
   auto& service = app_.module<Multiplayer2>();
   service.setOnOpponentLeftRoom(nullptr);
-  refund();
+  refundMatchFee(app_);
   using namespace virariviprofile;
   app_.alerts().show(S_multiOppLeaveQueue_Title, S_multiOppLeaveQueue_Message, {S_multiOppLeaveQueue_OK},
                      [this](int) {
@@ -439,7 +424,7 @@ void CreateMatch::cancelSearch() {
   auto& service = app_.module<Multiplayer2>();
   service.setOnOpponentLeftRoom([] {});
   service.leaveRoom();
-  refund();
+  refundMatchFee(app_);
   searching_ = false;
   auto& tr = app_.transitions();
   auto restore = [this, &tr](const std::shared_ptr<eng::Button>& b, int home, bool enabled, float alpha) {

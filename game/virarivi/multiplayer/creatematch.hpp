@@ -80,7 +80,6 @@ class CreateMatch {
   void startSearch(bool privateSearch);
   void search();
   void tickLabel();
-  void refund();
   void showChoices();
   bool offersCode() const;
 

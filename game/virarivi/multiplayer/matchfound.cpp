@@ -27,12 +27,37 @@ void addPlayerCard(eng::App& app, eng::Group& group, float x, float y, const std
   const std::string picture = badge.empty() ? "assets/badges/unknown_badge.png" : badge;
   auto card = eng::Button::create(app, &group,
                                   {.id = "card " + name, .defaultFile = picture, .overFile = picture, .width = 240,
-                                   .height = 240, .label = name, .fontSize = 30, .labelYOffset = 80});
+                                   .height = 240, .label = name, .labelColorDefault = {0, 157, 255, 255},
+                                   .fontSize = 30, .labelYOffset = 145});
   card->x = x, card->y = y;
   card->setEnabled(false);
   auto& d = app.display();
-  d.newText(&group, {.text = "Level: " + std::to_string(level), .x = x, .y = y + 190, .fontSize = 30});
-  d.newText(&group, {.text = "Rating: " + std::to_string(rating), .x = x, .y = y + 230, .fontSize = 30});
+  d.newText(&group, {.text = "Level: " + std::to_string(level), .x = x, .y = y + 195, .fontSize = 30});
+  d.newText(&group, {.text = "Rating: " + std::to_string(rating), .x = x, .y = y + 235, .fontSize = 30});
+}
+
+std::shared_ptr<eng::Button> addMatchFoundView(eng::App& app, eng::Group& group, const nlohmann::json& details,
+                                               const nlohmann::json& me) {
+  auto& d = app.display();
+  d.newText(&group, {.text = "Match Found! ", .x = kW / 2, .y = 300, .fontSize = 50});
+  d.newText(&group, {.text = matchLabel(textOr(details, "matchType", ""), textOr(details, "gameType", "")),
+                     .x = kW / 2, .y = 360, .fontSize = 25});
+  const nlohmann::json opponent = opponentOf(details, textOr(me, "multiplayerId", ""));
+  addPlayerCard(app, group, kW / 2 - kCardGap, kCardY, textOr(opponent, "badge", ""), textOr(opponent, "name", ""),
+                wholeOr(opponent, "level", 1), wholeOr(opponent, "eloRating", 0));
+  addPlayerCard(app, group, kW / 2 + kCardGap, kCardY, textOr(me, "currentBadge", ""), textOr(me, "name", ""),
+                wholeOr(me, "level", 1), wholeOr(me, "eloRating", 0));
+  d.newText(&group, {.text = "VS", .x = kW / 2, .y = kCardY, .font = eng::FontFace::SystemBold, .fontSize = 60});
+  const bool owner = isTrue(details, "roomOwner");
+  const std::string boxPicture = app.module<Theme>()["menu_quickplay_button"];
+  auto box = eng::Button::create(app, &group,
+                                 {.id = "start box", .defaultFile = boxPicture, .overFile = boxPicture, .width = 240,
+                                  .height = 240, .label = owner ? "Working..." : "Waiting...", .fontSize = 30,
+                                  .labelYOffset = 80});
+  box->x = kW / 2, box->y = 950;
+  box->alpha = owner ? 0.5f : 0.6f;
+  box->setEnabled(false);
+  return box;
 }
 
 MatchFound::MatchFound(eng::App& app) : app_(app), owner_(app.newOwner()) {}
@@ -52,25 +77,9 @@ std::shared_ptr<eng::Group> MatchFound::showMatchFound(std::function<void()> onC
     heading->setText("Level " + std::to_string(wholeOr(me, "level", 1)) + ": Starting Game");
 
   foundGroup_ = d.newGroup();
-  d.newText(foundGroup_.get(), {.text = "Match Found! ", .x = kW / 2, .y = 300, .fontSize = 50});
-  d.newText(foundGroup_.get(), {.text = matchLabel(textOr(details, "matchType", ""), textOr(details, "gameType", "")),
-                                .x = kW / 2, .y = 360, .fontSize = 25});
-  const nlohmann::json opponent = opponentOf(details, textOr(me, "multiplayerId", ""));
-  addPlayerCard(app_, *foundGroup_, kW / 2 - kCardGap, kCardY, textOr(opponent, "badge", ""),
-                textOr(opponent, "name", ""), wholeOr(opponent, "level", 1), wholeOr(opponent, "eloRating", 0));
-  addPlayerCard(app_, *foundGroup_, kW / 2 + kCardGap, kCardY, textOr(me, "currentBadge", ""), textOr(me, "name", ""),
-                wholeOr(me, "level", 1), wholeOr(me, "eloRating", 0));
-  d.newText(foundGroup_.get(), {.text = "VS", .x = kW / 2, .y = kCardY, .font = eng::FontFace::SystemBold,
-                                .fontSize = 60});
+  turnButton_ = addMatchFoundView(app_, *foundGroup_, details, me);
   const bool owner = isTrue(details, "roomOwner");
-  const std::string boxPicture = app_.module<Theme>()["menu_quickplay_button"];
-  turnButton_ = eng::Button::create(app_, foundGroup_.get(),
-                                    {.id = "start box", .defaultFile = boxPicture, .overFile = boxPicture,
-                                     .width = 240, .height = 240, .label = owner ? "Working..." : "Waiting...",
-                                     .fontSize = 30, .labelYOffset = 80});
-  turnButton_->x = kW / 2, turnButton_->y = 950;
-  turnButton_->alpha = owner ? 0.5f : 0.6f;
-  turnButton_->setEnabled(false);
+  const nlohmann::json opponent = opponentOf(details, textOr(me, "multiplayerId", ""));
 
   service.setOnStartGame([this](nlohmann::json& record) { started(numberOr(record, "seed", 0)); });
   if (owner) {

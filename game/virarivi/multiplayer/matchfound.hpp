@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "engine/core/owner.hpp"
 #include "engine/core/timers.hpp"
@@ -51,6 +53,12 @@ class MatchFound {
   std::function<void()> onComplete_;
   eng::TimerId startTimer_ = 0, waitTimer_ = 0;
 };
+
+// The view both Match Found screens show for the match record: the title, the match line, the
+// opponent's card against the player's, "VS", and the start box, which it returns (untouchable,
+// "Working..." on the room's owner, "Waiting..." on the other side).
+std::shared_ptr<eng::Button> addMatchFoundView(eng::App& app, eng::Group& group, const nlohmann::json& details,
+                                               const nlohmann::json& me);
 
 // Builds one player card (badge labelled with the name, the level and rating lines) centred at x.
 void addPlayerCard(eng::App& app, eng::Group& group, float x, float y, const std::string& badge,

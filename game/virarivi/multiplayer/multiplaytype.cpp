@@ -15,6 +15,7 @@
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virariviui/career_header.hpp"
 #include "game/libraries/virariviui/furniture.hpp"
 #include "game/libraries/virariviui/nav_layout.hpp"
 #include "game/virarivi/multiplayer/creatematch.hpp"
@@ -24,7 +25,7 @@ namespace lintrel {
 
 namespace {
 constexpr float kW = eng::Display::kContentWidth, kH = eng::Display::kContentHeight;
-constexpr float kBadgeSize = 140, kHeadX = 190, kRuleY = 175, kLowerRuleY = 955;
+constexpr float kRuleY = CareerHeader::kRuleY, kLowerRuleY = 955;
 constexpr float kCornerX = kW - 290 + S_boxSize / 2, kCornerY = kH - 290 + S_boxSize / 2;
 const eng::Color kRuleRed{200, 30, 30, 255}, kBlue{0, 157, 255, 255};
 const eng::Easing kEase = eng::Easing::OutExpo;
@@ -46,15 +47,7 @@ void MultiplayTypeScene::create(const eng::SceneParams&) {
   owner_ = app().newOwner();
   auto& d = app().display();
   auto& theme = app().module<Theme>();
-  d.newImageRect(&view(), theme["help_background"], kW, kH)->setAnchor(0, 0);
-  auto rule = d.newLine(&view(), 20, kRuleY, kW - 20, kRuleY);
-  rule->color = kRuleRed, rule->strokeWidth = 3;
-  name_ = d.newText(&view(), {.text = "", .x = kHeadX, .y = 40, .fontSize = 44, .align = eng::TextAlign::Left});
-  name_->setAnchor(0, 0);
-  heading_ = d.newText(&view(), {.text = "", .x = kHeadX, .y = 100, .fontSize = 30, .align = eng::TextAlign::Left});
-  heading_->setAnchor(0, 0);
-  rating_ = d.newText(&view(), {.text = "", .x = kW - 20, .y = 40, .fontSize = 30, .align = eng::TextAlign::Right});
-  rating_->setAnchor(1, 0);
+  header_ = CareerHeader::add(app(), view(), true);
   intro_ = d.newText(&view(), {.text = "Winning 'Best of 3' or 'Best of 5' offer the largest rewards in the game. If "
                                        "you're feeling lucky, try 'Ranked Buy In.'",
                                .x = kW / 2, .y = kRuleY + 8, .fontSize = 23, .width = 760});
@@ -189,7 +182,7 @@ void MultiplayTypeScene::willEnter(const eng::SceneParams&) {
   auto& service = app().module<Multiplayer2>();
   auto& found = app().module<MatchFound>();
   found.sceneGroup = viewPtr();
-  found.qdwHeadingLevelText = heading_;
+  found.qdwHeadingLevelText = header_.heading;
   if (service.currentlyQueued && service.matchFound) {
     found.showMatchFound([this] { app().module<CreateMatch>().clearMultiplayer(); });
     return;
@@ -203,17 +196,7 @@ void MultiplayTypeScene::willEnter(const eng::SceneParams&) {
 
 void MultiplayTypeScene::refreshHeader() {
   auto profile = app().module<Virarivi>().getCurrentProfile();
-  const nlohmann::json p = profile ? *profile : nlohmann::json::object();
-  name_->setText(textOr(p, "name", ""));
-  heading_->setText("Level " + std::to_string(wholeOr(p, "level", 1)) + ": Game Type");
-  rating_->setText("R:" + std::to_string(wholeOr(p, "eloRating", 0)));
-  if (badge_) badge_->removeSelf();
-  const std::string small = textOr(p, "currentBadgeSmall", "assets/badges/unknown_badge_small.png");
-  badge_ = eng::Button::create(app(), &view(),
-                               {.id = "badge", .defaultFile = small,
-                                .overFile = textOr(p, "currentBadgeSmallOver", small), .width = kBadgeSize,
-                                .height = kBadgeSize});
-  badge_->setPosition(20 + kBadgeSize / 2, 20 + kBadgeSize / 2);
+  header_.show(app(), view(), profile ? *profile : nlohmann::json::object(), "Game Type");
 }
 
 void MultiplayTypeScene::requestOnline() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/owner.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/libraries/virariviui/career_header.hpp"
 
 namespace eng {
 class App;
@@ -33,7 +34,7 @@ class MultiplayTypeScene : public eng::Scene {
   eng::Button* inviteBox() const { return invite_.get(); }
   eng::Button* cancelButton() const { return cancel_.get(); }
   eng::Text* onlineText() const { return online_.get(); }
-  eng::Text* headingText() const { return heading_.get(); }
+  eng::Text* headingText() const { return header_.heading.get(); }
   const std::string& chosenGameType() const { return chosenType_; }
 
  private:
@@ -45,8 +46,9 @@ class MultiplayTypeScene : public eng::Scene {
   eng::Owner owner_ = 0;
   std::array<std::shared_ptr<eng::Button>, 4> boxes_;
   std::array<float, 4> homeX_{}, homeY_{};
-  std::shared_ptr<eng::Button> invite_, cancel_, badge_;
-  std::shared_ptr<eng::Text> name_, heading_, rating_, intro_, online_, anchor_;
+  CareerHeader header_;
+  std::shared_ptr<eng::Button> invite_, cancel_;
+  std::shared_ptr<eng::Text> intro_, online_, anchor_;
   std::shared_ptr<eng::Line> lowerRule_;
   std::string chosenType_;
   int chosen_ = -1;

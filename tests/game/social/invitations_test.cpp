@@ -56,13 +56,13 @@ TEST(Invitations, TheComposerOpensWhereThereIsOneElseTheTextShowsToCopy) {
   EXPECT_EQ(mail.rfind("mailto:?subject=Voltrane%20Game%20Invite&body=", 0), 0u) << "no recipient";
   EXPECT_EQ(mail.find(' '), std::string::npos);
   EXPECT_NE(decoded(mail).find("Game Type: Best of 3 Match"), std::string::npos);
-  EXPECT_EQ(app.module<eng::Alerts>().count(), 0u);
+  EXPECT_EQ(app.alerts().count(), 0u);
 
   EXPECT_TRUE(lintrel::textGameInvite(app, "QGLJ", lintrel::S_multiBestThree));
   EXPECT_EQ(opener.opened().size(), 1u) << "no text-message handler here";
-  ASSERT_EQ(app.module<eng::Alerts>().count(), 1u);
-  EXPECT_NE(app.module<eng::Alerts>().open()[0].message.find("with code: QGLJ"), std::string::npos);
-  app.module<eng::Alerts>().press(1);
+  ASSERT_EQ(app.alerts().count(), 1u);
+  EXPECT_NE(app.alerts().open()[0].message.find("with code: QGLJ"), std::string::npos);
+  app.alerts().press(1);
   EXPECT_EQ(app.module<eng::Clipboard>().text(), lintrel::textInviteBody("QGLJ"));
 
   for (auto& line : app.log().lines()) EXPECT_EQ(line.find("QGLJ"), std::string::npos) << line;
@@ -78,7 +78,7 @@ TEST(Invitations, WithoutTheCodeOfAQueuedMatchNothingIsComposed) {
     EXPECT_FALSE(lintrel::textGameInvite(app, code, lintrel::S_multiBestThree));
   }
   EXPECT_TRUE(app.module<eng::UrlOpener>().opened().empty());
-  EXPECT_EQ(app.module<eng::Alerts>().count(), 0u);
+  EXPECT_EQ(app.alerts().count(), 0u);
 }
 
 TEST(Invitations, OnlyPlainMailAndMessageAddressesAreComposed) {

@@ -174,6 +174,27 @@ TEST_F(SocialScenesTest, TheInviteScreenFollowsTheStoredLoginOnEveryVisit) {
   expectNoTokenOutside();
 }
 
+// The request dialog answers the screen that opened it, even when another screen ran the last login.
+TEST_F(SocialScenesTest, TheShareScreensDialogAnswersTheShareScreenAfterALoginOnTheInviteScreen) {
+  device.makeCurrentProfile("Ada");
+  network().behaviour.loginAnswer = Answer::Allow;
+  device.show("tips");
+  device.tapText("Log In");
+  device.wait(100);
+  ASSERT_TRUE(network().showingDialog());
+  network().answerDialog(false);
+  device.wait(100);
+  ASSERT_EQ(device.current(), "tips");
+
+  device.show(SocialShareScene::kShareKey);
+  ASSERT_TRUE(network().showingDialog());
+  device.tapText(eng::LocalSocialNetwork::friends()[0]);
+  device.tapText("Send");
+  device.wait(600);
+  EXPECT_EQ(device.current(), "menu");
+  EXPECT_EQ(tag("sharedFacebook"), "true");
+}
+
 // The screen's only way in: a news item of the menu that names it.
 TEST_F(SocialScenesTest, ANewsItemOpensTheInviteScreen) {
   nlohmann::json g = device.globals();

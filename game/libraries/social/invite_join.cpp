@@ -1,0 +1,70 @@
+// Joining a friend's match by invite code: the link road, and the join step that the typed code of
+// the invite-code overlay takes as well.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/native/alerts.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/social/social.hpp"
+#include "game/libraries/virariviprofile/dialog_strings.hpp"
+#include "game/libraries/virariviui/match_prompt.hpp"
+#include "game/libraries/virariviui/navigation.hpp"
+#include "game/libraries/virariviui/scene_keys.hpp"
+#include "game/main/startup.hpp"
+
+namespace lintrel {
+
+namespace {
+constexpr const char* kExpiredTitle = "Voltrane Multiplayer";
+constexpr const char* kExpiredMessage = "The invitation code has expired, cannot join game.";
+constexpr const char* kGameTypeScene = "virarivi.multiplayer.multiplaytype";
+constexpr const char* kMatchFoundScene = "virarivi.multiplayer.staticmatchfound";
+
+void showExpired(eng::App& app) {
+  app.alerts().show(kExpiredTitle, kExpiredMessage, {"OK"},
+                    [&app](int) { app.module<Navigation>().navigate(std::string(scenes::menu)); });
+}
+}  // namespace
+
+void Social::useInviteCode(const std::string& text) {
+  auto code = readInviteCode(text);
+  if (!code) {
+    app_.log().info("an invitation link without a readable code");
+    return showExpired(app_);
+  }
+  auto& service = app_.module<Multiplayer2>();
+  service.useInviteCode(
+      *code,
+      [this](const nlohmann::json& room) {
+        app_.module<Multiplayer2>().inviteInfo = room;
+        createNewMatch();
+      },
+      [this] { showExpired(app_); }, [this] { runtimeNoInternet(app_); });
+}
+
+void Social::createNewMatch() {
+  auto& prompt = app_.module<MatchPrompt>();
+  prompt.onMatchQueueAccept = [this] {
+    app_.module<Multiplayer2>().setOnOpponentLeftRoom([this] { opponentLeftAfterJoin(); });
+    app_.module<Navigation>().navigate(std::string(kMatchFoundScene));
+  };
+  prompt.onMatchQueueLeave = [this] { app_.module<Multiplayer2>().leaveRoom(); };
+  prompt.onMatchQueueOtherGuyLeave = [this] { app_.module<Multiplayer2>().leaveRoom(); };
+  app_.module<Multiplayer2>().joinInvitedMatch([&prompt](nlohmann::json& record) { prompt.matchQueueJoinGame(record); },
+                                               [this](int, int) {
+                                                 runtimeNoInternet(app_);
+                                                 app_.module<Multiplayer2>().leaveRoom();
+                                               });
+}
+
+void Social::opponentLeftAfterJoin() {
+  using namespace virariviprofile;
+  refundMatchFee(app_);
+  app_.alerts().show(S_multiOppLeaveQueue_Title, S_multiOppLeaveQueue_Message, {S_multiOppLeaveQueue_OK}, [this](int) {
+    app_.module<Multiplayer2>().leaveRoom();
+    app_.module<Navigation>().navigate(std::string(kGameTypeScene));
+  });
+}
+
+}  // namespace lintrel
