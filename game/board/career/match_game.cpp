@@ -187,6 +187,8 @@ bool MatchGame::gameOver(PlayScene& scene, std::int64_t finalScore) {
   completeRecord(finalScore);
   sendRecord();
   ownGameOver_ = true;
+  // The Zyn caps collected on the board are the player's, whatever the match's result.
+  if (career_ && career_->zyncapsCollected() > 0) app.module<Virarivi>().addZynCaps(career_->zyncapsCollected());
   app.module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;
   if (opponentGone_) takeAbandonedRecord();
   goOnWithResult();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/libraries/virarivi/constants.hpp"
+#include "game/board/career/career_game.hpp"
 #include "game/board/career/match_rules.hpp"
 #include "game/libraries/virarivi/elo.hpp"
 #include "tests/game/match/match_player.hpp"
@@ -50,7 +51,12 @@ TEST_F(MatchGamesTest, TwoBoardsOfOneMatchDealTheSameBoardWhicheverStartsFirst) 
 
 TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBooksItOnce) {
   MatchPlayer owner("Winner", port(), 1000), guest("Loser", port(), 1100);
+  // The owner's first career game on this device: its first refill places a Zyn-cap piece.
+  json doc = owner.lib().getGlobals();
+  doc.erase("playedIntro");
+  owner.lib().saveGlobals(doc);
   startMatch(owner, guest, lintrel::S_multiDeathMatch, "ranked");
+  const long long capsBefore = owner.lib().getZynCapsBalance();
   EXPECT_EQ(owner.board()->hud().topLabel()->text(), "vs:0     ");
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started(); }));
   owner.shot("match_board");
@@ -65,6 +71,12 @@ TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBo
     return owner.panelTitle() == "Victory" && guest.panelTitle() == "Defeat";
   })) << owner.panelTitle() << " / " << guest.panelTitle();
   EXPECT_NE(ownerSeen, "vs:0     ");
+  lintrel::CareerGame* career = nullptr;
+  for (auto& extra : owner.board()->extras())
+    if (auto* c = dynamic_cast<lintrel::CareerGame*>(extra.get())) career = c;
+  ASSERT_NE(career, nullptr);
+  EXPECT_GT(career->zyncapsCollected(), 0);
+  EXPECT_EQ(owner.lib().getZynCapsBalance(), capsBefore + career->zyncapsCollected()) << "the caps are credited";
   owner.shot("match_victory");
   guest.shot("match_defeat");
   for (const char* words : {"Victory", "Your Score:", "Opponent:", "Experience:", "Level Progress:", "Summary"})

@@ -87,6 +87,8 @@ class MatchPlayer : public testing_support::HeadlessDevice {
     lintrel::PlayScene* b = board();
     if (!b || !b->game().started() || b->gamePaused() || b->game().stageState() != lintrel::StageState::notstarted)
       return;
+    if (b->hud().unlockSwitch()->isEnabled() && app().clock().frame() % 30 == 15)
+      tapCentre(*b->hud().unlockSwitch());
     if (app().clock().frame() % 30 == 0)
       if (auto m = modestest::pickMove(b->game(), mover_)) {
         lintrel::BoardPoint c = b->game().grid().defs().centreOf(m->x, m->y);
