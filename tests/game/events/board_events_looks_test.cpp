@@ -36,6 +36,7 @@ TEST_F(BoardEventsLooksTest, TheAsteroidCrossesTheBoardUnderTheWarning) {
   ASSERT_EQ(warning.size(), 1u);
   EXPECT_NEAR(centreY(warning[0]), 921, 2);
   EXPECT_NEAR(width(warning[0]), 64, 1);
+  shoot("event-warning");
   device.wait(1600);
   ASSERT_EQ(shown("asteroid").size(), 1u);
 
