@@ -113,6 +113,13 @@ class BoardGame {
   bool dragging() const { return dragging_; }
   bool finished() const { return finished_; }  // the summary has been reached
   bool ended() const { return ended_; }
+  // This game's extra of type T; null when the mode has none.
+  template <class T>
+  T* extraOf() const {
+    for (const auto& extra : extras_)
+      if (auto* t = dynamic_cast<T*>(extra.get())) return t;
+    return nullptr;
+  }
   // The piece an image shows; null for an image that belongs to no piece.
   GridPiece* pieceByImage(ImageId image) const;
   ImageId imageAt(int x, int y) const;

@@ -142,6 +142,9 @@ struct PicturePart {
   bool emptyCellTiles = true;
   // A drop takes the tiles away as it starts; else they stay until the refill redraws them.
   bool tilesGoWhenDropping = true;
+  // A new picture that fades in shows the old one beneath it until it stands; else the old one goes
+  // at once.
+  bool oldPictureUnderFadeIn = true;
   // The picture that vanishes in an emptied cell's place, by the kind the cell held and the power-up
   // it still shows (none once the power-up fired). Unset: the cell's own picture grows and fades.
   // An empty path: the old picture goes at once.

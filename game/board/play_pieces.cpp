@@ -205,8 +205,10 @@ void PlayPieces::reimaged(const GridPiece& piece, const Reimage& r) {
     app_.transitions().to(owner_, old, out);
     retire(r.oldImage, out.time);
   } else {
-    // Beneath a new piece the old picture shows through while the new one fades in.
-    retire(r.oldImage, r.anim == "alphaShow" ? r.showTime : 0);
+    // Beneath a new piece the old picture shows through while the new one fades in, unless the mode
+    // takes it away at once.
+    const bool showsThrough = !game_ || game_->mode().pictures.oldPictureUnderFadeIn;
+    retire(r.oldImage, r.anim == "alphaShow" && showsThrough ? r.showTime : 0);
   }
 }
 

@@ -105,7 +105,7 @@ void PlayScene::didEnter(const eng::SceneParams&) {
     installSoloHooks();
   else
     app().module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;  // this game is none of a match's business
-  game_->registerBoardHooks(app().module<Virarivi>().boardHooks);
+  if (mode_.registersBoardHooks) game_->registerBoardHooks(app().module<Virarivi>().boardHooks);
   startBoardMusic(app());
   musicOn_ = true;
   for (auto& extra : extras_) extra->entered(*this);

@@ -24,6 +24,7 @@
 #include "game/playblocks.hpp"
 #include "game/playcolorless.hpp"
 #include "game/playexpert.hpp"
+#include "game/playfluxmorph.hpp"
 #include "game/playglue.hpp"
 #include "game/playpatterns.hpp"
 #include "game/playpatternsendless.hpp"
@@ -77,6 +78,7 @@ void registerScenes(eng::App& app) {
   registerOurGamesOldScene(app);
   registerPlayScene(app);
   registerPlayExpertScene(app);
+  registerFluxMorphScenes(app);
   registerPlayGlueScene(app);
   registerPlayBlocksScene(app);
   registerAutoUnlockScenes(app);
