@@ -47,7 +47,10 @@ void EventController::built(PlayScene& scene) {
 }
 
 FallingEvents& EventController::falling() {
-  if (!falling_) falling_ = std::make_unique<FallingEvents>(*app_, owner_, scene_->game().grid(), *layer_);
+  if (!falling_) {
+    falling_ = std::make_unique<FallingEvents>(*app_, owner_, scene_->game().grid(), *layer_);
+    if (stopped_) falling_->stop();  // made after the end: it takes no rock
+  }
   return *falling_;
 }
 
