@@ -10,6 +10,11 @@ export const OPEN_PUBLIC = 1;
 export const OPEN_PRIVATE = 3;
 export const CLOSED = 0;
 
+// The kinds of public room that carry an invite code too.
+function offersCode({ gameType, matchType }) {
+  return matchType === 'casual' && (gameType === 'multideathmatch' || gameType === 'multibestthree');
+}
+
 export class MatchRoom extends Room {
   // Set by the server before the room is defined.
   static identity = null;
@@ -39,10 +44,9 @@ export class MatchRoom extends Room {
     };
     this.members = new Map();  // player name -> card, in joining order
     this.inviteCode = null;
-    if (clean.privateGame) {
-      await this.setPrivate(true);
-      this.inviteCode = await issueCode(this.presence, this.roomId);
-    }
+    if (clean.privateGame) await this.setPrivate(true);
+    // A friend may join a private room, and a public casual single game or best of three, by its code.
+    if (clean.privateGame || offersCode(clean)) this.inviteCode = await issueCode(this.presence, this.roomId);
     await this.publishMetadata();
 
     this.onMessage('peer', (client, message) => this.relayPeer(client, message));
@@ -67,7 +71,8 @@ export class MatchRoom extends Room {
       throw new ServerError(ErrorCode.APPLICATION_ERROR, 'another kind of match');
     }
     // A private room takes its creator and then only players who know its code.
-    if (this.inviteCode && userId !== this.ownerId && normaliseCode(options.inviteCode) !== this.inviteCode) {
+    if (this.properties.open === OPEN_PRIVATE && userId !== this.ownerId &&
+        normaliseCode(options.inviteCode) !== this.inviteCode) {
       throw new ServerError(ErrorCode.AUTH_FAILED, 'invite code needed');
     }
     this.members.set(userId, card);

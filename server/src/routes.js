@@ -3,7 +3,7 @@
 import { createEndpoint, createRouter, matchMaker } from '@colyseus/core';
 import { bearerToken } from './identity.js';
 import { roomOfCode } from './invite_codes.js';
-import { OPEN_PRIVATE } from './match_room.js';
+import { OPEN_PRIVATE, OPEN_PUBLIC } from './match_room.js';
 
 function json(status, value) {
   const text = JSON.stringify(value);
@@ -40,14 +40,15 @@ export function matchRoutes(identity) {
     return json(200, { users: await identity.online() });
   });
 
-  // A code names a room only while that room is private, open and has a free place.
+  // A code names a room only while that room is open (privately, or publicly for the kinds that carry
+  // a code) and has a free place.
   const code = createEndpoint('/lintrel/code', { method: 'POST' }, async (ctx) => {
     const userName = await signedIn(ctx);
     if (!userName) return json(401, { error: 'not signed in' });
     const roomId = await roomOfCode(matchMaker.presence, bodyOf(ctx).code);
     const [room] = roomId ? await matchMaker.query({ roomId }) : [];
     const meta = room?.metadata;
-    if (!meta || meta.open !== OPEN_PRIVATE || room.locked || room.clients >= room.maxClients) {
+    if (!meta || (meta.open !== OPEN_PRIVATE && meta.open !== OPEN_PUBLIC) || room.locked || room.clients >= room.maxClients) {
       return json(404, { error: 'no such room' });
     }
     return json(200, {

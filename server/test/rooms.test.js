@@ -110,6 +110,31 @@ describe('match rooms on one node', () => {
     assert.deepEqual(await deletedG.next(), { roomId: roomH.roomId });
   });
 
+  test('a public casual Death Match or Best of 3 room has a code a friend joins by; other public rooms none', async () => {
+    const [host, friend, other, joiner, ranked] = await Promise.all(['hp-1', 'fp-1', 'op-1', 'jp-1', 'rp-1'].map((n) => player(node.url, n)));
+    const roomH = await host.client.joinOrCreate('match', options(host, { playerGroup: 22, gameType: 'multideathmatch' }));
+    const info = inbox(roomH, 'room');
+    roomH.send('info');
+    const { inviteCode, properties } = await info.next();
+    assert.equal(properties.open, 1);
+    assert.match(inviteCode, /^[0-9A-Z]{5}$/);
+    const lookup = await post(node.url, '/lintrel/code', { userName: friend.userName, code: inviteCode }, friend.token);
+    assert.equal(lookup.status, 200);
+    assert.equal(lookup.body.roomId, roomH.roomId);
+    const roomF = await friend.client.joinById(lookup.body.roomId, options(friend, { playerGroup: 22, gameType: 'multideathmatch', inviteCode }));
+    assert.equal(roomF.roomId, roomH.roomId);
+
+    // Anyone of the pool still joins such a room without its code.
+    const roomO = await other.client.joinOrCreate('match', options(other, { playerGroup: 23, gameType: 'multibestthree' }));
+    const roomJ = await joiner.client.joinOrCreate('match', options(joiner, { playerGroup: 23, gameType: 'multibestthree' }));
+    assert.equal(roomJ.roomId, roomO.roomId);
+
+    const roomR = await ranked.client.joinOrCreate('match', options(ranked, { playerGroup: 3, gameType: 'multideathmatch', matchType: 'ranked' }));
+    const rankedInfo = inbox(roomR, 'room');
+    roomR.send('info');
+    assert.equal((await rankedInfo.next()).inviteCode, null, 'a ranked room has no code');
+  });
+
   test('closing: any member closes, only the owner reopens', async () => {
     const [a, b, c] = await Promise.all(['ca-1', 'cb-1', 'cc-1'].map((n) => player(node.url, n)));
     const battle = { playerGroup: 25, gameType: 'battleroyale' };

@@ -106,7 +106,7 @@ void MatchPrompt::matchQueueJoinGame(nlohmann::json&) {
   auto name = d.newText(group_.get(), {.text = opponentField("name"), .fontSize = 30, .color = kBlue,
                                        .align = eng::TextAlign::Left});
   name->setAnchor(0, 0);
-  name->x = 375, name->y = 380;
+  name->x = 385, name->y = 380;  // under the match label, whose text begins with a blank
   name->name = "opponent name";
   autoLeaveText_ = d.newText(group_.get(), {.text = std::string("20") + kCountdownTail, .fontSize = 30, .color = kRed,
                                             .align = eng::TextAlign::Left, .width = kW - 125, .height = 300});

@@ -159,6 +159,12 @@ TEST_F(MatchScreensTest, BothPlayersMeetSeeEachOtherOnMatchFoundAndStartOneBoard
   EXPECT_TRUE(ann.shows("You are now queued. You can leave this screen or even start a Solo game and will be "
                         "prompted when an opponent is found.\n\nYou can also use the invite code to invite a friend."));
   EXPECT_EQ(ann.panel().createButton()->label(), "Queued   ");
+  // A public casual Death Match has a code too, for a friend to join by; it comes with the room's record.
+  ASSERT_TRUE(pump({&ann}, [&] { return !ann.match().inviteCode().empty(); }));
+  ann.wait(200);
+  EXPECT_EQ(ann.panel().inviteCode, ann.match().inviteCode());
+  EXPECT_TRUE(ann.shows("Optional Invite Code"));
+  EXPECT_TRUE(ann.shows(ann.panel().inviteCode));
   ann.shoot("queued");
 
   // The host may leave the screen while queued: the prompt finds it anywhere.
