@@ -23,6 +23,8 @@ namespace lintrel {
 
 namespace {
 constexpr float kMidX = eng::Display::kContentWidth / 2;
+// The login tile stands clear of the failure line above it.
+constexpr float kLoginSide = 200, kLoginY = 640;
 }  // namespace
 
 TipsScene::~TipsScene() = default;
@@ -49,16 +51,19 @@ void TipsScene::create(const eng::SceneParams&) {
   o.id = "log in";
   o.defaultFile = theme["menu_play_with_friends"];
   o.overFile = theme["menu_play_with_friends_over"];
-  o.width = 371, o.height = 98;
+  // The picture is a square tile with the share mark in its middle: the words go under the mark, inside
+  // the tile, as on the other icon tiles, so nothing is stretched over them.
+  o.width = kLoginSide, o.height = kLoginSide;
   o.label = "Log In";
-  o.font = eng::FontFace::Display;
-  o.fontSize = 40;
+  o.font = eng::FontFace::SystemBold;
+  o.fontSize = 34;
+  o.labelYOffset = kLoginSide * 0.28f;
   o.labelColorOver = {0, 0, 0, 255};
   o.onRelease = [this](eng::ButtonEvent&) {
     startLogin();
     return true;
   };
-  eng::Button::create(app(), prompt_.get(), o)->setPosition(kMidX, 600);
+  eng::Button::create(app(), prompt_.get(), o)->setPosition(kMidX, kLoginY);
 
   auto footer = d.newText(&view(), {.text = "We will never post to your Timeline or contact friends without asking "
                                             "for your confirmation first.",

@@ -195,6 +195,35 @@ TEST_F(SocialScenesTest, TheShareScreensDialogAnswersTheShareScreenAfterALoginOn
   EXPECT_EQ(tag("sharedFacebook"), "true");
 }
 
+// The square share tile carries its words inside, under the mark, and stands clear of the failure line.
+TEST_F(SocialScenesTest, TheInviteScreensLogInTileHoldsItsWordsClearOfEverythingElse) {
+  device.makeCurrentProfile("Ada");
+  device.show("tips");
+  network().behaviour.loginAnswer = Answer::Refuse;
+  device.tapText("Log In");
+  device.wait(100);
+  ASSERT_TRUE(tips().failureText()->visible);
+
+  auto* button = testing_support::findNamed(tips().view(), "log in");
+  ASSERT_NE(button, nullptr);
+  const eng::Bounds tile = button->contentBounds();
+  EXPECT_FLOAT_EQ(tile.xMax - tile.xMin, tile.yMax - tile.yMin) << "the tile is drawn square, never stretched";
+  EXPECT_FLOAT_EQ((tile.xMin + tile.xMax) / 2, 400);
+
+  auto login = testing_support::shownText(device.driver(), "Log In");
+  ASSERT_TRUE(login);
+  EXPECT_GE(login->bounds.xMin, tile.xMin);
+  EXPECT_LE(login->bounds.xMax, tile.xMax);
+  EXPECT_GE(login->bounds.yMin, (tile.yMin + tile.yMax) / 2 + 20) << "under the mark in the tile's middle";
+  EXPECT_LE(login->bounds.yMax, tile.yMax - 10);
+  EXPECT_LT(tips().failureText()->contentBounds().yMax, tile.yMin);
+  auto footer = testing_support::shownText(
+      device.driver(),
+      "We will never post to your Timeline or contact friends without asking for your confirmation first.");
+  ASSERT_TRUE(footer);
+  EXPECT_GT(footer->bounds.yMin, tile.yMax);
+}
+
 // The screen's only way in: a news item of the menu that names it.
 TEST_F(SocialScenesTest, ANewsItemOpensTheInviteScreen) {
   nlohmann::json g = device.globals();
