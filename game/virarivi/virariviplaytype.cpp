@@ -140,9 +140,11 @@ class CareerHomeScene : public eng::Scene {
     offer->name = "tutorial offer";
     auto line = text(*offer, "Watch the animated tutorial and get 20", kW / 2 - 30, y, 30, kPink);
     icon(*offer, "zyncap", line->x + line->width() / 2 + 32, y);
-    auto link = text(*offer, "Animated Tutorial", kW / 2, y + 55, 34, kTeal);
-    auto underline = app().display().newRect(offer.get(), kW / 2, y + 78, 250, 3);
+    // At this size the words are as wide as their 250-unit rule.
+    auto link = text(*offer, "Animated Tutorial", kW / 2, y + 55, 28, kTeal);
+    auto underline = app().display().newRect(offer.get(), kW / 2, y + 74, 250, 3);
     underline->setFillColor(kTeal);
+    underline->name = "tutorial link underline";
     for (eng::DisplayObject* o : {static_cast<eng::DisplayObject*>(line.get()), static_cast<eng::DisplayObject*>(link.get()),
                                   static_cast<eng::DisplayObject*>(underline.get())})
       o->addTouchListener([this](eng::TouchEvent& e) {

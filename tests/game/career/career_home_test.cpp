@@ -150,8 +150,16 @@ TEST(CareerHome, TheTutorialLinkOpensTheTutorialAtTheFirstTouchWithoutTheClick) 
   device.show(scenes::careerHome);
   eng::Text* link = device.shown("Animated Tutorial");
   ASSERT_NE(link, nullptr);
-  const int clicks = device.clicks();
   auto b = link->contentBounds();
+  // The rule underlines the words end to end, just under them.
+  auto* rule = modestest::findNamed(device.current().view(), "tutorial link underline");
+  ASSERT_NE(rule, nullptr);
+  auto r = rule->contentBounds();
+  EXPECT_NEAR(r.xMin, b.xMin, 6);
+  EXPECT_NEAR(r.xMax, b.xMax, 6);
+  EXPECT_GE(r.yMin, b.yMax - 4);
+  EXPECT_LE(r.yMin, b.yMax + 6);
+  const int clicks = device.clicks();
   device.app().touch().began(b.centerX(), b.centerY());
   device.settle();
   EXPECT_EQ(device.scenes().currentKey(), scenes::classicintro);
