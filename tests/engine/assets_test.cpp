@@ -160,6 +160,17 @@ TEST_F(AssetsTest, CircleColoursOfTheFourClassicKindsDiffer) {
     }
 }
 
+// The dialogs' backdrop stands over bright menu doors and board texts: nothing may show through it.
+TEST_F(AssetsTest, TheDialogBackdropIsOpaqueInsideItsRim) {
+  Surface modal(kBuild / "assets/themes/material/game_modal.png");
+  ASSERT_NE(modal.s, nullptr);
+  const int w = modal.s->w, h = modal.s->h;
+  for (auto [fx, fy] : {std::pair{0.5f, 0.5f}, {0.1f, 0.2f}, {0.9f, 0.8f}, {0.5f, 0.08f}, {0.5f, 0.92f}}) {
+    const int x = int(fx * float(w)), y = int(fy * float(h));
+    EXPECT_EQ(modal.at(x, y).a, 255) << x << "," << y;
+  }
+}
+
 TEST_F(AssetsTest, EverySoundTheGameLoadsIsPcmWav) {
   // The game names ".mp3" files; their ".wav" siblings are what the build makes.
   const std::vector<std::string> sounds{

@@ -110,8 +110,10 @@ void addPanels(AssetTable& t) {
   t.image(kMaterial + "qplay_background.png", 825, 1280, boardBackdrop);
   t.image(kMaterial + "play_background.png", 800, 1280, boardBackdrop);
   t.image(kMaterial + "summary_modal.png", 825, 1280, summaryModal);
+  // Opaque: the dialogs stand over bright menu doors and board texts, which must not show through
+  // their words.
   t.themeImage("game_modal", kMaterial + "game_modal.png", 700, 700, [](Canvas& c) {
-    style::panel(c, 14, 10, float(c.width()) - 28, float(c.height()) - 28, 44, 0.96f, true);
+    style::panel(c, 14, 10, float(c.width()) - 28, float(c.height()) - 28, 44, 1.f, true);
   });
   t.themeImage("game_modal_no_border", 802, 1280, timeUpCover);
   t.themeImage("help_background", kSkyscrapers + "help_background.png", 800, 1280, careerBackdrop);
