@@ -1,5 +1,7 @@
 #include "game/virarivi/slots.hpp"
 
+#include <algorithm>
+
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -24,6 +26,7 @@ namespace {
 constexpr float kReelsY = 330, kReelGap = 235, kPlateSize = 180;
 constexpr float kWinnerY = 505, kRewardsY = 585, kLegendTop = 650, kLegendRowGap = 44;
 constexpr float kRollY = 900, kBalanceY = 1050, kOddsY = 1112, kBackY = 1200;
+constexpr float kLabelRight = 420, kBalanceRight = 510, kLabelGap = 16;
 const eng::Color kWinnerYellow{255, 238, 0, 255}, kLink{120, 220, 255, 255};
 }  // namespace
 
@@ -88,14 +91,20 @@ void SlotsScene::addLegend() {
 
 void SlotsScene::addBalanceRow() {
   auto& d = app().display();
-  auto label = d.newText(&view(), "Balance:", 0, kBalanceY, eng::FontFace::System, 36);
-  label->setAnchor(1, 0.5f);
-  label->x = 420;
+  balanceLabel_ = d.newText(&view(), "Balance:", 0, kBalanceY, eng::FontFace::System, 36);
+  balanceLabel_->setAnchor(1, 0.5f);
   balance_ = d.newText(&view(), "0", 0, kBalanceY, eng::FontFace::SystemBold, 36);
   balance_->setAnchor(1, 0.5f);
-  balance_->x = 510;
+  balance_->x = kBalanceRight;
   auto cap = d.newImageRect(&view(), app().module<Theme>()["zyncap"], 48, 48);
+  cap->name = "balance cap";
   cap->x = 545, cap->y = kBalanceY;
+  placeBalanceLabel();
+}
+
+// The balance stands right-aligned against its cap; the label moves left as the number grows.
+void SlotsScene::placeBalanceLabel() {
+  balanceLabel_->x = std::min(kLabelRight, kBalanceRight - balance_->width() - kLabelGap);
 }
 
 void SlotsScene::addOddsLink() {
@@ -179,6 +188,7 @@ std::array<std::string, 3> SlotsScene::reelPlates() const {
 
 void SlotsScene::refreshBalance() {
   balance_->setText(std::to_string(app().module<Virarivi>().getZynCapsBalance()));
+  placeBalanceLabel();
 }
 
 void SlotsScene::refreshRollButton() {

@@ -49,12 +49,13 @@ class SlotsScene : public eng::Scene {
   void startSpin();
   void finishRoll(const std::optional<std::string>& plate);
   void refreshBalance();
+  void placeBalanceLabel();
   void refreshRollButton();
 
   std::uint64_t spinOwner_;  // the reels spin on while the screen is away
   eng::TimerId spin_ = 0;
   std::shared_ptr<eng::Button> roll_;
-  std::shared_ptr<eng::Text> winner_, balance_;
+  std::shared_ptr<eng::Text> winner_, balance_, balanceLabel_;
   std::array<std::shared_ptr<eng::Image>, 3> reels_;
 };
 

@@ -79,6 +79,26 @@ TEST(ZynCapsLooks, TheSlotMachineTopToBottom) {
   }
 }
 
+// However many caps the player holds, the row reads "Balance:", the number, the cap, apart.
+TEST(ZynCapsLooks, TheBalanceRowKeepsItsPartsApartAtAnyBalance) {
+  for (long long caps : {0LL, 7LL, 100LL, 12345LL, 9876543LL}) {
+    SCOPED_TRACE(caps);
+    CapsDevice device;
+    device.setBalance(caps);
+    device.show("virarivi.slots");
+    auto& view = device.app().scenes().loaded("virarivi.slots")->view();
+    auto& slots = device.loaded<lintrel::SlotsScene>("virarivi.slots");
+    ASSERT_EQ(slots.balanceText()->text(), std::to_string(caps));
+    const auto label = boundsOf(device, "Balance:"), value = slots.balanceText()->contentBounds();
+    auto* cap = testing_support::findNamed(view, "balance cap");
+    ASSERT_NE(cap, nullptr);
+    EXPECT_LT(label.xMax, value.xMin);
+    EXPECT_LT(value.xMax, cap->contentBounds().xMin);
+    EXPECT_GE(label.xMin, 0);
+    expectTidy(view);
+  }
+}
+
 TEST(ZynCapsLooks, UseAndGetZynCaps) {
   CapsDevice device;
   device.setBalance(12);
