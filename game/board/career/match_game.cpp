@@ -12,6 +12,7 @@
 #include "game/board/play_exit.hpp"
 #include "game/board/play_looks.hpp"
 #include "game/board/play_scene.hpp"
+#include "game/libraries/events/controller/controller.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/playhelper.hpp"
@@ -147,8 +148,9 @@ void MatchGame::onOpponentMessage(const nlohmann::json& message) {
   if (profile && body.is_object() && textOr(body, "userId", "") == textOr(*profile, vp::multiplayerId, "")) return;
   const std::string command = textOr(payload, "command", "");
   if (command == Multiplayer2::notifications.sendEvent) {
-    // An incoming board event goes to the match's event controller once it is part of the build.
-    scene_->app().log().debug("### board event from the opponent: " + (body.is_string() ? body.get<std::string>() : ""));
+    if (!body.is_string() || !events::isEventKind(body.get<std::string>())) return;
+    if (auto* events = events::EventController::of(*scene_); events && !ownGameOver_)
+      events->receive(body.get<std::string>());
     return;
   }
   std::string score = body.is_object() ? textOr(body, "score", "0") : "0";
@@ -355,16 +357,22 @@ void MatchGame::exitGame() {
 
 // --- board events
 
+// The match's schedule, which either device makes from the match seed, plays from the start of play.
 void MatchGame::startEvents() {
   if (eventsRunning_) return;
+  auto* events = events::EventController::of(*scene_);
+  if (!events) return;
   eventsRunning_ = true;
-  // The match's board-event schedule starts here once its controller is part of the build.
+  const BuildSettings& s = scene_->app().module<Virarivi>().settings();
+  events->startSchedule(
+      events::scheduleForMatchSeed(numberOr(record(), "seed", 0), s.normalModePlayTime, s.testMode));
 }
 
+// Nothing of the events acts once the Bonus Stage begins, the game is over or the scene goes.
 void MatchGame::stopEvents() {
   if (!eventsRunning_) return;
   eventsRunning_ = false;
-  // ... and stops here, at the Bonus Stage and with the scene.
+  if (auto* events = events::EventController::of(*scene_)) events->stop();
 }
 
 }  // namespace lintrel

@@ -71,8 +71,8 @@ class MatchGame : public SceneExtra {
   void autoSummary();
   void exitGame();
   void stopTimers();
-  // The board events of the match, started with play and stopped at the Bonus Stage and with the
-  // scene.
+  // The board events of the match (the events controller of the board), started with play and
+  // stopped at the Bonus Stage, at the end of the player's game and with the scene.
   void startEvents();
   void stopEvents();
   std::string profileName() const;

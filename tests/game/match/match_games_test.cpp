@@ -4,6 +4,7 @@
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/board/career/career_game.hpp"
 #include "game/board/career/match_rules.hpp"
+#include "game/libraries/events/controller/controller.hpp"
 #include "game/libraries/virarivi/elo.hpp"
 #include "tests/game/match/match_player.hpp"
 
@@ -58,7 +59,14 @@ TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBo
   startMatch(owner, guest, lintrel::S_multiDeathMatch, "ranked");
   const long long capsBefore = owner.lib().getZynCapsBalance();
   EXPECT_EQ(owner.board()->hud().topLabel()->text(), "vs:0     ");
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started(); }));
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && guest.board()->game().started(); }));
+  // Both boards play the match's one schedule of board events from the start of play.
+  auto* ownerEvents = lintrel::events::EventController::of(*owner.board());
+  auto* guestEvents = lintrel::events::EventController::of(*guest.board());
+  ASSERT_TRUE(ownerEvents && guestEvents);
+  EXPECT_TRUE(ownerEvents->scheduleRunning() && guestEvents->scheduleRunning());
+  EXPECT_FALSE(ownerEvents->schedule().empty());
+  EXPECT_EQ(ownerEvents->schedule(), guestEvents->schedule());
   owner.shot("match_board");
   EXPECT_FALSE(owner.board()->hud().pauseButton().effectivelyVisible());
   EXPECT_TRUE(owner.showsUncovered("Winner"));
@@ -71,6 +79,7 @@ TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBo
     return owner.panelTitle() == "Victory" && guest.panelTitle() == "Defeat";
   })) << owner.panelTitle() << " / " << guest.panelTitle();
   EXPECT_NE(ownerSeen, "vs:0     ");
+  EXPECT_TRUE(lintrel::events::EventController::of(*owner.board())->stopped()) << "no events after the clock";
   lintrel::CareerGame* career = nullptr;
   for (auto& extra : owner.board()->extras())
     if (auto* c = dynamic_cast<lintrel::CareerGame*>(extra.get())) career = c;
@@ -202,7 +211,14 @@ TEST_F(MatchGamesTest, AForgedOrSecondRecordFromTheOpponentIsRefused) {
   startMatch(owner, guest, lintrel::S_multiDeathMatch, "casual");
   guest.plays = true;
   // Mid-game the guest claims a finished game far past any score, then one in words.
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.board()->game().started(); }));
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.board()->game().started() && owner.board()->game().started(); }));
+  // A board event the guest sends plays on the owner's board: its Unlock Switch is held at once,
+  // before the schedule's first event could come.
+  ASSERT_LT(owner.board()->game().clock().tick, 20);
+  guest.service().notifyOpponent(lintrel::Multiplayer2::notifications.sendEvent, "blackhole");
+  ASSERT_TRUE(pump({&owner, &guest},
+                   [&] { return owner.board()->game().unlockSwitch() == lintrel::UnlockSwitchState::cut; }));
+  EXPECT_LT(owner.board()->game().clock().tick, 30);
   json forged = guest.service().gameDetails;
   for (const char* k : {"startTimestamp", "endTimestamp", "bonusTimeGained", "totalMoves", "doubleScores",
                         "tripleScores", "quadScores", "pentaScores", "bombs", "bonusDropScore"})
