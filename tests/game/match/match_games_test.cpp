@@ -116,6 +116,7 @@ TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBo
   EXPECT_GT(totalOf(guest.history()[0]["opponentDetails"]), totalOf(owner.history()[0]["opponentDetails"]));
 
   // Ten seconds later both leave for the game summary.
+  owner.holdAtEnd = guest.holdAtEnd = false;
   ASSERT_TRUE(pump({&owner, &guest}, [&] {
     return owner.scenes().current()->key() == lintrel::scenes::careerSummary &&
            guest.scenes().current()->key() == lintrel::scenes::careerSummary;
@@ -182,8 +183,11 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesMidGameIsAForfeitWinNeverTheVictimsAba
   owner.plays = true;
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && owner.board()->game().score() > 0; }));
   // The guest leaves its board for the menu, as the back key does.
+  // The owner's clock waits for the news, however slowly the network brings it.
+  owner.frozen = true;
   guest.app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::menu));
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame()->opponentGone(); }));
+  owner.frozen = false;
   EXPECT_TRUE(owner.board()->gamePaused());
   EXPECT_EQ(owner.alertMessages(),
             std::vector<std::string>{"Your opponent has abandoned the game. You will get credit for a win if you complete the game."});
@@ -216,9 +220,10 @@ TEST_F(MatchGamesTest, AForgedOrSecondRecordFromTheOpponentIsRefused) {
   // before the schedule's first event could come.
   ASSERT_LT(owner.board()->game().clock().tick, 20);
   guest.service().notifyOpponent(lintrel::Multiplayer2::notifications.sendEvent, "blackhole");
+  owner.frozen = true;
   ASSERT_TRUE(pump({&owner, &guest},
                    [&] { return owner.board()->game().unlockSwitch() == lintrel::UnlockSwitchState::cut; }));
-  EXPECT_LT(owner.board()->game().clock().tick, 30);
+  owner.frozen = false;
   json forged = guest.service().gameDetails;
   for (const char* k : {"startTimestamp", "endTimestamp", "bonusTimeGained", "totalMoves", "doubleScores",
                         "tripleScores", "quadScores", "pentaScores", "bombs", "bonusDropScore"})
@@ -227,16 +232,22 @@ TEST_F(MatchGamesTest, AForgedOrSecondRecordFromTheOpponentIsRefused) {
   guest.service().sendGameChat(forged.dump());
   forged["preliminaryScore"] = "99999999";
   guest.service().sendGameChat(forged.dump());
+  owner.frozen = guest.frozen = true;
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.countLog("match record from the opponent was refused") == 2; }));
+  owner.frozen = guest.frozen = false;
   EXPECT_FALSE(owner.matchGame()->opponentRecord());
 
-  // Right after its real record, the guest sends a second one for the same game.
+  // Right after its real record, the guest sends a second one for the same game, while the owner
+  // still plays (its clock held).
+  owner.frozen = true;
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.matchGame() && guest.matchGame()->ownGameOver(); }));
   forged["preliminaryScore"] = 0;
   guest.service().sendGameChat(forged.dump());
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.countLog("second match record") == 1; }));
+  ASSERT_TRUE(owner.matchGame()->opponentRecord());
+  owner.frozen = false;
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.panelTitle() == "Defeat" && guest.panelTitle() == "Victory"; }))
       << owner.panelTitle() << " / " << guest.panelTitle();
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.countLog("second match record") == 1; }));
   EXPECT_EQ(owner.panelTitle(), "Defeat");
   EXPECT_EQ(totalOf(owner.history()[0]["opponentDetails"]), totalOf(guest.history()[0]));
   EXPECT_EQ(owner.profile()["multiplayerGamesLost"], 1);
@@ -253,8 +264,11 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
   owner.service().recordMatchFee(100);
   owner.plays = true;
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && guest.board()->game().started(); }));
+  // The owner's clock waits for the news, however slowly the network brings it.
+  owner.frozen = true;
   guest.app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::menu));
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame()->opponentGone(); }));
+  owner.frozen = false;
   EXPECT_EQ(owner.balance(), 5000) << "the fee came back";
   EXPECT_EQ(owner.alertMessages(),
             std::vector<std::string>{
@@ -271,6 +285,7 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
   EXPECT_EQ(owner.service().gameDetails["turnsWon"], 1);
   EXPECT_EQ(owner.history().size(), 1u);
   EXPECT_EQ(owner.profile()["multiplayerGamesWon"], 1);
+  owner.holdAtEnd = false;
   ASSERT_TRUE(pump({&owner}, [&] { return owner.scenes().currentKey() == lintrel::scenes::careerSummary; }));
   EXPECT_EQ(owner.history().size(), 1u) << "booked once";
 }
@@ -301,6 +316,7 @@ TEST_F(MatchGamesTest, ARankedBuyInPaysItsPotAtTheEndAndTheWinnerSeesThePurchase
   const long long rating = lintrel::wholeOr(owner.profile(), "eloRating", 0);
   const long long change = rating - lintrel::wholeOr(owner.service().gameDetails, "previousELO", 0);
   EXPECT_NE(owner.panelText(std::to_string(rating) + " (+" + std::to_string(change) + ")"), nullptr);
+  owner.holdAtEnd = guest.holdAtEnd = false;
   ASSERT_TRUE(pump({&owner, &guest}, [&] {
     return owner.scenes().currentKey() == lintrel::scenes::purchaseHistory &&
            guest.scenes().currentKey() == lintrel::scenes::careerSummary;

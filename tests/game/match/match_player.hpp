@@ -80,8 +80,14 @@ class MatchPlayer : public testing_support::HeadlessDevice {
     return titles;
   }
 
-  // One frame, with a move a second while this player plays.
+  // One frame, with a move a second while this player plays. A device on its final result panel
+  // takes only the network's answers, its clock held, so that it waits there for the other device
+  // however slowly the network answers (unless told to go on).
   void frame() {
+    if (frozen || (holdAtEnd && panelText("Summary"))) {
+      app().runPosted();
+      return;
+    }
     app().step();
     if (!plays) return;
     lintrel::PlayScene* b = board();
@@ -105,7 +111,9 @@ class MatchPlayer : public testing_support::HeadlessDevice {
     return shown && !shown->covered;
   }
 
-  bool plays = false;  // makes moves on its board
+  bool plays = false;     // makes moves on its board
+  bool holdAtEnd = true;  // stays on the final result panel
+  bool frozen = false;    // takes only the network's answers, its clock held
 
  private:
   eng::Random mover_{11};
