@@ -122,6 +122,7 @@ class BoardGame {
   }
   // The piece an image shows; null for an image that belongs to no piece.
   GridPiece* pieceByImage(ImageId image) const;
+  std::size_t imagesKnown() const { return pieceByImage_.size(); }
   ImageId imageAt(int x, int y) const;
 
   // --- The engine's steps, by name; the modes' rules and the board helpers call them too

@@ -110,6 +110,9 @@ void BoardGame::setNewImageForPiece(GridPiece* piece, const std::string& imagePa
   piece->image = r.newImage;
   piece->imagePath = imagePath;
   piece->pieceType = kind;
+  // The replaced picture's entry goes with it, so a game of any length keeps one a cell.
+  pieceByImage_.erase(r.oldImage);
+  marks_.erase(r.oldImage);
   // Only a piece that stands on the board can be touched through its image.
   if (grid_.at(piece->xPosition, piece->yPosition) == piece)
     pieceByImage_[r.newImage] = {grid_.ref(piece->xPosition, piece->yPosition), r.takesTouches};

@@ -127,3 +127,22 @@ TEST_F(EndlessSceneTest, AGameLeftDuringASpeedupLeavesTheNextGameItsOwnPace) {
 
 }  // namespace
 }  // namespace powerupboards
+
+namespace powerupboards {
+namespace {
+
+// A game has no upper length: what the board keeps stays one entry a cell, and every floating number
+// and vanishing copy goes when its animation ends.
+TEST(EndlessLongGame, HundredsOfDropsKeepTheBoardsBookkeepingAtOneEntryACell) {
+  PowerupBoardDevice device;
+  device.openAndPlay("playendless");
+  device.playToSummary(1200000);  // twenty minutes of play: a move a second, a drop whenever it can
+  ASSERT_FALSE(device.board()->summary().shown());
+  EXPECT_GT(device.moves, 1000);
+  device.wait(3000);  // the last animations end
+  EXPECT_EQ(device.game().imagesKnown(), 25u);
+  EXPECT_LT(device.board()->hud().pieceLayer().children().size(), 60u);
+}
+
+}  // namespace
+}  // namespace powerupboards
