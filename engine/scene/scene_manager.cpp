@@ -62,7 +62,8 @@ Scene* SceneManager::loaded(const std::string& key) {
 void SceneManager::purgeScene(const std::string& key) {
   auto it = scenes_.find(key);
   if (it == scenes_.end()) return;
-  if (it->second.get() == current_ || transitioning_) {
+  // A scene still running its exit steps (it may purge itself from didExit) goes when they are done.
+  if (it->second.get() == current_ || it->second.get() == exiting_ || transitioning_) {
     purgeOnExit_[key] = true;
     return;
   }
@@ -189,8 +190,10 @@ void SceneManager::finishGoto(Scene* leaving, Scene* entering, SceneParams param
   if (leaving) {
     leaving->view().removeSelf();
     resetView(leaving->view());
+    exiting_ = leaving;
     leaving->didExit();
     app_.cancelOwner(leaving->owner());
+    exiting_ = nullptr;
     bool retired = false;
     for (auto it = retired_.begin(); it != retired_.end(); ++it) {
       if (it->get() == leaving) {

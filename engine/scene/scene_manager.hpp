@@ -78,6 +78,7 @@ class SceneManager {
   std::map<std::string, std::unique_ptr<Scene>> scenes_;
   std::map<std::string, bool> purgeOnExit_;
   Scene* current_ = nullptr;
+  Scene* exiting_ = nullptr;  // the scene whose didExit is running
   std::string previous_;
   std::unique_ptr<Scene> overlay_;
   ObjectPtr modalBlocker_;

@@ -76,6 +76,31 @@ TEST_F(SceneManagerTest, PurgedSceneIsRebuiltOnItsNextVisitEvenWhenShowing) {
   scenes().purgeScene("not loaded");  // harmless
 }
 
+// A scene that lets itself go when it has left (as one-visit screens do) is destroyed once, after its
+// exit steps, whether the change was instant or faded.
+TEST_F(SceneManagerTest, ASceneThatPurgesItselfOnExitGoesAfterItsExitSteps) {
+  struct SelfPurging : RecordingScene {
+    using RecordingScene::RecordingScene;
+    void didExit() override {
+      RecordingScene::didExit();
+      app().scenes().purgeScene(key());
+    }
+  };
+  scenes().registerScene("once", [this](eng::App& a) { return std::make_unique<SelfPurging>(a, log, "once"); });
+  for (std::int64_t fadeMs : {0, 200}) {
+    scenes().gotoScene("once");
+    app.step();
+    log.clear();
+    eng::SceneChange change;
+    change.effect = "fade", change.time = fadeMs;
+    scenes().gotoScene(fadeMs ? "b" : "a", change);
+    app.advanceMs(400);
+    EXPECT_EQ(scenes().loaded("once"), nullptr) << fadeMs;
+    EXPECT_EQ(log[log.size() - 3], "once:didExit") << fadeMs;
+    EXPECT_EQ(log[log.size() - 2], "once:destroy") << fadeMs;
+  }
+}
+
 TEST_F(SceneManagerTest, KeptSceneReentersWithoutCreate) {
   scenes().gotoScene("a");
   app.step();
