@@ -51,6 +51,9 @@ void Social::createNewMatch() {
   };
   prompt.onMatchQueueLeave = [this] { app_.module<Multiplayer2>().leaveRoom(); };
   prompt.onMatchQueueOtherGuyLeave = [this] { app_.module<Multiplayer2>().leaveRoom(); };
+  // A room the player waits in for a search of its own is given up: it would stay open to the pool
+  // with nobody to answer for it.
+  app_.module<Multiplayer2>().leaveRoom();
   app_.module<Multiplayer2>().joinInvitedMatch([&prompt](nlohmann::json& record) { prompt.matchQueueJoinGame(record); },
                                                [this](int, int) {
                                                  runtimeNoInternet(app_);

@@ -385,10 +385,27 @@ TEST_F(MatchScreensTest, AnInvitationLinkJoinsItsRoomAndTheHostLeavingSendsTheGu
   max.wait(600);
   EXPECT_EQ(max.current(), "menu");
 
+  // Max waits in a public room of his own when he follows the link: that room is given up, so the
+  // next player of the pool gets a room of her own rather than his empty one.
+  // (A pool no earlier test leaves a waiting player in: a device that goes keeps its place for the
+  // server's reconnection window.)
+  max.search("Death Match", "Find Match");
+  ASSERT_TRUE(pump({&max}, [&] { return max.match().currentlyQueued; }));
+  const std::string abandoned = max.match().gameDetails["roomId"];
+  max.scenes().gotoScene("menu");
+  max.wait(600);
   lintrel::handleAppLink(max.app(), "qdw2://invite=" + lea.match().inviteCode());
   ASSERT_TRUE(pump({&lea, &max}, [&] { return lea.prompt().showing() && max.prompt().showing(); }));
   max.wait(600), lea.wait(600);
   EXPECT_EQ(max.current(), "menu") << "the prompt shows over the screen that was up";
+  ScreenDevice nia("Nia", address());
+  nia.search("Death Match", "Find Match");
+  ASSERT_TRUE(pump({&nia, &max, &lea}, [&] { return nia.match().currentlyQueued; }));
+  // Once her room's record is read (it carries the room's code): with Max still in that room, it
+  // would be full and he would be her opponent.
+  ASSERT_TRUE(pump({&nia, &max, &lea}, [&] { return !nia.match().inviteCode().empty(); }));
+  EXPECT_TRUE(nia.match().gameDetails["opponents"].empty()) << "matched into " << abandoned;
+  EXPECT_FALSE(nia.match().matchFound);
   max.tapText("Join Game");
   max.wait(700);
   ASSERT_EQ(max.current(), kStaticFound);
