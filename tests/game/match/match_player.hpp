@@ -4,6 +4,7 @@
 // make moves on its career board.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -119,16 +120,17 @@ class MatchPlayer : public testing_support::HeadlessDevice {
   eng::Random mover_{11};
 };
 
-// Frames of every device, with the network's answers, until the condition holds; false after the
-// bounded number of rounds.
-inline bool pump(std::initializer_list<MatchPlayer*> players, const std::function<bool()>& done,
-                 int rounds = 200000) {
-  for (int i = 0; i < rounds; ++i) {
-    if (done()) return true;
+// Frames of every device, with the network's answers, until the condition holds; false after 90 s
+// of wall time. (A bound on wall time, not on rounds: while devices are held, rounds cost next to
+// nothing, and a loaded machine may take seconds to carry a message.)
+inline bool pump(std::initializer_list<MatchPlayer*> players, const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
     for (auto* p : players) p->frame();
     std::this_thread::yield();  // the network threads' turn
   }
-  return done();
+  return true;
 }
 
 // Two players of one kind of match in one room, both accepted, the match started by the owner and
