@@ -43,20 +43,8 @@ class AutoUnlockSceneTest : public ::testing::TestWithParam<AutoUnlockScene> {
 
   void SetUp() override { lintrel::registerAutoUnlockScenes(device.app()); }
 
-  std::int64_t openBoard() {
-    device.app().scenes().purgeScene(GetParam().key);
-    device.app().scenes().gotoScene(GetParam().key, {.effect = "crossFade", .time = 200});
-    std::int64_t created = device.app().clock().nowMs();
-    device.app().step();
-    return created;
-  }
-  PlayScene* board() { return dynamic_cast<PlayScene*>(device.app().scenes().loaded(GetParam().key)); }
-
-  void swipe(int x, int y, double dx, double dy) {
-    lintrel::BoardPoint c = board()->game().grid().defs().centreOf(x, y);
-    device.driver().drag(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.x + dx),
-                         static_cast<float>(c.y + dy), 100);
-  }
+  PlayScene* board() { return device.board(); }
+  std::int64_t openBoard() { return device.openBoard(GetParam().key); }
 
   // A move a second, judged by the mode's own table, to the summary.
   int playToSummary() {
@@ -67,7 +55,7 @@ class AutoUnlockSceneTest : public ::testing::TestWithParam<AutoUnlockScene> {
       PlayScene& b = *board();
       if (b.game().stageState() != lintrel::StageState::notstarted) continue;
       if (device.app().clock().frame() % 30 == 0)
-        if (auto m = modestest::pickMove(b.game(), player)) swipe(m->x, m->y, m->dx, m->dy), ++moves;
+        if (auto m = modestest::pickMove(b.game(), player)) device.swipe(m->x, m->y, m->dx, m->dy), ++moves;
     }
     return moves;
   }

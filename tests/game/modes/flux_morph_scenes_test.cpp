@@ -40,22 +40,9 @@ class CellEventSceneTest : public ::testing::TestWithParam<CellEventScene> {
 
   void SetUp() override { lintrel::registerFluxMorphScenes(device.app()); }
 
-  // As the mode's tile opens it: purged, then faded in.
-  std::int64_t openBoard() {
-    device.app().scenes().purgeScene(GetParam().key);
-    device.app().scenes().gotoScene(GetParam().key, {.effect = "crossFade", .time = 200});
-    std::int64_t created = device.app().clock().nowMs();
-    device.app().step();
-    return created;
-  }
-  PlayScene* board() { return dynamic_cast<PlayScene*>(device.app().scenes().loaded(GetParam().key)); }
+  PlayScene* board() { return device.board(); }
+  std::int64_t openBoard() { return device.openBoard(GetParam().key); }
   CellEvents& events() { return *board()->game().extraOf<CellEvents>(); }
-
-  void swipe(int x, int y, double dx, double dy) {
-    lintrel::BoardPoint c = board()->game().grid().defs().centreOf(x, y);
-    device.driver().drag(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.x + dx),
-                         static_cast<float>(c.y + dy), 100);
-  }
 
   // A move a second and the Unlock Switch whenever it is on, to the summary.
   int playToSummary() {
@@ -67,7 +54,7 @@ class CellEventSceneTest : public ::testing::TestWithParam<CellEventScene> {
       if (b.game().stageState() != lintrel::StageState::notstarted) continue;
       const std::int64_t frame = device.app().clock().frame();
       if (frame % 30 == 0)
-        if (auto m = modestest::pickMove(b.game(), player)) swipe(m->x, m->y, m->dx, m->dy), ++moves;
+        if (auto m = modestest::pickMove(b.game(), player)) device.swipe(m->x, m->y, m->dx, m->dy), ++moves;
       if (frame % 150 == 75 && b.game().unlockEnabled()) device.tapText("Unlock");
     }
     return moves;

@@ -34,21 +34,8 @@ class ModeSceneTest : public ::testing::TestWithParam<ModeScene> {
 
   void SetUp() override { GetParam().registerScene(device.app()); }
 
-  // Comes to the board as its mode tile does.
-  std::int64_t openBoard() {
-    device.app().scenes().purgeScene(GetParam().key);
-    device.app().scenes().gotoScene(GetParam().key, {.effect = "crossFade", .time = 200});
-    std::int64_t created = device.app().clock().nowMs();
-    device.app().step();
-    return created;
-  }
-  PlayScene* board() { return dynamic_cast<PlayScene*>(device.app().scenes().loaded(GetParam().key)); }
-
-  void swipe(int x, int y, double dx, double dy) {
-    lintrel::BoardPoint c = board()->game().grid().defs().centreOf(x, y);
-    device.driver().drag(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.x + dx),
-                         static_cast<float>(c.y + dy), 100);
-  }
+  PlayScene* board() { return device.board(); }
+  std::int64_t openBoard() { return device.openBoard(GetParam().key); }
 
   // Plays a move a second and presses the Unlock Switch whenever it is on, to the summary.
   int playToSummary() {
@@ -59,7 +46,7 @@ class ModeSceneTest : public ::testing::TestWithParam<ModeScene> {
       PlayScene& b = *board();
       if (b.game().stageState() != lintrel::StageState::notstarted) continue;
       if (device.app().clock().frame() % 30 == 0)
-        if (auto m = modestest::pickMove(b.game(), player)) swipe(m->x, m->y, m->dx, m->dy), ++moves;
+        if (auto m = modestest::pickMove(b.game(), player)) device.swipe(m->x, m->y, m->dx, m->dy), ++moves;
       if (b.hud().unlockSwitch()->isEnabled() && device.app().clock().frame() % 30 == 15)
         device.tapCentre(*b.hud().unlockSwitch());
     }

@@ -17,32 +17,12 @@ class PowerupBoardDevice : public playtest::PlayDevice {
  public:
   PowerupBoardDevice() { lintrel::registerColorlessScenes(app()); }
 
-  // Purges and fades the board in, as its tile does; returns the moment it was created.
-  std::int64_t open(const std::string& key) {
-    key_ = key;
-    while (app().scenes().busy()) app().step();
-    app().scenes().purgeScene(key);
-    app().scenes().gotoScene(key, {.effect = "crossFade", .time = 200});
-    std::int64_t created = app().clock().nowMs();
-    app().step();
-    return created;
-  }
-  // Opens the board and waits for the end of its countdown.
-  std::int64_t openAndPlay(const std::string& key) {
-    std::int64_t created = open(key);
-    runUntil(created + 7200);
-    return created;
-  }
+  std::int64_t open(const std::string& key) { return openBoard(key); }
+  std::int64_t openAndPlay(const std::string& key) { return openBoardAndPlay(key); }
 
-  PlayScene* board() { return dynamic_cast<PlayScene*>(app().scenes().loaded(key_)); }
   lintrel::BoardGame& game() { return board()->game(); }
   GridPiece& at(int x, int y) { return *game().grid().at(x, y); }
 
-  void swipe(int x, int y, double dx, double dy) {
-    lintrel::BoardPoint c = game().grid().defs().centreOf(x, y);
-    driver().drag(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.x + dx),
-                  static_cast<float>(c.y + dy), 100);
-  }
   void pressUnlock() { tapCentre(*board()->hud().unlockSwitch()); }
 
   // The cells that carry a power-up.
@@ -86,9 +66,6 @@ class PowerupBoardDevice : public playtest::PlayDevice {
 
   std::set<std::string> powerupsSeen, picturesSeen;
   int moves = 0;
-
- private:
-  std::string key_;
 };
 
 // Three "1"s in the top row once the "1" at (3, 0) moves west; only circles 1 to 4, no other line.

@@ -20,7 +20,9 @@ TEST(PlayDragOntoDrawer, ADragFromTheBoardOntoTheDrawerButtonDoesNothingThere) {
     lintrel::BoardPoint c = board.game().grid().defs().centreOf(2, 2);
     touch.began(static_cast<float>(c.x), static_cast<float>(c.y));
     device.app().step();
-    if (dealtAgain) ASSERT_TRUE(board.game().loadLayout(kQuietBoard));  // every picture is replaced
+    if (dealtAgain) {
+      ASSERT_TRUE(board.game().loadLayout(kQuietBoard));  // every picture is replaced
+    }
     for (float t : {0.25f, 0.5f, 0.75f, 1.0f}) {
       touch.moved(static_cast<float>(c.x) + (66 - static_cast<float>(c.x)) * t,
                   static_cast<float>(c.y) + (61 - static_cast<float>(c.y)) * t);

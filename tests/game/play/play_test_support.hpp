@@ -76,22 +76,24 @@ class PlayDevice : public testing_support::HeadlessDevice {
 
   // Comes to the board as the mode tile does: the board is purged and faded in. Returns the moment
   // the board was created, from which its countdown counts.
-  std::int64_t openBoard() {
+  std::int64_t openBoard(const std::string& key = "play") {
+    boardKey_ = key;
     while (app().scenes().busy()) app().step();  // a scene change under way lands first
-    app().scenes().purgeScene("play");
-    app().scenes().gotoScene("play", {.effect = "crossFade", .time = 200});
+    app().scenes().purgeScene(key);
+    app().scenes().gotoScene(key, {.effect = "crossFade", .time = 200});
     std::int64_t created = app().clock().nowMs();
     app().step();
     return created;
   }
   // Opens the board and waits for the end of its countdown.
-  std::int64_t openBoardAndPlay() {
-    std::int64_t created = openBoard();
+  std::int64_t openBoardAndPlay(const std::string& key = "play") {
+    std::int64_t created = openBoard(key);
     runUntil(created + 7200);
     return created;
   }
 
-  PlayScene* board() { return dynamic_cast<PlayScene*>(app().scenes().loaded("play")); }
+  // The board last opened (Classic's until another is).
+  PlayScene* board() { return dynamic_cast<PlayScene*>(app().scenes().loaded(boardKey_)); }
   PlayScene& scene() {
     PlayScene* s = board();
     EXPECT_NE(s, nullptr) << "no board loaded";
@@ -132,6 +134,7 @@ class PlayDevice : public testing_support::HeadlessDevice {
 
  private:
   std::map<std::string, int> visits_;
+  std::string boardKey_ = "play";
 };
 
 // A board without a line anywhere and no piece that moves.
