@@ -22,6 +22,7 @@
 #include "game/main/scene_registry.hpp"
 #include "game/multiplayer/match_server_process.hpp"
 #include "support/headless_device.hpp"
+#include "support/wait_for.hpp"
 
 namespace matchtest {
 
@@ -120,17 +121,9 @@ class MatchPlayer : public testing_support::HeadlessDevice {
   eng::Random mover_{11};
 };
 
-// Frames of every device, with the network's answers, until the condition holds; false after 90 s
-// of wall time. (A bound on wall time, not on rounds: while devices are held, rounds cost next to
-// nothing, and a loaded machine may take seconds to carry a message.)
+// Frames of every device, with the network's answers, until the condition holds; false after 90 s.
 inline bool pump(std::initializer_list<MatchPlayer*> players, const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    for (auto* p : players) p->frame();
-    std::this_thread::yield();  // the network threads' turn
-  }
-  return true;
+  return testing_support::waitFor(players, [](MatchPlayer& p) { p.frame(); }, done, std::chrono::seconds(90));
 }
 
 // Two players of one kind of match in one room, both accepted, the match started by the owner and

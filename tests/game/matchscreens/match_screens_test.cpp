@@ -28,6 +28,7 @@
 #include "game/virarivi/multiplayer/useinvitecode.hpp"
 #include "tests/game/multiplayer/match_server_process.hpp"
 #include "tests/support/headless_device.hpp"
+#include "tests/support/wait_for.hpp"
 
 namespace {
 
@@ -103,13 +104,8 @@ struct ScreenDevice : testing_support::HeadlessDevice {
 // Runs the network's answers on every device until the condition holds, without moving their
 // clocks (the screens' timers move only where a test waits); gives up after 15 s of wall time.
 bool pump(std::initializer_list<ScreenDevice*> devices, const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    for (auto* d : devices) d->app().runPosted();
-    std::this_thread::yield();
-  }
-  return true;
+  return testing_support::waitFor(
+      devices, [](ScreenDevice& d) { d.app().runPosted(); }, done, std::chrono::seconds(15));
 }
 
 class MatchScreensTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/multiplayer/match_server_process.hpp"
+#include "support/wait_for.hpp"
 
 namespace {
 
@@ -46,12 +47,8 @@ struct MatchDevice {
 
 // Steps every device's frames until the condition holds; false after 15 s of wall time.
 bool pump(std::initializer_list<MatchDevice*> devices, const std::function<bool()>& done) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    for (auto* d : devices) d->device.app->step();
-  }
-  return true;
+  return testing_support::waitFor(
+      devices, [](MatchDevice& d) { d.device.app->step(); }, done, std::chrono::seconds(15));
 }
 
 class MatchServiceTest : public ::testing::Test {
