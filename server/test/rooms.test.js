@@ -89,7 +89,7 @@ describe('match rooms on one node', () => {
     roomH.send('info');
     const { inviteCode, properties } = await info.next();
     assert.equal(properties.open, 3);
-    assert.match(inviteCode, /^[0-9A-Z]{5}$/);
+    assert.match(inviteCode, /^[0-9A-HJKMNP-TV-Z]{8}$/);
 
     await assert.rejects(stranger.client.join('match', options(stranger, { playerGroup: 22, gameType: 'multideathmatch' })));
     await assert.rejects(stranger.client.joinById(roomH.roomId, options(stranger, { playerGroup: 22, gameType: 'multideathmatch' })), /invite code/);
@@ -117,7 +117,7 @@ describe('match rooms on one node', () => {
     roomH.send('info');
     const { inviteCode, properties } = await info.next();
     assert.equal(properties.open, 1);
-    assert.match(inviteCode, /^[0-9A-Z]{5}$/);
+    assert.match(inviteCode, /^[0-9A-HJKMNP-TV-Z]{8}$/);
     const lookup = await post(node.url, '/lintrel/code', { userName: friend.userName, code: inviteCode }, friend.token);
     assert.equal(lookup.status, 200);
     assert.equal(lookup.body.roomId, roomH.roomId);
