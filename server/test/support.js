@@ -45,10 +45,11 @@ function stopper(child) {
 }
 
 // A node on a port the system chooses, read back from the line the node prints once it answers.
-export async function startNode({ redisUrl = null, reconnectSeconds = 20 } = {}) {
+// Quiet: the node's own error log (of frames it refused) is not shown.
+export async function startNode({ redisUrl = null, reconnectSeconds = 20, quiet = false } = {}) {
   const args = ['src/main.js', '--host', LOOPBACK, '--port', '0', '--reconnect-seconds', String(reconnectSeconds)];
   if (redisUrl) args.push('--redis', redisUrl);
-  const child = spawn(process.execPath, args, { cwd: serverDir, stdio: ['ignore', 'pipe', 'inherit'] });
+  const child = spawn(process.execPath, args, { cwd: serverDir, stdio: ['ignore', 'pipe', quiet ? 'ignore' : 'inherit'] });
   child.stdout.setEncoding('utf8');
   const [, port] = await waitForLine(child, /^listening on 127\.0\.0\.1:(\d+)$/m, 'match server');
   return { port: Number(port), url: `http://${LOOPBACK}:${port}`, pid: child.pid, stop: stopper(child) };
