@@ -14,6 +14,7 @@ export const CLOSED = 0;
 // chat); a connection sending more than this in a second is dropped with the error close code,
 // which the game reports as a lost connection.
 export const MAX_MESSAGES_PER_SECOND = 20;
+const PATCH_MS = 250;
 
 // The kinds of public room that carry an invite code too.
 function offersCode({ gameType, matchType }) {
@@ -40,6 +41,9 @@ export class MatchRoom extends Room {
     if (!clean) throw new ServerError(ErrorCode.APPLICATION_ERROR, 'bad room options');
     this.maxClients = GAME_TYPES[clean.gameType];
     this.maxMessagesPerSecond = MAX_MESSAGES_PER_SECOND;
+    // The rooms keep no state to patch; the interval only moves the room's clock (which times the
+    // message allowance), and at the default 20 a second it cost every room a timer call each 50 ms.
+    this.patchRate = PATCH_MS;
     this.autoDispose = true;
     this.ownerId = clean.userName;
     this.properties = {

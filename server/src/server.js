@@ -8,12 +8,35 @@ import { Identity } from './identity.js';
 import { MatchRoom } from './match_room.js';
 import { matchRoutes } from './routes.js';
 
+// Connections are pinged in this many groups spread over the ping interval, not all at once: with
+// a thousand players a burst of pings held every message behind it for tens of milliseconds.
+const PING_GROUPS = 20;
+
 // The HTTP server is bound before the match server is built, so a node asked for port 0 knows the
 // port the system gave it and tells it (as its public address) to every other node.
 class BoundTransport extends WebSocketTransport {
   listen(_port, _hostname, _backlog, listeningListener) {
     listeningListener?.();
     return this;
+  }
+
+  // As the transport's own: a connection that misses its pongs that many times is closed.
+  autoTerminateUnresponsiveClients(pingInterval, pingMaxRetries) {
+    let group = 0;
+    let nextGroup = 0;
+    this.pingInterval = setInterval(() => {
+      for (const client of this.wss.clients) {
+        client.pingGroup ??= nextGroup++ % PING_GROUPS;
+        if (client.pingGroup !== group) continue;
+        if (client.pingCount >= pingMaxRetries) {
+          client.terminate();
+          continue;
+        }
+        client.pingCount++;
+        client.ping(() => {});
+      }
+      group = (group + 1) % PING_GROUPS;
+    }, pingInterval / PING_GROUPS);
   }
 }
 
