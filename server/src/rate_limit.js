@@ -1,25 +1,22 @@
-// Counts requests per key in fixed time windows kept in the presence store, so every node of one
-// Redis counts against the same allowance. A key names a caller (a hashed token, an address); the
-// counts expire on their own once their window has passed.
-export class WindowLimit {
-  constructor(presence, name, { limit, windowSeconds }, now = () => Date.now()) {
+// Counts requests per caller (a hashed token, an address) in the presence store, so every node of one
+// Redis counts against the same allowance. A caller's count lasts until it has been quiet for a whole
+// window: one that keeps asking past its allowance stays refused until it stops for that long.
+export class QuietWindowLimit {
+  constructor(presence, name, { limit, windowSeconds }) {
     this.presence = presence;
     this.name = name;
     this.limit = limit;
-    this.windowMs = windowSeconds * 1000;
-    this.now = now;
+    this.windowSeconds = windowSeconds;
   }
 
-  // True while the key is within its allowance for the current window; counts the request.
+  // True while the caller is within its allowance; counts the request either way.
   async take(key) {
-    const window = Math.floor(this.now() / this.windowMs);
-    const count = await this.presence.hincrbyex(`lintrel:limit:${this.name}:${window}`, key, 1,
-      Math.ceil((2 * this.windowMs) / 1000));
+    const count = await this.presence.hincrbyex(`lintrel:limit:${this.name}:${key}`, 'n', 1, this.windowSeconds);
     return Number(count) <= this.limit;
   }
 
-  // Seconds until the current window ends, for a Retry-After answer.
+  // The soonest a refused caller may ask again, for a Retry-After answer.
   retryAfterSeconds() {
-    return Math.max(1, Math.ceil((this.windowMs - (this.now() % this.windowMs)) / 1000));
+    return this.windowSeconds;
   }
 }

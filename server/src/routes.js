@@ -6,10 +6,10 @@ import { peerAddress } from './http_guard.js';
 import { bearerToken } from './identity.js';
 import { roomOfCode } from './invite_codes.js';
 import { OPEN_PRIVATE, OPEN_PUBLIC } from './match_room.js';
-import { WindowLimit } from './rate_limit.js';
+import { QuietWindowLimit } from './rate_limit.js';
 
-// Code lookups allowed per minute: a player types a few codes at most, so these leave room for
-// typing errors while guessing stays hopeless (see invite_codes.js).
+// Code lookups allowed before a minute's quiet: a player types a few codes at most, so these leave
+// room for typing errors while guessing stays hopeless (see invite_codes.js).
 export const CODE_LOOKUPS_PER_TOKEN = { limit: 10, windowSeconds: 60 };
 export const CODE_LOOKUPS_PER_ADDRESS = { limit: 30, windowSeconds: 60 };
 
@@ -29,8 +29,8 @@ function tooMany(limit) {
 }
 
 export function matchRoutes(identity, presence = matchMaker.presence) {
-  const lookupsByAddress = new WindowLimit(presence, 'code-address', CODE_LOOKUPS_PER_ADDRESS);
-  const lookupsByToken = new WindowLimit(presence, 'code-token', CODE_LOOKUPS_PER_TOKEN);
+  const lookupsByAddress = new QuietWindowLimit(presence, 'code-address', CODE_LOOKUPS_PER_ADDRESS);
+  const lookupsByToken = new QuietWindowLimit(presence, 'code-token', CODE_LOOKUPS_PER_TOKEN);
 
   const signedIn = async (ctx) => {
     const userName = bodyOf(ctx).userName;

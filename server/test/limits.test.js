@@ -16,13 +16,14 @@ describe('allowances per client', { timeout: 60000 }, () => {
     roomH.send('info');
     const { inviteCode } = await info.next();
 
-    // A hundred lookups at once from one token, the right code among the last of them.
-    const codes = Array.from({ length: 100 }, (_, i) => (i >= 90 ? inviteCode : `ZZZZ${String(i).padStart(4, '0')}`));
-    const answers = await Promise.all(codes.map((code) => post(node.url, '/lintrel/code', { userName: guesser.userName, code }, guesser.token)));
-    const refused = answers.filter((a) => a.status === 429);
-    assert.ok(refused.length >= 90, `${refused.length} of 100 refused`);
-    assert.ok(answers.every((a) => a.status === 429 || a.status === 404), 'the code sent past the allowance is never answered');
-    assert.ok(refused.every((a) => a.body.error === 'too many lookups'));
+    // A hundred lookups within a second from one token: ninety guesses at once, then the right code.
+    const lookup = (code) => post(node.url, '/lintrel/code', { userName: guesser.userName, code }, guesser.token);
+    const guesses = await Promise.all(Array.from({ length: 90 }, (_, i) => lookup(`ZZZZ${String(i).padStart(4, '0')}`)));
+    const right = await Promise.all(Array.from({ length: 10 }, () => lookup(inviteCode)));
+    assert.equal(guesses.filter((a) => a.status === 404).length, 10, 'the allowance of a token is answered');
+    assert.equal(guesses.filter((a) => a.status === 429).length, 80);
+    assert.ok(right.every((a) => a.status === 429), 'the right code sent past the allowance is never answered');
+    assert.ok([...guesses, ...right].filter((a) => a.status === 429).every((a) => a.body.error === 'too many lookups'));
 
     // The address has spent its own allowance too: another install there is refused at once.
     const other = await post(node.url, '/lintrel/code', { userName: neighbour.userName, code: inviteCode }, neighbour.token);
