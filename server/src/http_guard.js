@@ -1,7 +1,6 @@
 // Runs ahead of every HTTP route: stamps each request with the address it came from (overwriting
 // any header of that name a client sent), so the routes can count per address, and refuses bodies
-// larger than any the game sends before they are read. Pool searches wait their turn in their pool.
-import { SearchQueue, isSearch } from './search_queue.js';
+// larger than any the game sends before they are read.
 export const PEER_ADDRESS_HEADER = 'x-lintrel-peer-address';
 export const MAX_BODY_BYTES = 16 * 1024;
 
@@ -18,7 +17,6 @@ function refuse(res, status, error) {
 export function guardRequests(httpServer) {
   const routes = httpServer.listeners('request');
   httpServer.removeAllListeners('request');
-  const searches = new SearchQueue();
   httpServer.on('request', (req, res) => {
     req.headers[PEER_ADDRESS_HEADER] = req.socket.remoteAddress ?? 'unknown';
     const declared = req.headers['content-length'];
@@ -31,8 +29,6 @@ export function guardRequests(httpServer) {
         if (seen > MAX_BODY_BYTES) req.destroy();
       });
     }
-    const run = () => { for (const route of routes) route.call(httpServer, req, res); };
-    if (isSearch(req)) searches.admit(req, res, run);
-    else run();
+    for (const route of routes) route.call(httpServer, req, res);
   });
 }
