@@ -11,9 +11,9 @@ export const OPEN_PRIVATE = 3;
 export const CLOSED = 0;
 
 // A game sends a few messages a second at most (a score every few seconds, a turn's commands and
-// chat); a connection sending more than this in a second is dropped with the error close code,
-// which the game reports as a lost connection.
-export const MAX_MESSAGES_PER_SECOND = 20;
+// chat), more only when its clock runs fast, as in tests; a connection sending more than this in a
+// second is dropped with the error close code, which the game reports as a lost connection.
+export const MAX_MESSAGES_PER_SECOND = 50;
 const PATCH_MS = 250;
 
 // The kinds of public room that carry an invite code too.

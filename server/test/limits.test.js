@@ -1,5 +1,6 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { MAX_MESSAGES_PER_SECOND } from '../src/match_room.js';
 import { FRAME, eventually, inbox, options, player, post, rawSeat, roomData, startNode } from './support.js';
 
 // Each node here counts its own allowances, so no other test spends them.
@@ -58,7 +59,7 @@ describe('allowances per client', { timeout: 60000 }, () => {
     assert.equal(await closedB, 4002);
     // The opponent is told at once, not after the reconnection window.
     assert.deepEqual(await leftA.next(), { userId: 'fb-1' });
-    assert.ok(peerA.pending() <= 25, `${peerA.pending()} of 500 relayed`);
+    assert.ok(peerA.pending() <= MAX_MESSAGES_PER_SECOND + 1, `${peerA.pending()} of 500 relayed`);
     const info = inbox(roomA, 'room');
     roomA.send('info');
     assert.deepEqual((await info.next()).members.map((m) => m.userId), ['fa-1']);
