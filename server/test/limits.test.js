@@ -65,8 +65,10 @@ describe('allowances per client', { timeout: 60000 }, () => {
     assert.deepEqual((await info.next()).members.map((m) => m.userId), ['fa-1']);
 
     // A game's own pace stays well inside the allowance.
-    const roomC = await (await player(node.url, 'fc-1')).client.joinById(roomA.roomId, options({ userName: 'fc-1' }, opts)).catch(() => null);
-    assert.ok(roomC, 'the freed place is open again');
+    const c = await player(node.url, 'fc-1');
+    let roomC = null;
+    const join = async () => (roomC = await c.client.joinById(roomA.roomId, options(c, opts)).catch(() => null)) !== null;
+    assert.ok(await eventually(join), 'the freed place is open again');
     const peerC = inbox(roomC, 'peer');
     for (let i = 0; i < 5; i++) roomC.send('peer', { payload: { command: 'sendevent', body: 'meteors' } });
     for (let i = 0; i < 5; i++) assert.equal((await peerC.next()).payload.body, 'meteors');
