@@ -72,8 +72,8 @@ export class MatchRoom extends Room {
 
   // Every frame a connection sends is counted against its allowance. A connection past it is
   // dropped with the error close code (which its game reports as a lost connection), the way the
-  // room drops one for an unreadable frame: its frames are no longer read, it leaves, then it is
-  // closed.
+  // core drops one over its own per-second count: its frames are no longer read, it leaves, then it
+  // is closed.
   _onMessage(client, buffer) {
     client.allowance ??= new MessageAllowance();
     if (client.allowance.take()) return super._onMessage(client, buffer);
