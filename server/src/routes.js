@@ -14,6 +14,19 @@ function bodyOf(ctx) {
   return ctx.body !== null && typeof ctx.body === 'object' ? ctx.body : {};
 }
 
+// The address a request came from, as the socket saw it. The routes see only a copy of the request's
+// headers, so every request is stamped on arrival; a client's own header of that name is replaced.
+const PEER_HEADER = 'x-lintrel-peer-address';
+export function stampPeerAddresses(httpServer) {
+  httpServer.prependListener('request', (req) => {
+    req.headers[PEER_HEADER] = req.socket?.remoteAddress ?? 'unknown';
+  });
+}
+
+function peerAddress(ctx) {
+  return ctx.request?.headers?.get?.(PEER_HEADER) ?? 'unknown';
+}
+
 export function matchRoutes(identity) {
   const signedIn = async (ctx) => {
     const userName = bodyOf(ctx).userName;
@@ -21,7 +34,8 @@ export function matchRoutes(identity) {
   };
 
   const login = createEndpoint('/lintrel/login', { method: 'POST' }, async (ctx) => {
-    const result = await identity.login(bearerToken(ctx.request.headers), bodyOf(ctx).userName);
+    const result = await identity.login(bearerToken(ctx.request.headers), bodyOf(ctx).userName, peerAddress(ctx));
+    if (result.refused === 'too many sign-ins') return json(429, { error: result.refused });
     if (result.refused) return json(401, { error: result.refused });
     return json(200, result);
   });

@@ -4,9 +4,10 @@ import { Server, LocalPresence, LocalDriver, matchMaker } from '@colyseus/core';
 import { WebSocketTransport } from '@colyseus/ws-transport';
 import { Identity } from './identity.js';
 import { MatchRoom } from './match_room.js';
-import { matchRoutes } from './routes.js';
+import { matchRoutes, stampPeerAddresses } from './routes.js';
 
-export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl = null, reconnectSeconds = 20 } = {}) {
+export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl = null, reconnectSeconds = 20,
+  newInstallsPerMinute } = {}) {
   let presence = new LocalPresence();
   let driver = new LocalDriver();
   if (redisUrl) {
@@ -15,7 +16,7 @@ export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl 
     presence = new RedisPresence(redisUrl);
     driver = new RedisDriver(redisUrl);
   }
-  const identity = new Identity(presence);
+  const identity = new Identity(presence, undefined, { newInstallsPerMinute });
   MatchRoom.identity = identity;
   MatchRoom.reconnectSeconds = reconnectSeconds;
 
@@ -31,6 +32,7 @@ export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl 
   server.router = matchRoutes(identity);
   server.define('match', MatchRoom).filterBy(['playerGroup']);
   await server.listen(port, host);
+  stampPeerAddresses(transport.server);
   return {
     server,
     identity,
