@@ -14,7 +14,7 @@ export const ONLINE_FOR_MS = 10 * 60 * 1000;
 // A name nobody has signed in under for this long may be taken by another install.
 export const NAME_KEPT_FOR_MS = 90 * 24 * 60 * 60 * 1000;
 // Sign-ins that make a new install known, per address and minute.
-export const NEW_INSTALLS_PER_MINUTE = 60;
+export const NEW_INSTALLS_PER_MINUTE = 100;
 const MINUTE_MS = 60 * 1000;
 // An install's own token carries at least 32 random bytes (43 characters of base64url, 64 of hex).
 const OWN_TOKEN = /^[A-Za-z0-9_-]{43,200}$/;

@@ -3,16 +3,28 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
-import { LocalPresence } from '@colyseus/core';
 import { Identity, NAME_KEPT_FOR_MS } from '../src/identity.js';
 import { isCardName } from '../src/rules.js';
 import { card, options, player, post, startNode } from './support.js';
 
 const ownToken = () => randomBytes(32).toString('hex');
 
+// The part of the presence store that identities use, in memory and without timers (a count's
+// expiry is left to the windows the identity keys by time).
+class MemoryPresence {
+  constructor() { this.hashes = new Map(); this.counts = new Map(); }
+  hash(key) { if (!this.hashes.has(key)) this.hashes.set(key, new Map()); return this.hashes.get(key); }
+  async hset(key, field, value) { this.hash(key).set(field, value); }
+  async hget(key, field) { return this.hash(key).get(field) ?? null; }
+  async hdel(key, field) { this.hash(key).delete(field); }
+  async hgetall(key) { return Object.fromEntries(this.hash(key)); }
+  async incr(key) { const n = (this.counts.get(key) ?? 0) + 1; this.counts.set(key, n); return n; }
+  async expire() {}
+}
+
 describe('sign-in identities', () => {
   test('an install that made its own token signs in again with it after the first answer was lost', async () => {
-    const identity = new Identity(new LocalPresence());
+    const identity = new Identity(new MemoryPresence());
     const token = ownToken();
     const first = await identity.login(token, 'zoe-1');
     assert.deepEqual(first, { token, userName: 'zoe-1' });
@@ -24,7 +36,7 @@ describe('sign-in identities', () => {
 
   test('a bound name goes to another install only after it has gone unused for the whole period', async () => {
     let now = 1_000_000;
-    const identity = new Identity(new LocalPresence(), () => now);
+    const identity = new Identity(new MemoryPresence(), () => now);
     const first = ownToken(), second = ownToken();
     await identity.login(first, 'kept-1');
     now += NAME_KEPT_FOR_MS - 1;
@@ -39,7 +51,7 @@ describe('sign-in identities', () => {
 
   test('new installs are limited per address and minute; known installs and other addresses are not', async () => {
     let now = 0;
-    const identity = new Identity(new LocalPresence(), () => now, { newInstallsPerMinute: 3 });
+    const identity = new Identity(new MemoryPresence(), () => now, { newInstallsPerMinute: 3 });
     const known = ownToken();
     await identity.login(known, 'known-1', '10.0.0.1');
     await identity.login(null, 'anon-1', '10.0.0.1');
