@@ -82,11 +82,13 @@ class MatchPlayer : public testing_support::HeadlessDevice {
     return titles;
   }
 
-  // One frame, with a move a second while this player plays. A device on its final result panel
-  // takes only the network's answers, its clock held, so that it waits there for the other device
-  // however slowly the network answers (unless told to go on).
+  // One frame, with a move a second while this player plays. A device on its final result panel,
+  // or waiting on its opponent's record or next turn, takes only the network's answers, its clock
+  // held, so that it waits there for the other device however slowly the network answers (unless
+  // told to go on).
   void frame() {
-    if (frozen || (holdAtEnd && panelText("Summary"))) {
+    lintrel::MatchGame* match = matchGame();
+    if (frozen || (holdAtEnd && panelText("Summary")) || (holdWhileWaiting && match && match->waitingForOpponent())) {
       app().runPosted();
       return;
     }
@@ -115,6 +117,7 @@ class MatchPlayer : public testing_support::HeadlessDevice {
 
   bool plays = false;     // makes moves on its board
   bool holdAtEnd = true;  // stays on the final result panel
+  bool holdWhileWaiting = true;  // its clock stands while it waits on the opponent
   bool frozen = false;    // takes only the network's answers, its clock held
 
  private:
