@@ -295,6 +295,28 @@ TEST_F(MatchGamesTest, AWaitForTheOpponentsRecordIsBoundedAndEndsAsAnAbandonedOp
   }
 }
 
+// A turn panel that has said it is ready waits for the next turn only so long.
+TEST_F(MatchGamesTest, AWaitForTheNextTurnIsBoundedAndForfeitsTheMatch) {
+  MatchPlayer owner("Next1", port(), 1000), guest("Next2", port(), 1000);
+  startMatch(owner, guest, lintrel::S_multiBestThree, "casual");
+  // Neither moves: a tie, and both turn panels count down.
+  ASSERT_TRUE(pump({&owner, &guest}, [&] {
+    return owner.panelTitle() == "Tie, replaying..." && guest.panelTitle() == "Tie, replaying...";
+  }));
+  // The guest never says it is ready.
+  guest.frozen = true;
+  owner.holdWhileWaiting = false;
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame()->waitingForOpponent(); }));
+  const std::int64_t waitingSince = owner.app().clock().nowMs();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return !owner.alertMessages().empty(); }));
+  EXPECT_GE(owner.app().clock().nowMs() - waitingSince, lintrel::MatchGame::kOpponentWaitMs);
+  EXPECT_EQ(owner.alertMessages(), std::vector<std::string>{"Your opponent has abandoned the match."});
+  owner.app().alerts().press(1);
+  ASSERT_TRUE(pump({&owner}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Total Points:"); }))
+      << owner.panelTitle();
+  EXPECT_TRUE(lintrel::isTrue(owner.service().gameDetails, "isWinner"));
+}
+
 // A game that is closed leaves its room on the way out: the opponent hears of it at once (long
 // before the room's reconnection window would end), and a room it waited in is never offered to
 // the next searcher.
