@@ -311,6 +311,7 @@ TEST_F(MatchGamesTest, AWaitForTheNextTurnIsBoundedAndForfeitsTheMatch) {
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return !owner.alertMessages().empty(); }));
   EXPECT_GE(owner.app().clock().nowMs() - waitingSince, lintrel::MatchGame::kOpponentWaitMs);
   EXPECT_EQ(owner.alertMessages(), std::vector<std::string>{"Your opponent has abandoned the match."});
+  owner.shot("next_turn_wait_ended");
   owner.app().alerts().press(1);
   ASSERT_TRUE(pump({&owner}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Total Points:"); }))
       << owner.panelTitle();
@@ -391,6 +392,7 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
     owner.frozen = false;
     EXPECT_EQ(owner.balance(), 5000) << "the fee came back, or none was taken";
     EXPECT_EQ(owner.alertMessages(), std::vector<std::string>{c.alert});
+    owner.shot(std::string("turn_abandoned_") + c.gameType);
     json statement = owner.lib().getGlobals().value("transactions", json::array());
     if (c.fee > 0) {
       ASSERT_EQ(statement.size(), linesBefore + 1);
