@@ -3,7 +3,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
-import { Identity, NAME_KEPT_FOR_MS } from '../src/identity.js';
+import { Identity, NAME_KEPT_FOR_MS, NEW_INSTALLS_PER_MINUTE } from '../src/identity.js';
 import { isCardName } from '../src/rules.js';
 import { card, options, player, post, startNode } from './support.js';
 
@@ -99,5 +99,35 @@ describe('sign-in over HTTP', () => {
     }
     const room = await p.client.joinOrCreate('match', { ...options(p), card: card('Δημήτρα') });
     await room.leave();
+  });
+});
+
+describe('the allowance of new installs over HTTP', () => {
+  let node;
+  before(async () => { node = await startNode(); });
+  after(async () => { await node.stop(); });
+
+  test('counts by the address the connection came from, whatever address a request claims', async () => {
+    const signIn = (name, i) => fetch(`${node.url}/lintrel/login`, {
+      method: 'POST',
+      headers: { 'content-type': 'application/json', 'x-lintrel-peer-address': `10.9.0.${i & 255}`, 'x-forwarded-for': `10.8.0.${i & 255}` },
+      body: JSON.stringify({ userName: `${name}-${i}` }),
+    });
+    const minute = () => Math.floor(Date.now() / 60000);
+    // The allowance is per minute: a run that crosses into the next minute is made again from the
+    // start of the one after, whose count is untouched.
+    for (const name of ['many', 'more']) {
+      const started = minute();
+      const statuses = [];
+      for (let i = 0; i <= NEW_INSTALLS_PER_MINUTE; ++i) statuses.push((await signIn(name, i)).status);
+      if (minute() !== started) {
+        await new Promise((resolve) => setTimeout(resolve, 60000 - (Date.now() % 60000) + 50));
+        continue;
+      }
+      assert.deepEqual(statuses.slice(0, NEW_INSTALLS_PER_MINUTE), Array(NEW_INSTALLS_PER_MINUTE).fill(200));
+      assert.equal(statuses[NEW_INSTALLS_PER_MINUTE], 429);
+      return;
+    }
+    assert.fail('no run stayed within one minute');
   });
 });
