@@ -3,19 +3,18 @@
 // that token. An install without a token is issued one. Only a hash of each token is kept, in the
 // presence store, so the store (Redis when several nodes run) never holds a usable secret.
 import { createHash, randomBytes, timingSafeEqual } from 'node:crypto';
+import { QuietWindowLimit } from './rate_limit.js';
 import { isUserName } from './rules.js';
 
 const TOKENS = 'lintrel:tokens';     // token hash -> "1"
 const NAMES = 'lintrel:names';       // player name -> token hash
 const NAME_USED = 'lintrel:nameused'; // player name -> last sign-in under it, ms
 const ONLINE = 'lintrel:online';     // player name -> last seen, ms
-const NEW_INSTALLS = 'lintrel:newinstalls'; // + address + window: sign-ins of installs new to the server
 export const ONLINE_FOR_MS = 10 * 60 * 1000;
 // A name nobody has signed in under for this long may be taken by another install.
 export const NAME_KEPT_FOR_MS = 90 * 24 * 60 * 60 * 1000;
-// Sign-ins that make a new install known, per address and minute.
+// Sign-ins that make a new install known, per address, before a minute's quiet.
 export const NEW_INSTALLS_PER_MINUTE = 100;
-const MINUTE_MS = 60 * 1000;
 // An install's own token carries at least 32 random bytes (43 characters of base64url, 64 of hex).
 const OWN_TOKEN = /^[A-Za-z0-9_-]{43,200}$/;
 
@@ -37,7 +36,7 @@ export class Identity {
   constructor(presence, now = () => Date.now(), { newInstallsPerMinute = NEW_INSTALLS_PER_MINUTE } = {}) {
     this.presence = presence;
     this.now = now;
-    this.newInstallsPerMinute = newInstallsPerMinute;
+    this.newInstalls = new QuietWindowLimit(presence, 'new-install-address', { limit: newInstallsPerMinute, windowSeconds: 60 });
   }
 
   // A sign-in under a player name from an address. A token the server does not know yet becomes
@@ -69,12 +68,9 @@ export class Identity {
     return { token: issued ?? token, userName };
   }
 
-  // Fixed one-minute windows per address, kept in the presence store so that every node counts.
+  // Counted in the presence store, so that every node counts against one allowance.
   async mayAddInstall(address) {
-    const key = `${NEW_INSTALLS}:${address}:${Math.floor(this.now() / MINUTE_MS)}`;
-    const count = await this.presence.incr(key);
-    if (count === 1) await this.presence.expire(key, 2 * MINUTE_MS / 1000);
-    return count <= this.newInstallsPerMinute;
+    return this.newInstalls.take(address);
   }
 
   async nameReleased(userName) {

@@ -1,9 +1,17 @@
 // The server's own HTTP routes beside matchmaking: sign-in, sign-out, the list of online players
 // and the lookup of an invite code. Every route but sign-in needs the token issued for the name.
+import { createHash } from 'node:crypto';
 import { createEndpoint, createRouter, matchMaker } from '@colyseus/core';
+import { peerAddress } from './http_guard.js';
 import { bearerToken } from './identity.js';
 import { roomOfCode } from './invite_codes.js';
 import { OPEN_PRIVATE, OPEN_PUBLIC } from './match_room.js';
+import { QuietWindowLimit } from './rate_limit.js';
+
+// Code lookups allowed before a minute's quiet: a player types a few codes at most, so these leave
+// room for typing errors while guessing stays hopeless (see invite_codes.js).
+export const CODE_LOOKUPS_PER_TOKEN = { limit: 10, windowSeconds: 60 };
+export const CODE_LOOKUPS_PER_ADDRESS = { limit: 30, windowSeconds: 60 };
 
 function json(status, value) {
   const text = JSON.stringify(value);
@@ -14,27 +22,24 @@ function bodyOf(ctx) {
   return ctx.body !== null && typeof ctx.body === 'object' ? ctx.body : {};
 }
 
-// The address a request came from, as the socket saw it. The routes see only a copy of the request's
-// headers, so every request is stamped on arrival; a client's own header of that name is replaced.
-const PEER_HEADER = 'x-lintrel-peer-address';
-export function stampPeerAddresses(httpServer) {
-  httpServer.prependListener('request', (req) => {
-    req.headers[PEER_HEADER] = req.socket?.remoteAddress ?? 'unknown';
-  });
+function tooMany(limit) {
+  const response = json(429, { error: 'too many lookups' });
+  response.headers.set('retry-after', String(limit.retryAfterSeconds()));
+  return response;
 }
 
-function peerAddress(ctx) {
-  return ctx.request?.headers?.get?.(PEER_HEADER) ?? 'unknown';
-}
+export function matchRoutes(identity, presence = matchMaker.presence) {
+  const lookupsByAddress = new QuietWindowLimit(presence, 'code-address', CODE_LOOKUPS_PER_ADDRESS);
+  const lookupsByToken = new QuietWindowLimit(presence, 'code-token', CODE_LOOKUPS_PER_TOKEN);
 
-export function matchRoutes(identity) {
   const signedIn = async (ctx) => {
     const userName = bodyOf(ctx).userName;
     return identity.verify(bearerToken(ctx.request.headers), userName);
   };
 
   const login = createEndpoint('/lintrel/login', { method: 'POST' }, async (ctx) => {
-    const result = await identity.login(bearerToken(ctx.request.headers), bodyOf(ctx).userName, peerAddress(ctx));
+    const result = await identity.login(bearerToken(ctx.request.headers), bodyOf(ctx).userName,
+      peerAddress(ctx.request.headers));
     if (result.refused === 'too many sign-ins') return json(429, { error: result.refused });
     if (result.refused) return json(401, { error: result.refused });
     return json(200, result);
@@ -55,10 +60,14 @@ export function matchRoutes(identity) {
   });
 
   // A code names a room only while that room is open (privately, or publicly for the kinds that carry
-  // a code) and has a free place.
+  // a code) and has a free place. Every lookup counts against its address, signed in or not, and
+  // then against its token; one over either allowance is refused unanswered.
   const code = createEndpoint('/lintrel/code', { method: 'POST' }, async (ctx) => {
+    if (!(await lookupsByAddress.take(peerAddress(ctx.request.headers)))) return tooMany(lookupsByAddress);
     const userName = await signedIn(ctx);
     if (!userName) return json(401, { error: 'not signed in' });
+    const tokenHash = createHash('sha256').update(bearerToken(ctx.request.headers)).digest('hex');
+    if (!(await lookupsByToken.take(tokenHash))) return tooMany(lookupsByToken);
     const roomId = await roomOfCode(matchMaker.presence, bodyOf(ctx).code);
     const [room] = roomId ? await matchMaker.query({ roomId }) : [];
     const meta = room?.metadata;

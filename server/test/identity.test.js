@@ -3,14 +3,14 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
-import { Identity, NAME_KEPT_FOR_MS, NEW_INSTALLS_PER_MINUTE } from '../src/identity.js';
+import { Identity, NAME_KEPT_FOR_MS } from '../src/identity.js';
 import { isCardName } from '../src/rules.js';
 import { card, options, player, post, startNode } from './support.js';
 
 const ownToken = () => randomBytes(32).toString('hex');
 
-// The part of the presence store that identities use, in memory and without timers (a count's
-// expiry is left to the windows the identity keys by time).
+// The part of the presence store that identities use, in memory and without timers: counts expire
+// only when the test says a quiet window has passed.
 class MemoryPresence {
   constructor() { this.hashes = new Map(); this.counts = new Map(); }
   hash(key) { if (!this.hashes.has(key)) this.hashes.set(key, new Map()); return this.hashes.get(key); }
@@ -18,8 +18,12 @@ class MemoryPresence {
   async hget(key, field) { return this.hash(key).get(field) ?? null; }
   async hdel(key, field) { this.hash(key).delete(field); }
   async hgetall(key) { return Object.fromEntries(this.hash(key)); }
-  async incr(key) { const n = (this.counts.get(key) ?? 0) + 1; this.counts.set(key, n); return n; }
-  async expire() {}
+  async hincrbyex(key, field, by) {
+    const n = (this.counts.get(`${key}/${field}`) ?? 0) + by;
+    this.counts.set(`${key}/${field}`, n);
+    return n;
+  }
+  quietWindowPassed() { this.counts.clear(); }
 }
 
 describe('sign-in identities', () => {
@@ -49,9 +53,9 @@ describe('sign-in identities', () => {
     assert.equal(await identity.verify(first, 'kept-1'), null, 'the old install no longer acts as the name');
   });
 
-  test('new installs are limited per address and minute; known installs and other addresses are not', async () => {
-    let now = 0;
-    const identity = new Identity(new MemoryPresence(), () => now, { newInstallsPerMinute: 3 });
+  test('new installs are limited per address until a quiet minute; known installs and other addresses are not', async () => {
+    const presence = new MemoryPresence();
+    const identity = new Identity(presence, undefined, { newInstallsPerMinute: 3 });
     const known = ownToken();
     await identity.login(known, 'known-1', '10.0.0.1');
     await identity.login(null, 'anon-1', '10.0.0.1');
@@ -60,7 +64,7 @@ describe('sign-in identities', () => {
     assert.deepEqual(await identity.login(ownToken(), 'own-2', '10.0.0.1'), { refused: 'too many sign-ins' });
     assert.equal((await identity.login(known, 'known-1', '10.0.0.1')).userName, 'known-1');
     assert.equal((await identity.login(null, 'anon-3', '10.0.0.2')).userName, 'anon-3');
-    now += 60 * 1000;
+    presence.quietWindowPassed();
     assert.equal((await identity.login(null, 'anon-2', '10.0.0.1')).userName, 'anon-2');
   });
 
@@ -103,31 +107,25 @@ describe('sign-in over HTTP', () => {
 });
 
 describe('the allowance of new installs over HTTP', () => {
+  const ALLOWANCE = 20;
   let node;
-  before(async () => { node = await startNode(); });
+  before(async () => { node = await startNode({ newInstallsPerMinute: ALLOWANCE }); });
   after(async () => { await node.stop(); });
 
   test('counts by the address the connection came from, whatever address a request claims', async () => {
-    const signIn = (name, i) => fetch(`${node.url}/lintrel/login`, {
-      method: 'POST',
-      headers: { 'content-type': 'application/json', 'x-lintrel-peer-address': `10.9.0.${i & 255}`, 'x-forwarded-for': `10.8.0.${i & 255}` },
-      body: JSON.stringify({ userName: `${name}-${i}` }),
-    });
-    const minute = () => Math.floor(Date.now() / 60000);
-    // The allowance is per minute: a run that crosses into the next minute is made again from the
-    // start of the one after, whose count is untouched.
-    for (const name of ['many', 'more']) {
-      const started = minute();
-      const statuses = [];
-      for (let i = 0; i <= NEW_INSTALLS_PER_MINUTE; ++i) statuses.push((await signIn(name, i)).status);
-      if (minute() !== started) {
-        await new Promise((resolve) => setTimeout(resolve, 60000 - (Date.now() % 60000) + 50));
-        continue;
-      }
-      assert.deepEqual(statuses.slice(0, NEW_INSTALLS_PER_MINUTE), Array(NEW_INSTALLS_PER_MINUTE).fill(200));
-      assert.equal(statuses[NEW_INSTALLS_PER_MINUTE], 429);
-      return;
+    const statuses = [];
+    for (let i = 0; i <= ALLOWANCE; ++i) {
+      const answer = await fetch(`${node.url}/lintrel/login`, {
+        method: 'POST',
+        headers: { 'content-type': 'application/json', 'x-lintrel-peer-address': `10.9.0.${i}`, 'x-forwarded-for': `10.8.0.${i}` },
+        body: JSON.stringify({ userName: `many-${i}` }),
+      });
+      statuses.push(answer.status);
     }
-    assert.fail('no run stayed within one minute');
+    assert.deepEqual(statuses.slice(0, ALLOWANCE), Array(ALLOWANCE).fill(200));
+    assert.equal(statuses[ALLOWANCE], 429);
+    // A token of its own that the server does not know yet is a new install as well.
+    const own = await post(node.url, '/lintrel/login', { userName: 'own-0' }, ownToken());
+    assert.equal(own.status, 429);
   });
 });
