@@ -87,6 +87,14 @@ class MatchPlayer : public testing_support::HeadlessDevice {
   // held, so that it waits there for the other device however slowly the network answers (unless
   // told to go on).
   void frame() {
+    // No faster than a frame a millisecond: a clock thirty times a phone's still sends its live
+    // score well within the server's allowance of messages a second.
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextFrame_) {
+      app().runPosted();
+      return;
+    }
+    nextFrame_ = now + std::chrono::milliseconds(1);
     lintrel::MatchGame* match = matchGame();
     if (frozen || (holdAtEnd && panelText("Summary")) || (holdWhileWaiting && match && match->waitingForOpponent())) {
       app().runPosted();
@@ -122,6 +130,7 @@ class MatchPlayer : public testing_support::HeadlessDevice {
 
  private:
   eng::Random mover_{11};
+  std::chrono::steady_clock::time_point nextFrame_{};
 };
 
 // Frames of every device, with the network's answers, until the condition holds; false after 90 s.
