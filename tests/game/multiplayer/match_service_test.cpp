@@ -16,6 +16,9 @@
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/multiplayer2/sign_in_name.hpp"
 #include "game/libraries/virarivi/constants.hpp"
+#include "game/libraries/virariviprofile/dialog_strings.hpp"
+#include "game/main/startup.hpp"
+#include "engine/native/alerts.hpp"
 #include "game/multiplayer/match_server_process.hpp"
 #include "support/wait_for.hpp"
 
@@ -278,6 +281,10 @@ TEST_F(MatchServiceTest, TheNameBelongsToTheInstallThatSignedItInFirst) {
   ASSERT_TRUE(pump({&second}, [&] { return !second.aborts.empty(); }));
   EXPECT_EQ(second.aborts, std::vector<int>{Multiplayer2::nameRefused});
   EXPECT_FALSE(second.match().connected);
+  // The player is told in the game's own words, not that the internet is down.
+  lintrel::runtimeMatchAbort(*second.device.app, second.aborts.front());
+  ASSERT_EQ(second.device.app->alerts().open().size(), 1u);
+  EXPECT_EQ(second.device.app->alerts().open().front().message, lintrel::virariviprofile::S_matchNameRefused_Message);
   // The refused profile was given an id of its own: its next search signs in.
   EXPECT_NE(second.id(), first.id());
   EXPECT_TRUE(lintrel::isSignInName(second.id()));
