@@ -1,6 +1,7 @@
 #include "engine/net/match_client.hpp"
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/app.hpp"
 #include "engine/core/log.hpp"
@@ -145,6 +146,16 @@ void MatchClient::send(MatchRoomId room, const std::string& type, const std::str
 
 void MatchClient::leave(MatchRoomId room) {
   if (transport_ && rooms_.count(room)) transport_->leave(room);
+}
+
+bool MatchClient::settle(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!stopped_ && (!rooms_.empty() || !httpWaiting_.empty())) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    app_.runPosted();
+  }
+  return true;
 }
 
 void MatchClient::breakConnection(MatchRoomId room) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -71,6 +72,11 @@ class MatchClient {
   void leave(MatchRoomId room);
   // Cuts the room's connection as a lost network would (tests of the reconnection window).
   void breakConnection(MatchRoomId room);
+
+  // Waits on the calling (frame) thread, at most `limit`, until every room has closed and every
+  // request has had its answer, handling the answers as they come. For the app's exit, so that a
+  // consented leave reaches the server before the process ends. True when nothing is left pending.
+  bool settle(std::chrono::milliseconds limit);
 
   void shutdown();
 

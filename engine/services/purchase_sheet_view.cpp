@@ -3,6 +3,7 @@
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
 #include "engine/services/system_screen.hpp"
+#include "engine/system/device.hpp"
 #include "engine/widget/button.hpp"
 
 namespace eng {
@@ -30,7 +31,8 @@ std::shared_ptr<Button> sheetButton(App& app, Group* parent, const std::string& 
 }
 }  // namespace
 
-PurchaseSheetView::PurchaseSheetView(App& app, const StoreProduct& product, std::function<void(bool)> onAnswer) {
+PurchaseSheetView::PurchaseSheetView(App& app, const StoreProduct& product, std::function<void(bool)> onAnswer)
+    : app_(app) {
   Display& d = app.display();
   view_ = newSystemScreen(app, "purchase sheet", {0, 0, 0, 150});
   auto sheet = d.newRoundedRect(view_.get(), kMidX, kSheetTop + kSheetH / 2 + 20, Display::kContentWidth, kSheetH + 40, 28);
@@ -46,8 +48,15 @@ PurchaseSheetView::PurchaseSheetView(App& app, const StoreProduct& product, std:
   };
   sheetButton(app, view_.get(), "Buy", kSheetTop + 330, kBlue, {255, 255, 255, 255}, [answer] { answer(true); });
   sheetButton(app, view_.get(), "Cancel", kSheetTop + 435, {226, 228, 234, 255}, kBlue, [answer] { answer(false); });
+  keyGrab_ = app.device().grabKeys([answer](const std::string& key, KeyPhase phase) {
+    if (key == "back" && phase == KeyPhase::Up) answer(false);
+    return true;
+  });
 }
 
-PurchaseSheetView::~PurchaseSheetView() { view_->removeSelf(); }
+PurchaseSheetView::~PurchaseSheetView() {
+  app_.device().releaseKeys(keyGrab_);
+  view_->removeSelf();
+}
 
 }  // namespace eng

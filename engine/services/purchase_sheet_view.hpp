@@ -9,7 +9,8 @@ namespace eng {
 class App;
 
 // The sandbox store's purchase sheet: the product, its price, a note that no money moves, and Buy
-// and Cancel. It keeps every touch from the game beneath.
+// and Cancel. It is modal, as a platform store's sheet: it keeps every touch and every key from the
+// game beneath, and the device's back key cancels it.
 class PurchaseSheetView {
  public:
   PurchaseSheetView(App& app, const StoreProduct& product, std::function<void(bool confirmed)> onAnswer);
@@ -18,7 +19,9 @@ class PurchaseSheetView {
   PurchaseSheetView& operator=(const PurchaseSheetView&) = delete;
 
  private:
+  App& app_;
   GroupPtr view_;
+  int keyGrab_ = 0;
 };
 
 }  // namespace eng

@@ -54,7 +54,21 @@ void Device::removeKeyListener(int id) {
   std::erase_if(keyListeners_, [&](auto& p) { return p.first == id; });
 }
 
+int Device::grabKeys(KeyListener l) {
+  keyGrabs_.emplace_back(nextId_, std::move(l));
+  return nextId_++;
+}
+
+void Device::releaseKeys(int id) {
+  std::erase_if(keyGrabs_, [&](auto& p) { return p.first == id; });
+}
+
 bool Device::pressKey(const std::string& key, KeyPhase phase) {
+  if (!keyGrabs_.empty()) {
+    KeyListener grab = keyGrabs_.back().second;
+    grab(key, phase);
+    return true;
+  }
   auto copy = keyListeners_;
   bool handled = false;
   for (auto& [id, l] : copy) handled = l(key, phase) || handled;

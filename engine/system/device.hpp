@@ -48,6 +48,10 @@ class Device {
   int addKeyListener(KeyListener l);
   void removeKeyListener(int id);
   bool pressKey(const std::string& key, KeyPhase phase);
+  // A modal screen takes every key while it stands: the newest grab alone hears the keys, and no
+  // listener under it does, until it is released.
+  int grabKeys(KeyListener l);
+  void releaseKeys(int id);
 
   // Arguments the app was launched with (an app link among them).
   std::vector<std::string> launchArgs;
@@ -62,6 +66,7 @@ class Device {
   int nextId_ = 1;
   std::vector<std::pair<int, AppListener>> appListeners_;
   std::vector<std::pair<int, KeyListener>> keyListeners_;
+  std::vector<std::pair<int, KeyListener>> keyGrabs_;
 };
 
 }  // namespace eng

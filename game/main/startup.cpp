@@ -103,6 +103,14 @@ void runtimeNoInternet(eng::App& app) {
   app.alerts().show(S_noInternet_Title, S_noInternet_Message, {S_noInternet_OK});
 }
 
+void runtimeMatchAbort(eng::App& app, int failure) {
+  using namespace virariviprofile;
+  if (failure == Multiplayer2::nameRefused)
+    app.alerts().show(S_matchNameRefused_Title, S_matchNameRefused_Message, {S_matchNameRefused_OK});
+  else
+    runtimeNoInternet(app);
+}
+
 void startApp(eng::App& app, const Edition& edition) {
   prepareDocuments(app);
   applyEdition(app, edition);
@@ -138,7 +146,7 @@ void startApp(eng::App& app, const Edition& edition) {
     copy[globals::zynCapBalance] = std::min(wholeOr(copy, globals::zynCapBalance, 0), LLONG_MAX - 10) + 10;
     vr.saveGlobals(copy);
   }
-  app.module<Multiplayer2>().onMatchAbort = [&app](int, int) { runtimeNoInternet(app); };
+  app.module<Multiplayer2>().onMatchAbort = [&app](int failure, int) { runtimeMatchAbort(app, failure); };
   app.device().statusBarHidden = true;
 
   app.module<Sounds>().setUp();

@@ -1,5 +1,7 @@
 #include "game/main/system_events.hpp"
 
+#include <chrono>
+
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/system/device.hpp"
@@ -14,6 +16,9 @@
 namespace lintrel {
 
 namespace {
+
+// How long a closing game waits for its leave of the match room to go out.
+constexpr std::chrono::milliseconds kExitLeaveWait{1500};
 
 void resetAdFlags(SceneHandoffs& h) {
   h.interstitialThisSession = false;
@@ -45,7 +50,13 @@ void installSystemEvents(eng::App& app, const nlohmann::json& globalsAtStart) {
         resetAdFlags(handoffs);
         break;
       case eng::AppEvent::Exit:
-        if (match.connected) app.module<Analytics>().logEvent("Multiplayer Disconnect");
+        // The room goes with the game: the opponent hears of it at once, and no searcher is put
+        // into a room nobody answers for. The leave is given a moment to reach the server.
+        if (match.connected) {
+          match.disconnect();
+          match.client().settle(kExitLeaveWait);
+          app.module<Analytics>().logEvent("Multiplayer Disconnect");
+        }
         break;
       case eng::AppEvent::OpenUrl:
         handleAppLink(app, url);

@@ -136,9 +136,11 @@ class NewProfileScene : public eng::Scene {
 
   void onNameInput(const eng::TextInputEvent& e) {
     if (e.phase == eng::TextInputEvent::Began && e.text == "Name") field_->setText("");
+    if (e.phase == eng::TextInputEvent::Began) shownName_ = field_->text(), nameRefused_ = false;
     if (e.phase == eng::TextInputEvent::Editing) {
-      std::string cut = vp::cutProfileName(e.text);
-      if (cut != e.text) field_->setText(cut);
+      vp::ProfileNameEdit edit = vp::editProfileName(shownName_, e.text, nameRefused_);
+      if (edit.text != e.text) field_->setText(edit.text);
+      shownName_ = edit.text, nameRefused_ = edit.refused;
     }
   }
 
@@ -189,6 +191,8 @@ class NewProfileScene : public eng::Scene {
   }
 
   std::shared_ptr<eng::TextField> field_;
+  std::string shownName_;     // the field's text after the last edit
+  bool nameRefused_ = false;  // the last edit was cut
   std::shared_ptr<eng::Text> refusal_;
   std::shared_ptr<eng::Group> badgeGroup_;
   std::shared_ptr<eng::Button> prev_, next_;

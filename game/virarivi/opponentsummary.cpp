@@ -10,6 +10,7 @@
 #include "engine/input/touch_event.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/widget/button.hpp"
+#include "engine/widget/visible_text.hpp"
 #include "game/libraries/helper/helper.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/multiplayer2/match_card.hpp"
@@ -111,7 +112,8 @@ class OpponentSummaryScene : public eng::Scene {
     const nlohmann::json o = record_.is_object() ? record_.value(vg::opponentDetails, nlohmann::json::object())
                                                  : nlohmann::json::object();
     showBadge(textOr(opponent, "badgeSmall", ""));
-    nameLine_->setText("vs: " + textOr(opponent, "name", ""));
+    // A history kept from before card names were cleaned on arrival is cleaned here.
+    nameLine_->setText("vs: " + eng::withoutFormatCharacters(textOr(opponent, "name", "")));
 
     auto count = [&](const char* key) { return std::to_string(wholeOr(o, key, 0)); };
     values_[Rating]->setText(opponentRatingText(record_, opponent));

@@ -38,7 +38,9 @@ export function matchRoutes(identity, presence = matchMaker.presence) {
   };
 
   const login = createEndpoint('/lintrel/login', { method: 'POST' }, async (ctx) => {
-    const result = await identity.login(bearerToken(ctx.request.headers), bodyOf(ctx).userName);
+    const result = await identity.login(bearerToken(ctx.request.headers), bodyOf(ctx).userName,
+      peerAddress(ctx.request.headers));
+    if (result.refused === 'too many sign-ins') return json(429, { error: result.refused });
     if (result.refused) return json(401, { error: result.refused });
     return json(200, result);
   });

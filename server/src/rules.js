@@ -42,7 +42,21 @@ export const MAX_RATING = 100000;
 
 const USER_NAME = /^[\x20-\x7e]{1,25}$/;
 const BADGE = /^assets\/badges\/[a-z0-9_]{1,40}\.png$/;
-const CARD_NAME = /^[^\x00-\x1f\x7f]{1,10}$/u;
+// A card name is drawn on the opponent's screen: no control or format characters (bidirectional
+// overrides and isolates among them) but the two joiners that emoji and some scripts need, and at
+// most as many letters (each with its marks) as a profile name holds.
+const CARD_NAME_CHARACTERS = /^(?:[\u200c\u200d]|[^\p{Cc}\p{Cf}\p{Cs}\p{Co}\p{Cn}\u2028\u2029])+$/u;
+export const MAX_CARD_NAME_LETTERS = 10;
+const MAX_CARD_NAME_BYTES = 160;
+const letters = new Intl.Segmenter('en', { granularity: 'grapheme' });
+
+export function isCardName(value) {
+  if (typeof value !== 'string' || value.length === 0 || Buffer.byteLength(value, 'utf8') > MAX_CARD_NAME_BYTES) return false;
+  if (!CARD_NAME_CHARACTERS.test(value)) return false;
+  let count = 0;
+  for (const _ of letters.segment(value)) if (++count > MAX_CARD_NAME_LETTERS) return false;
+  return true;
+}
 
 export function isUserName(value) {
   return typeof value === 'string' && USER_NAME.test(value);
@@ -63,7 +77,7 @@ export function validCard(card) {
   const { badge, name, level, eloRating, badgeSmall } = card;
   if (typeof badge !== 'string' || !BADGE.test(badge)) return null;
   if (typeof badgeSmall !== 'string' || !BADGE.test(badgeSmall)) return null;
-  if (typeof name !== 'string' || !CARD_NAME.test(name)) return null;
+  if (!isCardName(name)) return null;
   if (!Number.isInteger(level) || level < 1 || level > MAX_LEVEL) return null;
   if (typeof eloRating !== 'number' || !Number.isFinite(eloRating) || eloRating < 0 || eloRating > MAX_RATING) return null;
   return { badge, name, level, eloRating, badgeSmall };

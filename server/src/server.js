@@ -50,7 +50,15 @@ function bind(httpServer, port, host) {
   });
 }
 
-export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl = null, reconnectSeconds = 20 } = {}) {
+// The allowance of new installs per address may be set for a node (a load run signs in a thousand
+// players from one address); without it the identity's own applies.
+function wholeFromEnv(name) {
+  const value = Number(process.env[name]);
+  return Number.isInteger(value) && value > 0 ? value : undefined;
+}
+
+export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl = null, reconnectSeconds = 20,
+  newInstallsPerMinute = wholeFromEnv('LINTREL_NEW_INSTALLS_PER_MINUTE') } = {}) {
   let presence = new LocalPresence();
   let driver = new LocalDriver();
   if (redisUrl) {
@@ -59,7 +67,7 @@ export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl 
     presence = new RedisPresence(redisUrl);
     driver = new RedisDriver(redisUrl);
   }
-  const identity = new Identity(presence);
+  const identity = new Identity(presence, undefined, { newInstallsPerMinute });
   MatchRoom.identity = identity;
   MatchRoom.reconnectSeconds = reconnectSeconds;
 

@@ -15,8 +15,10 @@ describe('match rooms on one node', () => {
     assert.equal(again.status, 200);
     const other = await post(node.url, '/lintrel/login', { userName: 'kim-100' });
     assert.equal(other.status, 401, 'a second install cannot take the name');
-    const forged = await post(node.url, '/lintrel/login', { userName: 'kim-200' }, 'x'.repeat(43));
-    assert.equal(forged.status, 401);
+    const forged = await post(node.url, '/lintrel/login', { userName: 'kim-100' }, 'x'.repeat(43));
+    assert.equal(forged.status, 401, 'a token of its own does not take a name bound to another install');
+    const short = await post(node.url, '/lintrel/login', { userName: 'kim-200' }, 'x'.repeat(30));
+    assert.equal(short.status, 401, 'a token too short to be random is not taken as an install of its own');
     const tooLong = await post(node.url, '/lintrel/login', { userName: 'n'.repeat(26) });
     assert.equal(tooLong.status, 401);
   });

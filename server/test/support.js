@@ -46,10 +46,13 @@ function stopper(child) {
 
 // A node on a port the system chooses, read back from the line the node prints once it answers.
 // Quiet: the node's own error log (of frames it refused) is not shown.
-export async function startNode({ redisUrl = null, reconnectSeconds = 20, quiet = false } = {}) {
+// Every player of a test run signs in from loopback as a new install: the node allows as many as the
+// run needs unless a test asks for the allowance it checks.
+export async function startNode({ redisUrl = null, reconnectSeconds = 20, quiet = false, newInstallsPerMinute = 1000000 } = {}) {
   const args = ['src/main.js', '--host', LOOPBACK, '--port', '0', '--reconnect-seconds', String(reconnectSeconds)];
   if (redisUrl) args.push('--redis', redisUrl);
-  const child = spawn(process.execPath, args, { cwd: serverDir, stdio: ['ignore', 'pipe', quiet ? 'ignore' : 'inherit'] });
+  const env = { ...process.env, LINTREL_NEW_INSTALLS_PER_MINUTE: String(newInstallsPerMinute) };
+  const child = spawn(process.execPath, args, { cwd: serverDir, env, stdio: ['ignore', 'pipe', quiet ? 'ignore' : 'inherit'] });
   child.stdout.setEncoding('utf8');
   const [, port] = await waitForLine(child, /^listening on 127\.0\.0\.1:(\d+)$/m, 'match server');
   return { port: Number(port), url: `http://${LOOPBACK}:${port}`, pid: child.pid, stop: stopper(child) };

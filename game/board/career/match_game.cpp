@@ -194,6 +194,11 @@ bool MatchGame::gameOver(PlayScene& scene, std::int64_t finalScore) {
   app.module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;
   if (opponentGone_) takeAbandonedRecord();
   goOnWithResult();
+  if (!resultApplied_ && !opponentGone_) {
+    // A record that was refused will not come again: the opponent has nothing to send.
+    if (opponentRecordRefused_ && !opponentRecord_) opponentFellSilent();
+    else waitForOpponent();
+  }
   return true;
 }
 
@@ -223,6 +228,8 @@ void MatchGame::onOpponentRecord(const nlohmann::json& received) {
   auto accepted = matchrules::acceptOpponentRecord(received);
   if (!accepted) {
     log.info("a match record from the opponent was refused: a figure is missing, not whole or out of bounds");
+    opponentRecordRefused_ = true;
+    if (ownGameOver_ && !opponentRecord_) opponentFellSilent();
     return;
   }
   opponentRecord_ = std::move(*accepted);
@@ -230,9 +237,27 @@ void MatchGame::onOpponentRecord(const nlohmann::json& received) {
   goOnWithResult();
 }
 
+// The wait for the opponent's record or for the next turn is bounded: an opponent that sends nothing
+// usable in that time is taken as gone, as if it had left the room.
+void MatchGame::waitForOpponent() {
+  eng::Timers& timers = scene_->app().timers();
+  if (waitTimer_) timers.cancel(waitTimer_);
+  waitTimer_ = timers.performWithDelay(scene_->owner(), kOpponentWaitMs, [this] {
+    waitTimer_ = 0;
+    opponentFellSilent();
+  });
+}
+
+void MatchGame::opponentFellSilent() {
+  if (opponentGone_ || matchEnded_ || handedOver_) return;
+  scene_->app().log().info("the opponent sent nothing usable in time: taken as having left the match");
+  onOpponentLeft();
+}
+
 // Either order of the two ends leads here once both records of the game are there.
 void MatchGame::goOnWithResult() {
   if (!ownGameOver_ || !opponentRecord_ || resultApplied_) return;
+  if (waitTimer_) scene_->app().timers().cancel(waitTimer_), waitTimer_ = 0;
   if (!turnMatch()) {
     displayFinalSummary();
     return;
@@ -251,8 +276,8 @@ void MatchGame::onOpponentLeft() {
   if (opponentGone_ || matchEnded_) return;
   eng::App& app = scene_->app();
   if (!ownGameOver_) scene_->pauseGame();
-  if (summaryTimer_) app.timers().cancel(summaryTimer_), summaryTimer_ = 0;
-  if (turnTimer_) app.timers().cancel(turnTimer_), turnTimer_ = 0;
+  for (eng::TimerId* t : {&summaryTimer_, &turnTimer_, &waitTimer_})
+    if (*t) app.timers().cancel(*t), *t = 0;
   opponentGone_ = true;
   // The match is over at the service at once: nothing left pending can later be booked against
   // this player as an abandoned match.
@@ -260,8 +285,10 @@ void MatchGame::onOpponentLeft() {
   const bool turnPanelUp = resultApplied_;
   endMatchAtService();
   if (turns) {
-    refundBuyIn();
-    app.alerts().show(vp::S_multiTurnOppLeaveGame_Title, vp::S_multiTurnOppLeaveGame_Message,
+    // Only a match that took a buy-in speaks of paying it back.
+    const bool refunded = refundBuyIn();
+    app.alerts().show(vp::S_multiTurnOppLeaveGame_Title,
+                      refunded ? vp::S_multiTurnOppLeaveGame_Message : vp::S_multiTurnOppLeaveFreeGame_Message,
                       {vp::S_multiTurnOppLeaveGame_OK});
   } else {
     app.alerts().show(vp::S_multiOppLeaveGame_Title, vp::S_multiOppLeaveGame_Message, {vp::S_multiOppLeaveGame_OK});
@@ -279,12 +306,13 @@ void MatchGame::onOpponentLeft() {
 
 // The buy-in taken when the player accepted this match (a best of five's fee, a ranked buy-in's
 // stake) comes back, exactly that amount and once; a match that took nothing pays nothing back.
-void MatchGame::refundBuyIn() {
+bool MatchGame::refundBuyIn() {
   const double amount = service_.refundableFee();
-  if (amount <= 0) return;
+  if (amount <= 0) return false;
   service_.recordMatchFee(0);
   scene_->app().module<Virarivi>().handleRPTransaction(amount, "Buy In refund for abandoned ranked match.", true,
                                                        false);
+  return true;
 }
 
 void MatchGame::endMatchAtService() {
@@ -319,7 +347,7 @@ void MatchGame::exiting(PlayScene& scene) {
 
 void MatchGame::stopTimers() {
   auto& timers = scene_->app().timers();
-  for (eng::TimerId* t : {&scoreTimer_, &turnTimer_, &summaryTimer_})
+  for (eng::TimerId* t : {&scoreTimer_, &turnTimer_, &summaryTimer_, &waitTimer_})
     if (*t) timers.cancel(*t), *t = 0;
 }
 

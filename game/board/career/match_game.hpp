@@ -25,6 +25,9 @@ class MatchGame : public SceneExtra {
   static constexpr std::int64_t kScoreUpdateMs = 3000;
   static constexpr int kCountdownSteps = 10;
   static constexpr std::int64_t kCountdownStepMs = 1000;
+  // How long a finished board waits for the opponent's record, or a turn panel for the next turn,
+  // before it takes the opponent as gone: room for the other board's longer clock and Bonus Stage.
+  static constexpr std::int64_t kOpponentWaitMs = 45000;
 
   explicit MatchGame(Multiplayer2& service);
   ~MatchGame() override;
@@ -54,6 +57,8 @@ class MatchGame : public SceneExtra {
   bool turnMatch() const;
   bool opponentGone() const { return opponentGone_; }
   bool ownGameOver() const { return ownGameOver_; }
+  // The board waits, for a bounded time, on the opponent's record or on the next turn.
+  bool waitingForOpponent() const { return waitTimer_ != 0; }
   const std::optional<nlohmann::json>& opponentRecord() const { return opponentRecord_; }
   MatchPanel* panel() const { return panel_.get(); }
   nlohmann::json& record();
@@ -64,8 +69,11 @@ class MatchGame : public SceneExtra {
   void sendRecord();
   void goOnWithResult();
   void takeAbandonedRecord();
+  void waitForOpponent();
+  void opponentFellSilent();
   void endMatchAtService();
-  void refundBuyIn();
+  // Pays the buy-in back; false when the match took none.
+  bool refundBuyIn();
   void showFinalPanel(MatchPanelContent content);
   void startSummaryCountdown();
   void autoSummary();
@@ -84,7 +92,7 @@ class MatchGame : public SceneExtra {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::shared_ptr<eng::Button> opponentBadge_, ownBadge_;
   std::unique_ptr<MatchPanel> panel_;
-  eng::TimerId scoreTimer_ = 0, turnTimer_ = 0, summaryTimer_ = 0;
+  eng::TimerId scoreTimer_ = 0, turnTimer_ = 0, summaryTimer_ = 0, waitTimer_ = 0;
   int turnCountdown_ = kCountdownSteps - 1;
   int summaryCountdown_ = kCountdownSteps - 1;
 
@@ -94,6 +102,7 @@ class MatchGame : public SceneExtra {
   std::optional<nlohmann::json> opponentRecord_;
   bool opponentRecordThisTurn_ = false;
   bool opponentGone_ = false;
+  bool opponentRecordRefused_ = false;
   bool resultApplied_ = false;
   bool matchEnded_ = false;   // the match is over at the service
   bool handedOver_ = false;   // the board gave way to the next turn

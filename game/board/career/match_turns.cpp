@@ -76,6 +76,7 @@ void MatchGame::autoTurn() {
   panel_->setCountdown("");
   turnCountdown_ = kCountdownSteps - 1;
   service_.readyForNextTurn();
+  waitForOpponent();
 }
 
 // The service starts the next turn on both boards: this board gives way to a new one, built from

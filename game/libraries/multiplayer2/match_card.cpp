@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "engine/core/app.hpp"
+#include "engine/widget/visible_text.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 
@@ -33,8 +34,7 @@ nlohmann::json sanitizedCard(eng::App& app, const nlohmann::json& card) {
   nlohmann::json out = nlohmann::json::object();
   out["badge"] = bundledBadge(app, textOr(card, "badge", ""), kUnknownBadge);
   out["badgeSmall"] = bundledBadge(app, textOr(card, "badgeSmall", ""), kUnknownBadgeSmall);
-  std::string name = textOr(card, "name", "");
-  if (name.size() > 4 * static_cast<std::size_t>(S_maxNamelength)) name.resize(4 * S_maxNamelength);
+  std::string name = eng::firstGraphemes(eng::withoutFormatCharacters(textOr(card, "name", "")), S_maxNamelength);
   if (name.empty()) name = "Player";
   out["name"] = name;
   out["level"] = std::clamp<long long>(wholeOr(card, "level", 1), 1, S_MaxLevel);

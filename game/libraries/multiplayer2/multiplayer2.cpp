@@ -4,17 +4,18 @@
 #include "engine/core/log.hpp"
 #include "engine/system/bounded_json.hpp"
 #include "engine/system/credentials.hpp"
+#include "engine/system/secure_random.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/multiplayer2/match_card.hpp"
 #include "game/libraries/multiplayer2/match_token.hpp"
+#include "game/libraries/multiplayer2/sign_in_name.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel {
 namespace {
-
-constexpr std::size_t kMaxUserName = 25;
-
+// An install's own token: 32 random bytes, as the server takes a token it has not issued.
+constexpr std::size_t kOwnTokenBytes = 32;
 }  // namespace
 
 Multiplayer2::Multiplayer2(eng::App& app) : app_(app), client_(app) {}
@@ -48,7 +49,24 @@ void Multiplayer2::init() {
   profileName_ = current ? textOr(*current, "name", "") : "";
   gameDetails = nlohmann::json::object();
   gameDetails["opponents"] = nlohmann::json::array();
-  gameDetails["multiplayerUserId"] = current ? textOr(*current, "multiplayerId", "") : "";
+  std::string id = current ? textOr(*current, "multiplayerId", "") : "";
+  // A player id the server cannot take (made from a name outside ASCII, or too long) is replaced
+  // once, for good, so that every profile can play online.
+  if (current && !isSignInName(id)) id = renewSignInName();
+  gameDetails["multiplayerUserId"] = id;
+}
+
+std::string Multiplayer2::renewSignInName() {
+  auto& lib = app_.module<Virarivi>();
+  ProfileRef profile;
+  for (const auto& p : lib.getProfiles())
+    if (p && textOr(*p, "name", "") == profileName_) profile = p;
+  if (!profile) return "";
+  // In the profile itself, so that every screen holding it keeps the new id when it saves.
+  (*profile)["multiplayerId"] = freshSignInName(profileName_);
+  lib.saveProfile(*profile);
+  app_.log().info("the profile was given a new player id for the match server");
+  return textOr(*profile, "multiplayerId", "");
 }
 
 void Multiplayer2::abort(int failure, int result) {
@@ -115,7 +133,7 @@ void Multiplayer2::connect(std::function<void()> success, std::function<void(int
     return;
   }
   std::string userName = myId();
-  if (userName.empty() || userName.size() > kMaxUserName) {
+  if (!isSignInName(userName)) {
     app_.post([failure = std::move(failure)] { failure(connectFail); });
     return;
   }
@@ -124,7 +142,22 @@ void Multiplayer2::connect(std::function<void()> success, std::function<void(int
   if (connecting_) return;
   connecting_ = true;
   nlohmann::json body = {{"userName", userName}};
-  client_.post("/lintrel/login", body.dump(), token(), [this](const eng::MatchHttpAnswer& a) { connectAnswered(a); });
+  client_.post("/lintrel/login", body.dump(), installToken(),
+               [this](const eng::MatchHttpAnswer& a) { connectAnswered(a); });
+}
+
+// The install's token, made and kept before the first sign-in is sent: should the answer never
+// arrive, the next sign-in carries the same token and the server knows its names.
+std::string Multiplayer2::installToken() {
+  std::string kept = token();
+  if (!kept.empty() || !client_.configured()) return kept;
+  const std::string made = eng::secureRandomHex(kOwnTokenBytes);
+  if (made.empty() || !eng::Credentials(app_).set(kMatchTokenName, made)) {
+    // Not kept, not sent: the server then issues one, as to an install of the first version.
+    app_.log().info("no token of the install's own could be kept for the match service");
+    return "";
+  }
+  return made;
 }
 
 void Multiplayer2::connectAnswered(const eng::MatchHttpAnswer& answer) {
@@ -141,10 +174,18 @@ void Multiplayer2::connectAnswered(const eng::MatchHttpAnswer& answer) {
     return;
   }
   int failure = connectFail;
+  const std::string refusal = textOr(body, "error", "");
   if (answer.status == 401) {
     failure = authAbort;
-    // A token the server no longer knows is dropped, so the next sign-in asks for a new one.
-    if (textOr(body, "error", "") == "unknown token") eng::Credentials(app_).erase(kMatchTokenName);
+    // A token the server does not take is dropped, so the next sign-in brings a new one.
+    if (refusal == "unknown token") eng::Credentials(app_).erase(kMatchTokenName);
+    // The player id is held by another install, or not one the server takes: the profile gets a
+    // new one, so the next Find Match signs in, and the player is told what happened.
+    if (refusal == "name taken" || refusal == "bad name") {
+      failure = nameRefused;
+      const std::string renewed = renewSignInName();
+      if (!renewed.empty()) gameDetails["multiplayerUserId"] = renewed;
+    }
   }
   app_.log().info(answer.status == 0 ? "match service unreachable" : "match service refused the sign-in");
   for (auto& w : waiting) w.failure(failure);

@@ -43,6 +43,9 @@ class Multiplayer2 {
   static constexpr int authAbort = 1;
   static constexpr int connectFail = 2;
   static constexpr int joinGroupFail = 3;
+  // The server refused the profile's player id (another install holds it); the profile has been
+  // given a new one, and the next search signs in under it.
+  static constexpr int nameRefused = 4;
 
   // Peer commands of the hand-shake, and the other command names.
   static constexpr const char* S_okMessage = "qdw.playerready";
@@ -140,6 +143,8 @@ class Multiplayer2 {
   std::string myId() const;
   bool isMember(const std::string& userId) const;
   std::string token() const;
+  std::string installToken();
+  std::string renewSignInName();
 
   eng::App& app_;
   eng::MatchClient client_;

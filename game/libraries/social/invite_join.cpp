@@ -55,8 +55,8 @@ void Social::createNewMatch() {
   // with nobody to answer for it.
   app_.module<Multiplayer2>().leaveRoom();
   app_.module<Multiplayer2>().joinInvitedMatch([&prompt](nlohmann::json& record) { prompt.matchQueueJoinGame(record); },
-                                               [this](int, int) {
-                                                 runtimeNoInternet(app_);
+                                               [this](int failure, int) {
+                                                 runtimeMatchAbort(app_, failure);
                                                  app_.module<Multiplayer2>().leaveRoom();
                                                });
 }

@@ -10,6 +10,12 @@ inline constexpr const char* S_noInternet_Message =
     "Airplane mode is disabled.";
 inline constexpr const char* S_noInternet_OK = "OK";
 
+inline constexpr const char* S_matchNameRefused_Title = "Lintrel";
+inline constexpr const char* S_matchNameRefused_Message =
+    "The multiplayer servers did not accept this profile's online name. It has been given a new one: please "
+    "try again.";
+inline constexpr const char* S_matchNameRefused_OK = "OK";
+
 inline constexpr const char* S_abandoningMultiGame_Title = "Lintrel ";
 inline constexpr const char* S_abandoningMultiGame_Message =
     "Your last multiplayer game was not finished. It has been counted as a loss and your rating has been adjusted.";
@@ -57,6 +63,8 @@ inline constexpr const char* S_multiTurnOppLeaveGame_Title = "Lintrel";
 inline constexpr const char* S_multiTurnOppLeaveGame_Message =
     "Your opponent has abandoned the match. Your buy in has been refunded to your Reward Points balance.";
 inline constexpr const char* S_multiTurnOppLeaveGame_OK = "OK";
+// The same news for a turn match that took no buy-in (a best of three): nothing is paid back.
+inline constexpr const char* S_multiTurnOppLeaveFreeGame_Message = "Your opponent has abandoned the match.";
 
 inline constexpr const char* S_publishScore_Title = "Lintrel";
 inline constexpr const char* S_publishScore_Message = "Your score has been published to the leaderboard.";

@@ -414,8 +414,8 @@ void CreateMatch::otherGuyLeft() {
   if (searching_) search();
 }
 
-void CreateMatch::onSearchAbort(int, int) {
-  runtimeNoInternet(app_);
+void CreateMatch::onSearchAbort(int failure, int) {
+  runtimeMatchAbort(app_, failure);
   cancelSearch();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/transitions.hpp"
 #include "engine/display/display.hpp"
 #include "engine/widget/button.hpp"
+#include "engine/widget/visible_text.hpp"
 #include "game/libraries/catalog/catalog.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/transaction/transaction.hpp"
@@ -20,6 +21,16 @@ namespace cp = catalogProduct;
 namespace {
 constexpr float kRowLeft = 50, kDetailsX = 665, kPagingY = 1000, kPrevX = 610, kNextX = 700;
 const eng::Color kActiveBlue{90, 170, 255, 255};
+constexpr float kSmallestNameSize = 20;
+
+// One line no wider than maxWidth: a smaller type first, then the end cut off behind "...".
+void fitOnOneLine(eng::Text& text, float maxWidth) {
+  while (text.width() > maxWidth && text.fontSize() > kSmallestNameSize) text.setFontSize(text.fontSize() - 1);
+  if (text.width() <= maxWidth) return;
+  std::string whole = text.text();
+  for (std::size_t letters = eng::graphemeCount(whole); letters > 0 && text.width() > maxWidth; --letters)
+    text.setText(eng::firstGraphemes(whole, letters - 1) + "...");
+}
 }  // namespace
 
 ProductList::ProductList(eng::App& app, const std::string& categoryKey) : app_(app), owner_(app.newOwner()) {
@@ -95,13 +106,15 @@ void ProductList::showSingleProduct(eng::Group& page, const nlohmann::json& prod
     teaser->x = textX, teaser->y = rowY_ + 85;
   }
   auto name = d.newText(&page, {.text = product.value(cp::name, ""), .font = eng::FontFace::SystemBold, .fontSize = 30,
-                                .align = eng::TextAlign::Left, .width = kDetailsX - 90 - textX});
+                                .align = eng::TextAlign::Left});
   name->setAnchor(0, 0);
   name->x = textX, name->y = rowY_ + 5;
+  // The name keeps to one line beside the Details button, so the mark under it stays in the row.
+  fitOnOneLine(*name, kDetailsX - 90 - textX);
   if (app_.module<Catalog>().isOwned(product)) {
     auto active = d.newText(&page, {.text = "[Active]", .fontSize = 30, .color = kActiveBlue, .align = eng::TextAlign::Left});
     active->setAnchor(0, 0);
-    active->x = textX, active->y = rowY_ + std::max(45.f, name->height() + 10);
+    active->x = textX, active->y = rowY_ + 45;
   }
   auto details = eng::Button::create(app_, &page,
                                      {.id = "details " + id,

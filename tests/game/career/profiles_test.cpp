@@ -18,6 +18,28 @@ TEST(ProfileNames, AreCutAndRefusedAsThePlayerSeesThem) {
   CareerDevice device;
   EXPECT_EQ(vp::cutProfileName("Αλέξανδρος the Great"), "Αλέξανδρος");
   EXPECT_EQ(vp::cutProfileName("さくらさくらさくらさくら"), "さくらさくらさくらさ");
+  // A letter and its accents are one: ten decomposed letters are kept whole, the eleventh goes.
+  std::string decomposed;
+  for (int i = 0; i < 11; ++i) decomposed += "e\xCC\x81";  // e + U+0301
+  EXPECT_EQ(vp::cutProfileName(decomposed), decomposed.substr(0, 30));
+  EXPECT_EQ(vp::cutProfileName("Zoe\xCC\x88\xCC\xA3 and friends"), "Zoe\xCC\x88\xCC\xA3 and fr");
+  // Bidirectional controls and other format characters are never part of a name.
+  EXPECT_EQ(vp::cutProfileName("ab\xE2\x80\xAE" "cd\xE2\x81\xA6" "ef"), "abcdef");
+  // Typed one code point at a time: the accent of a refused eleventh letter is refused with it,
+  // while an accent typed onto a kept letter stays.
+  std::string shown;
+  bool refused = false;
+  for (int i = 0; i < 11; ++i)
+    for (const char* point : {"e", "\xCC\x81"}) {
+      auto edit = vp::editProfileName(shown, shown + point, refused);
+      shown = edit.text, refused = edit.refused;
+    }
+  EXPECT_EQ(shown, decomposed.substr(0, 30));
+  auto accented = vp::editProfileName("Zoe", "Zoe\xCC\x88", false);
+  EXPECT_EQ(accented.text, "Zoe\xCC\x88");
+  EXPECT_FALSE(accented.refused);
+  EXPECT_TRUE(vp::profileNameFree(device.lib(), "e\xCC\x81" "e\xCC\x81" "e\xCC\x81"));
+  EXPECT_FALSE(vp::profileNameFree(device.lib(), "e\xCC\x81\xCC\x82\xCC\x83")) << "one letter with three marks";
   struct Case {
     const char* name;
     bool free;

@@ -6,6 +6,7 @@
 #include "game/board/career/match_rules.hpp"
 #include "game/libraries/events/controller/controller.hpp"
 #include "game/libraries/virarivi/elo.hpp"
+#include "game/main/system_events.hpp"
 #include "tests/game/match/match_player.hpp"
 
 namespace matchtest {
@@ -51,7 +52,9 @@ TEST_F(MatchGamesTest, TwoBoardsOfOneMatchDealTheSameBoardWhicheverStartsFirst) 
 }
 
 TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBooksItOnce) {
-  MatchPlayer owner("Winner", port(), 1000), guest("Loser", port(), 1100);
+  // Profile names outside ASCII play online under the names as the players typed them.
+  const std::string winner = "Zo\xC3\xAB", loser = "\xCE\x94\xCE\xB7\xCE\xBC\xCE\xAE\xCF\x84\xCF\x81\xCE\xB1";
+  MatchPlayer owner(winner, port(), 1000), guest(loser, port(), 1100);
   // The owner's first career game on this device: its first refill places a Zyn-cap piece.
   json doc = owner.lib().getGlobals();
   doc.erase("playedIntro");
@@ -69,8 +72,9 @@ TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBo
   EXPECT_EQ(ownerEvents->schedule(), guestEvents->schedule());
   owner.shot("match_board");
   EXPECT_FALSE(owner.board()->hud().pauseButton().effectivelyVisible());
-  EXPECT_TRUE(owner.showsUncovered("Winner"));
-  EXPECT_TRUE(owner.showsUncovered("Loser")) << "both badges name their players";
+  EXPECT_TRUE(owner.showsUncovered(winner));
+  EXPECT_TRUE(owner.showsUncovered(loser)) << "both badges name their players";
+  EXPECT_TRUE(guest.showsUncovered(winner));
   owner.plays = true;
   std::string ownerSeen;
   ASSERT_TRUE(pump({&owner, &guest}, [&] {
@@ -256,38 +260,160 @@ TEST_F(MatchGamesTest, AForgedOrSecondRecordFromTheOpponentIsRefused) {
   EXPECT_FALSE(owner.history()[0].contains("newELO"));
 }
 
-TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsTheMatch) {
-  MatchPlayer owner("Five1", port(), 1000), guest("Five2", port(), 1000);
-  startMatch(owner, guest, lintrel::S_multiBestFive, "casual");
-  // The fee the match-found prompt took at Join Game.
-  owner.lib().handleRPTransaction(100, "Best of 5 Buy In Fee", false, false);
-  owner.service().recordMatchFee(100);
-  owner.plays = true;
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && guest.board()->game().started(); }));
-  // The owner's clock waits for the news, however slowly the network brings it.
-  owner.frozen = true;
-  guest.app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::menu));
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame()->opponentGone(); }));
-  owner.frozen = false;
-  EXPECT_EQ(owner.balance(), 5000) << "the fee came back";
-  EXPECT_EQ(owner.alertMessages(),
-            std::vector<std::string>{
-                "Your opponent has abandoned the match. Your buy in has been refunded to your Reward Points balance."});
-  json statement = owner.lib().getGlobals()["transactions"];
-  EXPECT_EQ(statement.back()["productName"], "Buy In refund for abandoned ranked match.");
-  EXPECT_FALSE(lintrel::isTrue(owner.lib().getGlobals(), "multiplayerInProgress"));
+// A board that has finished waits for the opponent's record only so long: an opponent that sends
+// nothing, or a record the board refuses, ends the wait as an abandoned opponent with its alert.
+TEST_F(MatchGamesTest, AWaitForTheOpponentsRecordIsBoundedAndEndsAsAnAbandonedOpponent) {
+  struct Case {
+    const char* names[2];
+    bool refusedRecord;  // the opponent's one record is malformed, rather than never sent
+  };
+  for (const Case& c : {Case{{"Wait1", "Mute1"}, false}, Case{{"Wait2", "Bad2"}, true}}) {
+    SCOPED_TRACE(c.refusedRecord ? "a refused record" : "no record at all");
+    MatchPlayer owner(c.names[0], port(), 1000), guest(c.names[1], port(), 1000);
+    startMatch(owner, guest, lintrel::S_multiDeathMatch, "casual");
+    owner.plays = true;
+    ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && guest.board()->game().started(); }));
+    if (c.refusedRecord) {
+      guest.service().sendGameChat(R"({"preliminaryScore":"a great many"})");
+      ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.countLog("match record from the opponent was refused") == 1; }));
+    }
+    // The opponent's game never ends: it stays in the room and sends nothing more.
+    guest.frozen = true;
+    owner.holdWhileWaiting = false;
+    ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame()->ownGameOver(); }));
+    const std::int64_t waitingSince = owner.app().clock().nowMs();
+    ASSERT_TRUE(pump({&owner, &guest}, [&] { return !owner.alertMessages().empty(); }));
+    const std::int64_t waited = owner.app().clock().nowMs() - waitingSince;
+    if (c.refusedRecord) EXPECT_LT(waited, 1000) << "a refused record will not come again";
+    else EXPECT_GE(waited, lintrel::MatchGame::kOpponentWaitMs);
+    EXPECT_EQ(owner.alertMessages(),
+              std::vector<std::string>{"Your opponent has abandoned the game. You will get credit for a win if you complete the game."});
+    owner.app().alerts().press(1);
+    ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.panelTitle() == "Victory"; })) << owner.panelTitle();
+    EXPECT_EQ(owner.profile()["multiplayerGamesWon"], 1);
+    EXPECT_FALSE(lintrel::isTrue(owner.lib().getGlobals(), "multiplayerInProgress"));
+  }
+}
+
+// A turn panel that has said it is ready waits for the next turn only so long.
+TEST_F(MatchGamesTest, AWaitForTheNextTurnIsBoundedAndForfeitsTheMatch) {
+  MatchPlayer owner("Next1", port(), 1000), guest("Next2", port(), 1000);
+  startMatch(owner, guest, lintrel::S_multiBestThree, "casual");
+  // Neither moves: a tie, and both turn panels count down.
+  ASSERT_TRUE(pump({&owner, &guest}, [&] {
+    return owner.panelTitle() == "Tie, replaying..." && guest.panelTitle() == "Tie, replaying...";
+  }));
+  // The guest never says it is ready.
+  guest.frozen = true;
+  owner.holdWhileWaiting = false;
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame()->waitingForOpponent(); }));
+  const std::int64_t waitingSince = owner.app().clock().nowMs();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return !owner.alertMessages().empty(); }));
+  EXPECT_GE(owner.app().clock().nowMs() - waitingSince, lintrel::MatchGame::kOpponentWaitMs);
+  EXPECT_EQ(owner.alertMessages(), std::vector<std::string>{"Your opponent has abandoned the match."});
+  owner.shot("next_turn_wait_ended");
   owner.app().alerts().press(1);
-  owner.board()->onPauseResume();
-  // The turn played out is won over nothing, and with it the match.
   ASSERT_TRUE(pump({&owner}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Total Points:"); }))
       << owner.panelTitle();
   EXPECT_TRUE(lintrel::isTrue(owner.service().gameDetails, "isWinner"));
-  EXPECT_EQ(owner.service().gameDetails["turnsWon"], 1);
-  EXPECT_EQ(owner.history().size(), 1u);
-  EXPECT_EQ(owner.profile()["multiplayerGamesWon"], 1);
-  owner.holdAtEnd = false;
-  ASSERT_TRUE(pump({&owner}, [&] { return owner.scenes().currentKey() == lintrel::scenes::careerSummary; }));
-  EXPECT_EQ(owner.history().size(), 1u) << "booked once";
+}
+
+// A game that is closed leaves its room on the way out: the opponent hears of it at once (long
+// before the room's reconnection window would end), and a room it waited in is never offered to
+// the next searcher.
+TEST_F(MatchGamesTest, ClosingTheGameLeavesItsRoom) {
+  const auto closeGame = [](MatchPlayer& p) {
+    lintrel::installSystemEvents(p.app(), p.lib().getGlobals());
+    p.app().device().raise(eng::AppEvent::Exit);
+  };
+  const auto soon = [](std::initializer_list<MatchPlayer*> players, const std::function<bool()>& done) {
+    return testing_support::waitFor(players, [](MatchPlayer& p) { p.frame(); }, done, std::chrono::seconds(10));
+  };
+  {
+    SCOPED_TRACE("mid-match");
+    MatchPlayer owner("Stays", port(), 1000), guest("Closes", port(), 1000);
+    startMatch(owner, guest, lintrel::S_multiDeathMatch, "casual");
+    ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started(); }));
+    owner.frozen = true;  // the owner's clock waits for the news
+    closeGame(guest);
+    EXPECT_FALSE(guest.service().connected);
+    ASSERT_TRUE(soon({&owner}, [&] { return owner.matchGame()->opponentGone(); }));
+    owner.frozen = false;
+    EXPECT_EQ(owner.alertMessages(),
+              std::vector<std::string>{"Your opponent has abandoned the game. You will get credit for a win if you complete the game."});
+  }
+  {
+    SCOPED_TRACE("waiting in its room");
+    MatchPlayer waiting("Waits", port()), searcher("Searches", port());
+    std::string waitedIn, searcherRoom;
+    int found = 0;
+    waiting.service().findMatch(
+        lintrel::S_multiBestFive, "ranked", false, [&](const std::string& r) { waitedIn = r; }, nullptr, nullptr);
+    ASSERT_TRUE(pump({&waiting}, [&] { return !waitedIn.empty(); }));
+    closeGame(waiting);
+    searcher.service().findMatch(
+        lintrel::S_multiBestFive, "ranked", false, [&](const std::string& r) { searcherRoom = r; },
+        [&](json&) { ++found; }, nullptr);
+    ASSERT_TRUE(pump({&searcher}, [&] { return !searcherRoom.empty(); }));
+    EXPECT_NE(searcherRoom, waitedIn) << "the closed game's room is gone";
+    EXPECT_EQ(found, 0);
+  }
+}
+
+TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsTheMatch) {
+  struct Case {
+    const char* gameType;
+    double fee;  // what the match-found prompt took at Join Game
+    const char* alert;
+    const char* names[2];
+  };
+  const Case cases[] = {
+      {lintrel::S_multiBestFive, 100,
+       "Your opponent has abandoned the match. Your buy in has been refunded to your Reward Points balance.",
+       {"Five1", "Five2"}},
+      // A best of three took nothing, so nothing is paid back and the alert says nothing of it.
+      {lintrel::S_multiBestThree, 0, "Your opponent has abandoned the match.", {"Three1", "Three2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gameType);
+    MatchPlayer owner(c.names[0], port(), 1000), guest(c.names[1], port(), 1000);
+    startMatch(owner, guest, c.gameType, "casual");
+    if (c.fee > 0) {
+      owner.lib().handleRPTransaction(c.fee, "Best of 5 Buy In Fee", false, false);
+      owner.service().recordMatchFee(c.fee);
+    }
+    const std::size_t linesBefore = owner.lib().getGlobals().value("transactions", json::array()).size();
+    owner.plays = true;
+    ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && guest.board()->game().started(); }));
+    // The owner's clock waits for the news, however slowly the network brings it.
+    owner.frozen = true;
+    guest.app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::menu));
+    ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame()->opponentGone(); }));
+    owner.frozen = false;
+    EXPECT_EQ(owner.balance(), 5000) << "the fee came back, or none was taken";
+    EXPECT_EQ(owner.alertMessages(), std::vector<std::string>{c.alert});
+    owner.shot(std::string("turn_abandoned_") + c.gameType);
+    json statement = owner.lib().getGlobals().value("transactions", json::array());
+    if (c.fee > 0) {
+      ASSERT_EQ(statement.size(), linesBefore + 1);
+      EXPECT_EQ(statement.back()["productName"], "Buy In refund for abandoned ranked match.");
+    } else {
+      EXPECT_EQ(statement.size(), linesBefore) << "no refund line for a match that took nothing";
+    }
+    EXPECT_FALSE(lintrel::isTrue(owner.lib().getGlobals(), "multiplayerInProgress"));
+    owner.app().alerts().press(1);
+    owner.board()->onPauseResume();
+    // The turn played out is won over nothing, and with it the match.
+    ASSERT_TRUE(pump({&owner}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Total Points:"); }))
+        << owner.panelTitle();
+    EXPECT_TRUE(lintrel::isTrue(owner.service().gameDetails, "isWinner"));
+    EXPECT_EQ(owner.service().gameDetails["turnsWon"], 1);
+    EXPECT_EQ(owner.history().size(), 1u);
+    EXPECT_EQ(owner.profile()["multiplayerGamesWon"], 1);
+    owner.holdAtEnd = false;
+    ASSERT_TRUE(pump({&owner}, [&] { return owner.scenes().currentKey() == lintrel::scenes::careerSummary; }));
+    EXPECT_EQ(owner.history().size(), 1u) << "booked once";
+  }
 }
 
 TEST_F(MatchGamesTest, ARankedBuyInPaysItsPotAtTheEndAndTheWinnerSeesThePurchaseHistory) {

@@ -82,11 +82,21 @@ class MatchPlayer : public testing_support::HeadlessDevice {
     return titles;
   }
 
-  // One frame, with a move a second while this player plays. A device on its final result panel
-  // takes only the network's answers, its clock held, so that it waits there for the other device
-  // however slowly the network answers (unless told to go on).
+  // One frame, with a move a second while this player plays. A device on its final result panel,
+  // or waiting on its opponent's record or next turn, takes only the network's answers, its clock
+  // held, so that it waits there for the other device however slowly the network answers (unless
+  // told to go on).
   void frame() {
-    if (frozen || (holdAtEnd && panelText("Summary"))) {
+    // No faster than a frame a millisecond: a clock thirty times a phone's still sends its live
+    // score well within the server's allowance of messages a second.
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextFrame_) {
+      app().runPosted();
+      return;
+    }
+    nextFrame_ = now + std::chrono::milliseconds(1);
+    lintrel::MatchGame* match = matchGame();
+    if (frozen || (holdAtEnd && panelText("Summary")) || (holdWhileWaiting && match && match->waitingForOpponent())) {
       app().runPosted();
       return;
     }
@@ -115,10 +125,12 @@ class MatchPlayer : public testing_support::HeadlessDevice {
 
   bool plays = false;     // makes moves on its board
   bool holdAtEnd = true;  // stays on the final result panel
+  bool holdWhileWaiting = true;  // its clock stands while it waits on the opponent
   bool frozen = false;    // takes only the network's answers, its clock held
 
  private:
   eng::Random mover_{11};
+  std::chrono::steady_clock::time_point nextFrame_{};
 };
 
 // Frames of every device, with the network's answers, until the condition holds; false after 90 s.

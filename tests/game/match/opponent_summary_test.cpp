@@ -48,7 +48,8 @@ TEST(OpponentSummary, TheRatingRowFollowsTheKindOfMatchAndWhatTheBoardSettled) {
 
 TEST(OpponentSummary, ShowsTheOpponentsOwnFiguresFromTheHistoryAndCloseGoesBackToTheSameRecord) {
   CareerDevice device;
-  json older = matchRecord(json{{"1", opponent({{"name", "Cy"}})}});
+  // The older record was kept by an earlier version, its opponent's name with a right-to-left override.
+  json older = matchRecord(json{{"1", opponent({{"name", "C\xE2\x80\xAEy"}})}});
   older[vg::opponentDetails] = careertest::soloRecord(100, 0);
   json newest = matchRecord(json::array({opponent({{"newELO", 984}, {"eloRatingChange", 16}})}));
   ASSERT_TRUE(device.lib().writeJSONFile("solohistory.json", {{"Default", {older, newest}}}));
@@ -91,7 +92,7 @@ TEST(OpponentSummary, ShowsTheOpponentsOwnFiguresFromTheHistoryAndCloseGoesBackT
   device.press(device.button("next"));
   device.press(device.button("opponent"));
   device.settle();
-  EXPECT_NE(device.shown("vs: Cy"), nullptr);
+  EXPECT_NE(device.shown("vs: Cy"), nullptr) << "the override is never drawn";
   EXPECT_EQ(device.valueBeside("Final Score: ")->text(), "100");
   EXPECT_EQ(device.valueBeside("Rating:")->text(), "1000");
 }

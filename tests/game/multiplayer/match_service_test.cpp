@@ -4,14 +4,21 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <httplib.h>
+
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/system/credentials.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/test_device.hpp"
 #include "game/libraries/multiplayer2/match_token.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/multiplayer2/sign_in_name.hpp"
 #include "game/libraries/virarivi/constants.hpp"
+#include "game/libraries/virariviprofile/dialog_strings.hpp"
+#include "game/main/startup.hpp"
+#include "engine/native/alerts.hpp"
 #include "game/multiplayer/match_server_process.hpp"
 #include "support/wait_for.hpp"
 
@@ -272,17 +279,75 @@ TEST_F(MatchServiceTest, TheNameBelongsToTheInstallThatSignedItInFirst) {
   EXPECT_TRUE(eng::Credentials(*first.device.app).get(lintrel::kMatchTokenName).has_value());
   second.find(lintrel::S_multiDeathMatch, "casual");
   ASSERT_TRUE(pump({&second}, [&] { return !second.aborts.empty(); }));
-  EXPECT_EQ(second.aborts, std::vector<int>{Multiplayer2::authAbort});
+  EXPECT_EQ(second.aborts, std::vector<int>{Multiplayer2::nameRefused});
   EXPECT_FALSE(second.match().connected);
+  // The player is told in the game's own words, not that the internet is down.
+  lintrel::runtimeMatchAbort(*second.device.app, second.aborts.front());
+  ASSERT_EQ(second.device.app->alerts().open().size(), 1u);
+  EXPECT_EQ(second.device.app->alerts().open().front().message, lintrel::virariviprofile::S_matchNameRefused_Message);
+  // The refused profile was given an id of its own: its next search signs in.
+  EXPECT_NE(second.id(), first.id());
+  EXPECT_TRUE(lintrel::isSignInName(second.id()));
+  second.aborts.clear();
+  second.find(lintrel::S_multiDeathMatch, "casual");
+  ASSERT_TRUE(pump({&second}, [&] { return second.match().connected || !second.aborts.empty(); }));
+  EXPECT_TRUE(second.aborts.empty());
+}
 
-  // A player id over 25 characters never signs in.
-  MatchDevice longName("Lou", address());
-  auto profile = longName.device.lib().getCurrentProfile();
+// Whatever a profile's name, and whatever its stored player id, it signs in under an id the server
+// takes, and its card carries the name as the player typed it.
+TEST_F(MatchServiceTest, EveryProfileSignsInWithItsNameAsTypedOnTheCard) {
+  const std::string zoe = "Zo\xC3\xAB", dimitra = "\xCE\x94\xCE\xB7\xCE\xBC\xCE\xAE\xCF\x84\xCF\x81\xCE\xB1";
+  MatchDevice owner(zoe, address()), guest(dimitra, address());
+  // An id stored by an earlier version: too long for the server.
+  auto profile = guest.device.lib().getCurrentProfile();
   (*profile)["multiplayerId"] = std::string(26, 'x');
-  longName.device.lib().saveProfile(*profile);
-  longName.find(lintrel::S_multiDeathMatch, "casual");
-  ASSERT_TRUE(pump({&longName}, [&] { return !longName.aborts.empty(); }));
-  EXPECT_EQ(longName.aborts, std::vector<int>{Multiplayer2::connectFail});
+  guest.device.lib().saveProfile(*profile);
+  meet(owner, guest, lintrel::S_multiBestFive, "casual");
+  EXPECT_TRUE(owner.aborts.empty() && guest.aborts.empty());
+  for (auto* d : {&owner, &guest}) {
+    EXPECT_TRUE(lintrel::isSignInName(d->id())) << d->id();
+    EXPECT_EQ(d->match().gameDetails["multiplayerUserId"], d->id());
+  }
+  EXPECT_EQ(owner.match().gameDetails["opponents"][0]["name"], dimitra);
+  EXPECT_EQ(guest.match().gameDetails["opponents"][0]["name"], zoe);
+  EXPECT_EQ(owner.match().gameDetails["opponents"][0]["multiplayerUserId"], guest.id());
+}
+
+// The install keeps its token before its first sign-in goes out: a game that never hears the
+// answer (killed, suspended, the connection lost) signs in again at its next start.
+TEST_F(MatchServiceTest, ASignInWhoseAnswerNeverArrivedSignsInAgain) {
+  MatchDevice killed("Kay", address());
+  killed.find(lintrel::S_multiDeathMatch, "casual");
+  const auto token = eng::Credentials(*killed.device.app).get(lintrel::kMatchTokenName);
+  ASSERT_TRUE(token.has_value()) << "kept before the request was sent";
+  const std::string id = killed.id();
+  // The server has bound the name to the token, but the game never takes the answer.
+  auto [host, port] = std::pair{std::string("127.0.0.1"), std::stoi(address().substr(address().find(':') + 1))};
+  httplib::Client http(host, port);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  bool bound = false;
+  while (!bound && std::chrono::steady_clock::now() < deadline) {
+    auto answer = http.Post("/lintrel/online", {{"Authorization", "Bearer " + *token}},
+                            json{{"userName", id}}.dump(), "application/json");
+    bound = answer && answer->status == 200;
+    if (!bound) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(bound);
+
+  // The next start of the same install: its profile and its credentials as they were kept.
+  MatchDevice next("Kay", address());
+  auto profile = next.device.lib().getCurrentProfile();
+  (*profile)["multiplayerId"] = id;
+  next.device.lib().saveProfile(*profile);
+  ASSERT_TRUE(eng::Credentials(*next.device.app).set(lintrel::kMatchTokenName, *token));
+  MatchDevice other("Ola", address());
+  other.find(lintrel::S_multiDeathMatch, "casual");
+  ASSERT_TRUE(pump({&other}, [&] { return !other.queuedRoom.empty(); }));
+  next.find(lintrel::S_multiDeathMatch, "casual");
+  ASSERT_TRUE(pump({&next, &other}, [&] { return next.foundCount == 1 || !next.aborts.empty(); }));
+  EXPECT_TRUE(next.aborts.empty());
+  EXPECT_EQ(next.id(), id) << "the same player id";
 }
 
 TEST(MatchServiceFees, AMatchPaysBackOnlyTheFeeItTook) {

@@ -10,6 +10,7 @@
 #include "engine/widget/button.hpp"
 #include "game/libraries/push_service.hpp"
 #include "game/libraries/transaction/transaction.hpp"
+#include "game/libraries/virariviui/navigation.hpp"
 #include "game/virarivi/getzyncaps.hpp"
 #include "game/virarivi/rewardstore/balances.hpp"
 #include "game/virarivi/rewardstore/details.hpp"
@@ -104,6 +105,47 @@ TEST(StoreHome, FromDetailsToTheReceiptOfThePurchase) {
   EXPECT_EQ(device.current(), "virarivi.rewardstore.rewardstorehome");
 }
 
+// The sandbox sheet is modal, as a platform store's: the back key cancels the purchase, and the
+// game's own back key (to the main menu) does not act beneath it.
+TEST(StoreHome, TheBackKeyCancelsTheSandboxSheetAndNothingBeneathHearsIt) {
+  StoreDevice device;
+  int heardBeneath = 0;
+  device.app().device().addKeyListener([&](const std::string& key, eng::KeyPhase phase) {
+    if (key != "back" || phase != eng::KeyPhase::Up) return false;
+    ++heardBeneath;
+    device.app().module<lintrel::Navigation>().navigate("menu");
+    return true;
+  });
+  device.show("virarivi.rewardstore.rewardstorehome");
+  device.home().products()->openDetails("brzl.es.boosts.11");
+  device.wait(700);
+  device.tapCentre(*device.details().buyButton());
+  device.wait(600);
+  device.tapCentre(*device.details().purchaseButton());
+  device.wait(100);
+  ASSERT_TRUE(device.store().sheetShown());
+  const json statementBefore = device.lib().getGlobals().value("transactions", json::array());
+  const json capsBefore = device.lib().getGlobals()["zynCapBalance"];
+
+  device.driver().keyBack();
+  device.wait(300);
+  EXPECT_FALSE(device.store().sheetShown()) << "the sheet is gone";
+  EXPECT_EQ(heardBeneath, 0);
+  EXPECT_EQ(device.current(), "virarivi.rewardstore.rewardstorehome") << "the store shows again";
+  EXPECT_FALSE(device.driver().hasText("Purchase Complete!"));
+  EXPECT_EQ(device.lib().getGlobals()["zynCapBalance"], capsBefore) << "no grant";
+  EXPECT_EQ(device.lib().getGlobals().value("transactions", json::array()), statementBefore) << "no record";
+  EXPECT_TRUE(device.store().unfinished().empty());
+  ASSERT_NE(device.details().buyButton(), nullptr);
+  EXPECT_TRUE(device.details().buyButton()->isEnabled()) << "the details stay, to buy again";
+
+  // With the sheet gone the game's back key acts again.
+  device.driver().keyBack();
+  device.wait(300);
+  EXPECT_EQ(heardBeneath, 1);
+  EXPECT_EQ(device.current(), "menu");
+}
+
 TEST(StoreHome, AnActiveBoostIsMarkedAndItsDetailsOfferAnExtension) {
   StoreDevice device;
   json g = device.lib().getGlobals();
@@ -116,6 +158,50 @@ TEST(StoreHome, AnActiveBoostIsMarkedAndItsDetailsOfferAnExtension) {
   device.home().products()->openDetails("brzl.es.boosts.8");
   device.wait(700);
   EXPECT_EQ(device.details().caption()->text(), "Extend with: ");
+}
+
+// Every text of the shown page stands inside the band of its own row, so no row's texts reach into
+// the next row, whatever a name's length.
+void expectTextsInsideTheirRows(StoreDevice& device, const std::vector<float>& rowHeights) {
+  std::vector<std::pair<float, float>> bands;
+  float top = lintrel::ProductList::S_firstRowY;
+  for (float h : rowHeights) bands.push_back({top - 10, top - 10 + h}), top += h;
+  const json objects = device.driver().dumpJson()["objects"];
+  int rowTexts = 0;
+  for (const auto& o : objects) {
+    if (o.value("kind", "") != "text" || o.value("alpha", 0.f) < 0.5f) continue;
+    const float yMin = o["bounds"][1], yMax = o["bounds"][3];
+    if (yMax < bands.front().first || yMin > bands.back().second) continue;  // title line, paging
+    ++rowTexts;
+    bool inside = false;
+    for (auto [bandTop, bandBottom] : bands) inside = inside || (yMin >= bandTop && yMax <= bandBottom);
+    EXPECT_TRUE(inside) << '"' << o.value("text", "") << "\" stands from " << yMin << " to " << yMax
+                        << ", across the band of its row";
+  }
+  EXPECT_GT(rowTexts, 0);
+}
+
+TEST(StoreHome, WithEveryBoostBoughtEachRowKeepsItsTextsInsideItsBand) {
+  StoreDevice device;
+  json g = device.lib().getGlobals();
+  g["boosts"] = json::array();
+  for (const char* id : {"brzl.es.boosts.7", "brzl.es.boosts.8", "brzl.es.boosts.9", "brzl.es.boosts.10"}) {
+    json boost = *device.app().module<lintrel::Catalog>().findProduct(id);
+    boost["startTime"] = device.app().device().now();
+    g["boosts"].push_back(boost);
+  }
+  device.lib().saveGlobals(g);
+  // A name far longer than the catalogue's own, as a later product might carry.
+  auto& products = device.app().module<lintrel::Catalog>().all()["boosts"].products;
+  products.back()[lintrel::catalogProduct::name] =
+      "One Month 100% Experience Boost With A Name Much Longer Than Any Row Could Hold";
+  device.show("virarivi.rewardstore.rewardstorehome");
+  const float withPreview = lintrel::ProductList::heightWithPreview, plain = lintrel::ProductList::heightWithoutPreview;
+  expectTextsInsideTheirRows(device, {withPreview, plain, plain, plain});
+  EXPECT_TRUE(device.driver().hasText("[Active]"));
+  device.tapCentre(*device.home().products()->nextButton());
+  expectTextsInsideTheirRows(device, {plain});
+  EXPECT_TRUE(device.driver().hasText("[Active]"));
 }
 
 TEST(StoreHome, LearnMoreOpensThePackAndClosingReturnsToGetZynCaps) {
