@@ -130,25 +130,30 @@ json spoiled(const json& doc, const json& bad, bool wholeLists) {
   return out;
 }
 
-TEST_F(DamagedDocumentsTest, EveryFieldOfEveryRecordHoldingEachKindOfBadValue) {
-  for (const char* name : {"globals.json", "profiles.json", "solohistory.json", "store-sandbox.json"})
-    for (bool wholeLists : {false, true})
-      for (const json& bad : badValues()) {
-        SCOPED_TRACE(std::string(name) + (wholeLists ? " fields" : " record fields") + " = " + bad.dump());
-        Documents docs;
-        docs.files[name] = spoiled(docs.files[name], bad, wholeLists);
-        plant(docs);
-        expectPlayedThrough(play(everyReader()));
-      }
+// One program run per case; a test per document keeps each within a checked build's test timeout.
+struct DamagedDocument : DamagedDocumentsTest, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedDocument, EveryFieldOfEveryRecordHoldingEachKindOfBadValue) {
+  const std::string name = GetParam();
+  for (bool wholeLists : {false, true})
+    for (const json& bad : badValues()) {
+      SCOPED_TRACE(name + (wholeLists ? " fields" : " record fields") + " = " + bad.dump());
+      Documents docs;
+      docs.files[name] = spoiled(docs.files[name], bad, wholeLists);
+      plant(docs);
+      expectPlayedThrough(play(everyReader()));
+    }
 }
 
-TEST_F(DamagedDocumentsTest, EachKnownBadValueAloneStillSellsTheCapsPack) {
-  struct Case {
-    const char* document;
-    json::json_pointer where;
-    json value;
-    bool storeAlert = false;  // the store home tells of it (a boost that has ended)
-  };
+struct KnownBadValue {
+  const char* document;
+  json::json_pointer where;
+  json value;
+  bool storeAlert = false;  // the store home tells of it (a boost that has ended)
+};
+
+// The bad values found by hand, each planted alone.
+std::vector<KnownBadValue> knownBadValues() {
   const long long now = 1767230000;  // the clock the runs start at
   json boost = {{"productId", "brzl.es.boosts.7"}, {"boosttype", "experience"}, {"boostvalue", 0.5},
                 {"startTime", now}, {"duration", 604800}, {"disabled", false}};
@@ -157,7 +162,7 @@ TEST_F(DamagedDocumentsTest, EachKnownBadValueAloneStillSellsTheCapsPack) {
     b[key] = std::move(v);
     return json::array({b});
   };
-  const std::vector<Case> cases = {
+  return {
       {"store-sandbox.json", json::json_pointer("/unfinished"), json::array({5})},
       {"store-sandbox.json", json::json_pointer("/unfinished"), json::array({nullptr})},
       {"store-sandbox.json", json::json_pointer("/unfinished"), json::array({{{"identifier", 5}}})},
@@ -183,7 +188,11 @@ TEST_F(DamagedDocumentsTest, EachKnownBadValueAloneStillSellsTheCapsPack) {
       {"solohistory.json", json::json_pointer("/Default/0/bonusTimeGained"), 1e300},
       {"solohistory.json", json::json_pointer("/Default/0/endTimestamp"), LLONG_MAX},
   };
-  for (const Case& c : cases) {
+}
+
+TEST_P(DamagedDocument, EachKnownBadValueAloneStillSellsTheCapsPack) {
+  for (const KnownBadValue& c : knownBadValues()) {
+    if (c.document != std::string(GetParam())) continue;
     SCOPED_TRACE(std::string(c.document) + c.where.to_string() + " = " + c.value.dump());
     Documents docs;
     docs.files[c.document][c.where] = c.value;
@@ -210,5 +219,12 @@ TEST_F(DamagedDocumentsTest, ALinkNestedSixtyThousandDeepOnAPhoneSizedStack) {
   auto r = play("wait 1500\nexpect-text The invitation code has expired, cannot join game.\n", link, "ulimit -s 1024");
   expectPlayedThrough(r);
 }
+
+INSTANTIATE_TEST_SUITE_P(, DamagedDocument,
+                         ::testing::Values("globals.json", "profiles.json", "solohistory.json", "store-sandbox.json"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find_first_of(".-"));
+                         });
 
 }  // namespace
