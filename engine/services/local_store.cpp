@@ -22,7 +22,6 @@ const char* transactionStateName(StoreTransaction::State state) {
   return "?";
 }
 
-
 LocalStore::LocalStore(App& app) : app_(app), owner_(app.newOwner()) {}
 
 LocalStore::~LocalStore() {

@@ -22,7 +22,6 @@ using namespace virariviprofile;
 
 namespace {
 constexpr const char* kDateFormat = "%m/%d/%Y %H:%M";
-
 }
 
 void showStoreUnavailable(eng::App& app) {
