@@ -9,5 +9,6 @@ seconds=${2:-600}
 scripts/setup.sh
 scripts/build-checked.sh "fuzz_$target"
 mkdir -p "build-checked/fuzz-corpus/$target" build-checked/fuzz-crashes
-exec "build-checked/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+max_len=$(awk -v t="$target" '$1 == t { print $2 }' tests/fuzz/input_limits.txt)
+exec "build-checked/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="${max_len:?no input limit for $target in tests/fuzz/input_limits.txt}" -rss_limit_mb=2048 \
   -artifact_prefix=build-checked/fuzz-crashes/ "build-checked/fuzz-corpus/$target" "tests/fuzz/corpus/$target"

@@ -8,6 +8,8 @@
 #include "engine/system/files.hpp"
 #include "engine/system/json_document.hpp"
 #include "engine/services/purchase_sheet_view.hpp"
+#include "engine/services/sandbox_ledger.hpp"
+#include "engine/system/record_fields.hpp"
 
 namespace eng {
 
@@ -19,19 +21,6 @@ const char* transactionStateName(StoreTransaction::State state) {
   }
   return "?";
 }
-
-namespace {
-nlohmann::json toJson(const StoreTransaction& t) {
-  return {{"identifier", t.identifier}, {"productIdentifier", t.productIdentifier}, {"receipt", t.receipt}};
-}
-StoreTransaction fromJson(const nlohmann::json& j) {
-  StoreTransaction t;
-  t.identifier = j.value("identifier", "");
-  t.productIdentifier = j.value("productIdentifier", "");
-  t.receipt = j.value("receipt", "");
-  return t;
-}
-}  // namespace
 
 LocalStore::LocalStore(App& app) : app_(app), owner_(app.newOwner()) {}
 
@@ -48,8 +37,13 @@ void LocalStore::offer(StoreProduct product) {
 void LocalStore::init(Listener listener) {
   listener_ = std::move(listener);
   active_ = true;
+  // Entries that mean nothing are dropped from the document now, so they are logged once and
+  // never told again.
+  bool dropped = false;
+  SandboxLedger ledger = readLedger(&dropped);
+  if (dropped) writeLedger(ledger);
   // Whatever was bought and never finished is told again, as a platform store does at start.
-  for (const StoreTransaction& t : unfinished())
+  for (const StoreTransaction& t : ledger.unfinished)
     app_.timers().performWithDelay(owner_, 0, [this, t] { tell(t); });
 }
 
@@ -115,18 +109,30 @@ void LocalStore::answer(bool confirmed) {
   if (t.state == StoreTransaction::State::Purchased && behaviour.duplicateEvents) tell(t);
 }
 
+SandboxLedger LocalStore::readLedger(bool* dropped) const {
+  auto doc = app_.module<JsonDocuments>().readObject(app_.files().documentPath(kLedgerFile));
+  const nlohmann::json record = doc ? std::move(*doc) : nlohmann::json::object();
+  FieldReader reader(record, kLedgerFile);
+  SandboxLedger ledger = SandboxLedger::from(reader);
+  app_.module<RecordLosses>().report(reader);
+  if (dropped) *dropped = !reader.losses().empty();
+  return ledger;
+}
+
+bool LocalStore::writeLedger(const SandboxLedger& ledger) {
+  return app_.module<JsonDocuments>().write(app_.files().documentPath(kLedgerFile), ledger.toJson());
+}
+
 StoreTransaction LocalStore::newPurchase(const std::string& productIdentifier) {
-  nlohmann::json ledger = app_.module<JsonDocuments>().read(app_.files().documentPath(kLedgerFile)).value_or(nlohmann::json::object());
-  if (!ledger.is_object()) ledger = nlohmann::json::object();
-  const long long serial = ledger.value("lastSerial", 0LL) + 1;
-  ledger["lastSerial"] = serial;
+  SandboxLedger ledger = readLedger();
+  const long long serial = ledger.nextSerial();
   StoreTransaction t;
   t.identifier = "sandbox-" + std::to_string(app_.device().now()) + "-" + std::to_string(serial);
   t.productIdentifier = productIdentifier;
   t.receipt = nlohmann::json{{"store", "sandbox"}, {"transaction", t.identifier}, {"product", productIdentifier},
                              {"purchaseTime", app_.device().now()}}.dump();
-  ledger["unfinished"].push_back(toJson(t));
-  app_.module<JsonDocuments>().write(app_.files().documentPath(kLedgerFile), ledger);
+  ledger.unfinished.push_back(t);
+  writeLedger(ledger);
   return t;
 }
 
@@ -137,23 +143,12 @@ void LocalStore::injectUnsolicited(const std::string& productIdentifier) {
 
 void LocalStore::finishTransaction(const StoreTransaction& transaction) {
   if (transaction.identifier.empty() || behaviour.dropFinishes) return;
-  const std::string path = app_.files().documentPath(kLedgerFile);
-  auto ledger = app_.module<JsonDocuments>().read(path);
-  if (!ledger || !ledger->contains("unfinished")) return;
-  auto& list = (*ledger)["unfinished"];
-  const auto before = list.size();
-  for (auto it = list.begin(); it != list.end();)
-    it = it->value("identifier", "") == transaction.identifier ? list.erase(it) : it + 1;
-  if (list.size() != before) app_.module<JsonDocuments>().write(path, *ledger);
+  SandboxLedger ledger = readLedger();
+  if (std::erase_if(ledger.unfinished, [&](auto& t) { return t.identifier == transaction.identifier; }) > 0)
+    writeLedger(ledger);
 }
 
-std::vector<StoreTransaction> LocalStore::unfinished() const {
-  std::vector<StoreTransaction> out;
-  auto ledger = app_.module<JsonDocuments>().read(app_.files().documentPath(kLedgerFile));
-  if (ledger && ledger->is_object() && (*ledger)["unfinished"].is_array())
-    for (const auto& j : (*ledger)["unfinished"]) out.push_back(fromJson(j));
-  return out;
-}
+std::vector<StoreTransaction> LocalStore::unfinished() const { return readLedger().unfinished; }
 
 void LocalStore::tell(const StoreTransaction& transaction) {
   Listener call = listener_;

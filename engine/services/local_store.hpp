@@ -11,6 +11,7 @@ namespace eng {
 
 class App;
 class PurchaseSheetView;
+struct SandboxLedger;
 
 // The sandbox store of this machine, in the shape of the platform stores. Real money never moves:
 // a purchase opens an in-engine sheet that says so, and the player confirms or cancels it. Product
@@ -56,6 +57,9 @@ class LocalStore : public Store {
   StoreTransaction newPurchase(const std::string& productIdentifier);
   void tell(const StoreTransaction& transaction);
   void keep(const StoreTransaction& transaction);
+  // The ledger document, typed; `dropped` tells whether reading it lost anything.
+  SandboxLedger readLedger(bool* dropped = nullptr) const;
+  bool writeLedger(const SandboxLedger& ledger);
 
   App& app_;
   Owner owner_;

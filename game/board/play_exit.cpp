@@ -19,7 +19,7 @@ ExitRoute takeExitRoute(SceneHandoffs& handoffs, const ExitScenes& scenes) {
 std::int64_t countQuickPlayGame(eng::App& app) {
   auto& lib = app.module<Virarivi>();
   nlohmann::json doc = lib.getGlobals();
-  std::int64_t games = wholeOr(doc, globals::quickPlayGames, 0) + 1;
+  std::int64_t games = eng::saturatingAdd(wholeOr(doc, globals::quickPlayGames, 0), 1);
   doc[globals::quickPlayGames] = games;
   lib.saveGlobals(doc);
   app.module<PushFacade>().pushService().setTag(tags::quickPlayGames, std::to_string(games));

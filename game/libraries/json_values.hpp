@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/system/record_fields.hpp"
+
 namespace lintrel {
 
 // Tolerant reads of a document's fields: a key that is absent, or holds a value of the wrong kind
@@ -50,6 +52,12 @@ inline bool isFalse(const nlohmann::json& doc, const char* key) {
   if (!doc.is_object()) return false;
   auto it = doc.find(key);
   return it != doc.end() && it->is_boolean() && !it->get<bool>();
+}
+
+// A balance (Zyn caps, reward points) after a change: never below 0 nor past the largest whole
+// number, however far the stored balance or the change stood.
+inline long long movedBalance(long long balance, long long change) {
+  return eng::clampWhole(eng::saturatingAdd(eng::clampWhole(balance, 0, LLONG_MAX), change), 0, LLONG_MAX);
 }
 
 // A number for a document: whole values are stored as whole numbers (150, not 150.0).

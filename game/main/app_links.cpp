@@ -1,5 +1,7 @@
 #include "game/main/app_links.hpp"
 
+#include <optional>
+
 #include "engine/core/app.hpp"
 #include "engine/system/device.hpp"
 #include "game/libraries/social/social.hpp"
@@ -21,12 +23,16 @@ std::string plainText(const QueryTable& q, const std::string& key) {
 }
 
 // The invitation link's key carries its scheme ("qdw2://invite"); a plain "invite" key counts too.
-std::string inviteCode(const QueryTable& q) {
+// Nothing when the link is no invitation; an empty code when it is one whose code cannot be read
+// (bracket groups after the key).
+std::optional<std::string> inviteCode(const QueryTable& q) {
+  std::optional<std::string> found;
   for (const char* key : {"invite", "qdw2://invite"}) {
     std::string code = plainText(q, key);
     if (!code.empty()) return code;
+    if (q.count(key) && q.at(key).isTable) found = "";
   }
-  return "";
+  return found;
 }
 
 // The first key carries the link's scheme and path: "fb123://authorize#access_token".
@@ -52,6 +58,10 @@ bool isSecretLinkKey(const std::string& key) {
 std::string redactLink(const std::string& link) { return hideQueryValues(link, isSecretLinkKey); }
 
 void handleAppLink(eng::App& app, const std::string& link) {
+  if (link.size() > kMaxQueryBytes) {
+    app.log().info("ignored a link of " + std::to_string(link.size()) + " bytes, longer than any link of the game");
+    return;
+  }
   app.log().debug("### event.url: " + redactLink(link));
   if (link.empty()) return;
   QueryTable query = parseQuery(link);
@@ -62,7 +72,7 @@ void handleAppLink(eng::App& app, const std::string& link) {
   std::string token = valueEndingWith(query, "access_token");
   std::string expiresIn = valueEndingWith(query, "expires_in");
   std::string state = valueEndingWith(query, "state");
-  std::string invite = inviteCode(query);
+  std::optional<std::string> invite = inviteCode(query);
   auto& vr = app.module<Virarivi>();
   auto& social = app.module<Social>();
 
@@ -85,10 +95,10 @@ void handleAppLink(eng::App& app, const std::string& link) {
     }
   }
 
-  if (!invite.empty()) {
+  if (invite) {
     // The code is the player's way into a room: it is not written to the log.
     app.log().debug("### invite code received");
-    social.useInviteCode(invite);
+    social.useInviteCode(*invite);
     return;
   }
   if (!answered) {

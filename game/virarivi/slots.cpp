@@ -26,7 +26,7 @@ namespace {
 constexpr float kReelsY = 330, kReelGap = 235, kPlateSize = 180;
 constexpr float kWinnerY = 505, kRewardsY = 585, kLegendTop = 650, kLegendRowGap = 44;
 constexpr float kRollY = 900, kBalanceY = 1050, kOddsY = 1112, kBackY = 1200;
-constexpr float kLabelRight = 420, kBalanceRight = 510, kLabelGap = 16;
+constexpr float kLabelRight = 420, kBalanceRight = 510, kLabelGap = 16, kBalanceMargin = 40;
 const eng::Color kWinnerYellow{255, 238, 0, 255}, kLink{120, 220, 255, 255};
 }  // namespace
 
@@ -102,9 +102,14 @@ void SlotsScene::addBalanceRow() {
   placeBalanceLabel();
 }
 
-// The balance stands right-aligned against its cap; the label moves left as the number grows.
+// The balance stands right-aligned against its cap; the label moves left as the number grows, and
+// a row wider than the screen's margin (a balance of many digits) is scaled down to fit it.
 void SlotsScene::placeBalanceLabel() {
-  balanceLabel_->x = std::min(kLabelRight, kBalanceRight - balance_->width() - kLabelGap);
+  const float row = balanceLabel_->width() + kLabelGap + balance_->width();
+  const float scale = std::min(1.0f, (kBalanceRight - kBalanceMargin) / row);
+  balanceLabel_->setScale(scale);
+  balance_->setScale(scale);
+  balanceLabel_->x = std::min(kLabelRight, kBalanceRight - (balance_->width() + kLabelGap) * scale);
 }
 
 void SlotsScene::addOddsLink() {

@@ -2,6 +2,7 @@
 // figures or, to a player who has neither watched the tutorial nor played, the first two rules.
 #include "game/virarivi/virariviplaytype.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -47,7 +48,7 @@ constexpr std::int64_t kBarDelayMs = 300, kBarGrowMs = 2000;
 
 // The profile panel; the Pro edition's stands 50 lower with its heading 20 farther above the box.
 constexpr float kBoxWidth = 600, kBoxHeight = 330, kBoxTop = 180, kHeadingGap = 35;
-constexpr float kRowLeft = 130, kRowRight = 670;
+constexpr float kRowLeft = 130, kRowRight = 670, kValueGap = 16;
 constexpr float kUnderBoxY = 560;
 // The large buttons: two rows of a wide and a narrow one, 14 apart, centred.
 constexpr float kWide = 463, kNarrow = 229, kTall = 196, kGap = 14, kLeft = (kW - kWide - kGap - kNarrow) / 2;
@@ -183,10 +184,11 @@ class CareerHomeScene : public eng::Scene {
     const char* labels[] = {"Games Played:", "Career Points:", "Zyn caps:", "Next Game Bonuses:"};
     for (int row = 0; row < 4; ++row) {
       const float y = top + 50 + 62.f * static_cast<float>(row);
-      text(*profilePanel_, labels[row], kRowLeft, y, 32, kRowLabel, eng::TextAlign::Left);
+      auto label = text(*profilePanel_, labels[row], kRowLeft, y, 32, kRowLabel, eng::TextAlign::Left);
       if (row == 3) break;
       const float right = row == 2 ? kRowRight - 60 : kRowRight;
       values_[row] = text(*profilePanel_, "0", right, y, 32, kTeal, eng::TextAlign::Right);
+      valueRoom_[row] = right - kRowLeft - label->width() - kValueGap;
       if (row == 2) icon(*profilePanel_, "zyncap", kRowRight - 25, y);
     }
     const char* bonusKeys[] = {"use_2xexp_small", "use_speedup_small", "use_powerup_small", "use_morph_small"};
@@ -288,6 +290,9 @@ class CareerHomeScene : public eng::Scene {
     values_[0]->setText(std::to_string(wholeOr(p, vp::gamesPlayed, 0)));
     values_[1]->setText(addCommas(wholeOr(p, vp::totalPoints, 0)));
     values_[2]->setText(std::to_string(lib.getZynCapsBalance()));
+    // A figure of many digits (a stored count near the end of its range) is scaled down to keep off
+    // its label.
+    for (int row = 0; row < 3; ++row) values_[row]->setScale(std::min(1.0f, valueRoom_[row] / values_[row]->width()));
     const bool lit[] = {wholeOr(g, globals::activeExpBonusGamesRemaining, 0) > 0, isTrue(g, globals::speedrunThisGame),
                         isTrue(g, globals::powerupThisGame), isTrue(g, globals::shuffleThisGame)};
     for (int i = 0; i < 4; ++i) bonusIcons_[i]->alpha = lit[i] ? 1.f : 0.1f;
@@ -309,6 +314,7 @@ class CareerHomeScene : public eng::Scene {
   std::shared_ptr<eng::Rect> fill_;
   std::shared_ptr<eng::Group> firstRun_, profilePanel_, zynCapButtons_, panelOffer_, promos_;
   std::shared_ptr<eng::Text> values_[3];
+  float valueRoom_[3] = {};  // the width a figure may take beside its label
   std::shared_ptr<eng::Image> bonusIcons_[4];
   std::shared_ptr<eng::Button> start_;
 };

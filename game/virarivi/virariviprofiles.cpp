@@ -23,15 +23,15 @@ namespace lintrel {
 
 namespace vp = virariviprofile;
 
-std::string activeBoostLine(const nlohmann::json& boost) {
-  const std::string kind = textOr(boost, "boosttype", "");
+std::string activeBoostLine(const BoostRecord& boost) {
+  const std::string& kind = boost.boosttype;
   if (kind != "points" && kind != "experience") return "";
-  const std::time_t expires = static_cast<std::time_t>(numberOr(boost, "startTime", 0) + numberOr(boost, "duration", 0));
+  const std::time_t expires = static_cast<std::time_t>(boost.endTime());
   std::tm local{};
-  localtime_r(&expires, &local);
+  if (!localtime_r(&expires, &local)) return "";
   char when[32];
   std::strftime(when, sizeof when, "%b %d %I:%M %p", &local);
-  return numberText(numberOr(boost, "boostvalue", 0) * 100) + (kind == "points" ? "% Reward Points, expires " : "% Experience, expires ") + when;
+  return numberText(boost.boostvalue * 100) + (kind == "points" ? "% Reward Points, expires " : "% Experience, expires ") + when;
 }
 
 namespace {
@@ -162,17 +162,15 @@ class ChooseProfileScene : public eng::Scene {
   }
 
   void showBoosts() {
-    const nlohmann::json g = app().module<Virarivi>().getGlobals();
+    auto& lib = app().module<Virarivi>();
     pointsLine_->visible = experienceLine_->visible = false;
-    auto boosts = g.find(globals::boosts);
-    if (boosts != g.end() && boosts->is_array())
-      for (const auto& boost : *boosts) {
-        const std::string line = activeBoostLine(boost);
-        if (line.empty()) continue;
-        auto& shown = textOr(boost, "boosttype", "") == "points" ? pointsLine_ : experienceLine_;
-        shown->setText(line);
-        shown->visible = true;
-      }
+    for (const BoostRecord& boost : lib.boosts(lib.getGlobals())) {
+      const std::string line = activeBoostLine(boost);
+      if (line.empty()) continue;
+      auto& shown = boost.boosttype == "points" ? pointsLine_ : experienceLine_;
+      shown->setText(line);
+      shown->visible = true;
+    }
     noBoosts_->visible = !pointsLine_->visible && !experienceLine_->visible;
   }
 

@@ -51,7 +51,7 @@ bool CareerGame::holdsStart(PlayScene& scene, const std::function<void()>& begin
     runControlsIntro();
     return true;
   }
-  const bool reminderOff = doc.value(globals::helperTooltipDisabled, false) == true;
+  const bool reminderOff = isTrue(doc, globals::helperTooltipDisabled);
   if (!reminderOff && smartAssist_ && wholeOr(profile_, virariviprofile::gamesPlayed, 0) % kReminderEvery == 0) {
     runReminder();
     return true;

@@ -24,7 +24,9 @@ int percentOf(long long experience, long long level) {
   return static_cast<int>(std::floor(static_cast<double>(experience) / need * 100 + 0.5));
 }
 
-void addTo(nlohmann::json& doc, const char* key, long long amount) { doc[key] = wholeOr(doc, key, 0) + amount; }
+void addTo(nlohmann::json& doc, const char* key, long long amount) {
+  doc[key] = eng::saturatingAdd(wholeOr(doc, key, 0), amount);
+}
 
 const char* titleOf(Outcome o) {
   switch (o) {

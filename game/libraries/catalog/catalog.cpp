@@ -99,8 +99,8 @@ void Catalog::loadProductIapData(eng::Store& store, const std::string& productId
 std::optional<std::string> Catalog::grant(nlohmann::json& g, const nlohmann::json& product) {
   const std::string type = product.value(cp::type, "");
   if (type == "points") {
-    g[globals::rewardPointBalance] =
-        numberValue(numberOr(g, globals::rewardPointBalance, 0) + product.value(cp::pointsvalue, 0.0));
+    g[globals::rewardPointBalance] = movedBalance(wholeOr(g, globals::rewardPointBalance, 0),
+                                                  eng::saturatingWhole(product.value(cp::pointsvalue, 0.0)));
     return std::nullopt;
   }
   if (type == "boosts") return grantBoost(g, product);
@@ -111,32 +111,35 @@ std::optional<std::string> Catalog::grant(nlohmann::json& g, const nlohmann::jso
 std::optional<std::string> Catalog::grantBoost(nlohmann::json& g, const nlohmann::json& product) {
   const std::string kind = product.value(br::boosttype, "");
   if (kind == "currency") {
-    app_.module<Virarivi>().addZynCapsTo(g, static_cast<long long>(product.value(br::boostvalue, 0.0)));
+    app_.module<Virarivi>().addZynCapsTo(g, eng::saturatingWhole(product.value(br::boostvalue, 0.0)));
     auto& sounds = app_.module<Sounds>();
     sounds.play(sounds.priorityChannel, sounds.zyncapEarnedSound);
     app_.log().debug("### sound zyncapEarnedSound");
     return std::nullopt;
   }
-  nlohmann::json& list = g[globals::boosts];
-  if (!list.is_array()) list = nlohmann::json::array();
-  const double value = product.value(br::boostvalue, 0.0);
+  auto& lib = app_.module<Virarivi>();
+  std::vector<BoostRecord> list = lib.boosts(g);
+  const BoostRecord bought = BoostRecord::bought(product, app_.device().now());
   const bool points = kind == "points";
-  nlohmann::json bought = product;
-  bought[br::startTime] = app_.device().now();
-  for (auto& entry : list) {
-    if (entry.value(br::boosttype, "") != kind) continue;
-    const double held = entry.value(br::boostvalue, 0.0);
-    if (value == held) {
-      entry[br::duration] = entry.value(br::duration, 0LL) + product.value(br::duration, 0LL);
-      return points ? boostMessages::rpAddedOn : boostMessages::expAddedOn;
-    }
-    if (value > held) {
+  std::optional<std::string> message;
+  bool taken = false;
+  for (BoostRecord& entry : list) {
+    if (entry.boosttype != kind) continue;
+    if (bought.boostvalue == entry.boostvalue) {
+      entry.duration = eng::saturatingAdd(entry.duration, bought.duration);
+      message = points ? boostMessages::rpAddedOn : boostMessages::expAddedOn;
+    } else if (bought.boostvalue > entry.boostvalue) {
       entry = bought;
-      return points ? boostMessages::rpReplaced : boostMessages::expReplaced;
+      message = points ? boostMessages::rpReplaced : boostMessages::expReplaced;
+    } else {
+      continue;
     }
+    taken = true;
+    break;
   }
-  list.push_back(bought);
-  return std::nullopt;
+  if (!taken) list.push_back(bought);
+  writeBoosts(g, list);
+  return message;
 }
 
 std::optional<std::string> Catalog::handleBoostPurchase(const PurchaseResult& result) {
@@ -156,12 +159,10 @@ void Catalog::handlePointsPurchase(const PurchaseResult& result) {
 
 bool Catalog::isOwned(const nlohmann::json& product) {
   if (product.value(cp::type, "") != "boosts") return false;
-  const nlohmann::json g = app_.module<Virarivi>().getGlobals();
-  auto it = g.find(globals::boosts);
-  if (it == g.end() || !it->is_array()) return false;
+  auto& lib = app_.module<Virarivi>();
   const std::string id = product.value(cp::productId, "");
-  for (const auto& entry : *it)
-    if (entry.is_object() && entry.value(cp::productId, "") == id) return true;
+  for (const BoostRecord& entry : lib.boosts(lib.getGlobals()))
+    if (entry.productId == id) return true;
   return false;
 }
 

@@ -74,7 +74,7 @@ void Slots::credit(const SlotPrize& won) {
     return;
   }
   nlohmann::json g = lib.getGlobals();
-  g[globals::activeExpBonusGamesRemaining] = wholeOr(g, globals::activeExpBonusGamesRemaining, 0) + won.expGames;
+  g[globals::activeExpBonusGamesRemaining] = eng::saturatingAdd(wholeOr(g, globals::activeExpBonusGamesRemaining, 0), won.expGames);
   app_.module<Analytics>().logEvent(won.event);
   lib.saveGlobals(g);
 }

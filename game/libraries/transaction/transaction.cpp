@@ -1,5 +1,7 @@
 #include "game/libraries/transaction/transaction.hpp"
 
+#include <algorithm>
+
 #include "engine/core/app.hpp"
 #include "engine/native/alerts.hpp"
 #include "engine/services/local_store.hpp"
@@ -15,18 +17,11 @@
 
 namespace lintrel {
 
-namespace tr = transactionRecord;
 namespace cp = catalogProduct;
 using namespace virariviprofile;
 
 namespace {
 constexpr const char* kDateFormat = "%m/%d/%Y %H:%M";
-
-void appendLine(nlohmann::json& g, const nlohmann::json& line) {
-  nlohmann::json& statement = g[globals::transactions];
-  if (!statement.is_array()) statement = nlohmann::json::array();
-  statement.push_back(line);
-}
 }
 
 void showStoreUnavailable(eng::App& app) {
@@ -75,19 +70,18 @@ void Transaction::purchaseWithIap(const nlohmann::json& product, Callback onComp
   store->purchase(data.value(cp::storeIdentifier, product.value(cp::productId, "")));
 }
 
-nlohmann::json Transaction::record(const nlohmann::json& product, const std::string& transactionId,
-                                   const nlohmann::json& amount) {
-  return {{tr::date, app_.device().formatNow(kDateFormat)},
-          {tr::productIdentifier, product.value(cp::productId, "")},
-          {tr::transactionIdentifier, transactionId},
-          {tr::amount, amount}};
+TransactionRecord Transaction::record(const nlohmann::json& product, const std::string& transactionId) {
+  TransactionRecord line;
+  line.date = app_.device().formatNow(kDateFormat);
+  line.productIdentifier = product.value(cp::productId, "");
+  line.transactionIdentifier = transactionId;
+  line.productName = product.value(cp::name, "");
+  return line;
 }
 
 bool Transaction::alreadyBooked(const nlohmann::json& g, const std::string& transactionId) const {
-  auto it = g.find(globals::transactions);
-  if (it == g.end() || !it->is_array()) return false;
-  for (const auto& line : *it)
-    if (line.is_object() && line.value(tr::transactionIdentifier, "") == transactionId) return true;
+  for (const TransactionRecord& line : app_.module<Virarivi>().statement(g))
+    if (line.transactionIdentifier == transactionId) return true;
   return false;
 }
 
@@ -124,12 +118,12 @@ void Transaction::bookPurchase(const eng::StoreTransaction& t) {
     store->finishTransaction(t);
     return;
   }
-  nlohmann::json line = record(*product, t.identifier, product->value(cp::iapCurrency, ""));
-  line[tr::iapUsed] = true;
-  line[tr::rewardPointsUsed] = false;
-  line[tr::productName] = product->value(cp::name, "");
-  appendLine(g, line);
-  PurchaseResult result{*product, iapType, resultCodes::iapPurchaseSuccessful, line};
+  TransactionRecord line = record(*product, t.identifier);
+  line.amountText = product->value(cp::iapCurrency, "");
+  line.iapUsed = true;
+  line.rewardPointsUsed = false;
+  appendStatementLine(g, line);
+  PurchaseResult result{*product, iapType, resultCodes::iapPurchaseSuccessful, line.toJson()};
   result.finalMessage = catalog.grant(g, *product);
   // The line and the grant go to disk in one write, before the store hears the purchase is done.
   if (!lib.saveGlobals(g)) {
@@ -144,7 +138,7 @@ void Transaction::bookPurchase(const eng::StoreTransaction& t) {
   }
   store->finishTransaction(t);
   app_.module<Analytics>().logEvent("IAP Purchase Complete");
-  app_.module<PushFacade>().pushService().reportPurchase(std::atof(line.value(tr::amount, "0").c_str()));
+  app_.module<PushFacade>().pushService().reportPurchase(std::atof(line.amountText->c_str()));
   const bool ours = purchaseProduct && purchaseProduct->value(cp::productId, "") == t.productIdentifier;
   if (ours) deliver(std::move(result));
   else app_.log().info("store: granted " + t.productIdentifier + " from a transaction no purchase here waited for");
@@ -161,26 +155,26 @@ void Transaction::purchaseWithRewardPoints(const nlohmann::json& product, Callba
   auto& lib = app_.module<Virarivi>();
   nlohmann::json g = lib.getGlobals();
   PurchaseResult result{product, rewardPointType};
-  const double balance = numberOr(g, globals::rewardPointBalance, 0);
-  const double price = product.value(cp::pointsnum, 0.0);
+  const long long balance = std::max(0LL, wholeOr(g, globals::rewardPointBalance, 0));
+  const long long price = std::max(0LL, eng::saturatingWhole(product.value(cp::pointsnum, 0.0)));
   if (balance < price) {
     result.resultCode = resultCodes::failureInsufficientFunds;
   } else {
-    const double after = balance - price;
-    g[globals::rewardPointBalance] = numberValue(after);
+    const long long after = balance - price;
+    g[globals::rewardPointBalance] = after;
     const std::string id = std::to_string(app_.device().now()) + "-" + product.value(cp::productId, "");
-    nlohmann::json line = record(product, id, numberValue(price));
-    line[tr::previousRewardPointBalance] = numberValue(balance);
-    line[tr::postRewardPointsBalance] = numberValue(after);
-    line[tr::iapUsed] = false;
-    line[tr::rewardPointsUsed] = true;
-    line[tr::productName] = product.value(cp::name, "");
-    appendLine(g, line);
+    TransactionRecord line = record(product, id);
+    line.amountPoints = static_cast<double>(price);
+    line.previousRewardPointBalance = static_cast<double>(balance);
+    line.postRewardPointsBalance = static_cast<double>(after);
+    line.iapUsed = false;
+    line.rewardPointsUsed = true;
+    appendStatementLine(g, line);
     // The payment, its line and the grant in one write.
     result.finalMessage = app_.module<Catalog>().grant(g, product);
     lib.saveGlobals(g);
-    result.transaction = line;
-    result.updatedBalance = static_cast<long long>(after);
+    result.transaction = line.toJson();
+    result.updatedBalance = after;
     result.resultCode = resultCodes::rewardPointsPurchaseSuccessful;
   }
   Callback call = onPurchaseComplete;

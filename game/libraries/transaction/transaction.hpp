@@ -6,6 +6,7 @@
 
 #include "engine/services/store.hpp"
 #include "game/libraries/transaction/purchase_result.hpp"
+#include "game/libraries/virarivi/transaction_record.hpp"
 
 namespace eng {
 class App;
@@ -49,7 +50,7 @@ class Transaction {
   Callback onPurchaseComplete, onPurchaseFinishedComplete;
 
  private:
-  nlohmann::json record(const nlohmann::json& product, const std::string& transactionId, const nlohmann::json& amount);
+  TransactionRecord record(const nlohmann::json& product, const std::string& transactionId);
   bool alreadyBooked(const nlohmann::json& globalsDoc, const std::string& transactionId) const;
   void bookPurchase(const eng::StoreTransaction& transaction);
   void deliver(PurchaseResult result);

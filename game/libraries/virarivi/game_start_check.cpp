@@ -11,7 +11,6 @@
 namespace lintrel {
 
 namespace vp = virariviprofile;
-namespace br = boostRecord;
 
 void Virarivi::gameStartCheck() {
   const long long now = app_.device().now();
@@ -22,7 +21,7 @@ void Virarivi::gameStartCheck() {
   if (isTrue(g, globals::multiplayerInProgress)) {
     if (ProfileRef profile = getCurrentProfile()) {
       nlohmann::json& p = *profile;
-      p[vp::multiplayerGamesLost] = wholeOr(p, vp::multiplayerGamesLost, 0) + 1;
+      p[vp::multiplayerGamesLost] = eng::saturatingAdd(wholeOr(p, vp::multiplayerGamesLost, 0), 1);
       double rating = numberOr(p, vp::eloRating, S_newPlayerRating);
       double opponent = numberOr(g, globals::multiplayerInProgressOppElo, rating);
       p[vp::eloRating] = std::max<long long>(0, Elo::Calculate(rating, opponent, 0, 1).first);
@@ -36,28 +35,22 @@ void Virarivi::gameStartCheck() {
     }
   }
 
-  nlohmann::json kept = nlohmann::json::array();
-  if (auto boosts = g.find(globals::boosts); boosts != g.end() && boosts->is_array()) {
-    for (auto boost : *boosts) {
-      if (!boost.is_object()) continue;
-      const double start = numberOr(boost, br::startTime, 0);
-      const double end = start + numberOr(boost, br::duration, 0);
-      if (now < start) {
-        // The device clock is set before the boost was bought.
-        boost[br::disabled] = true;
-        alert({vp::S_incorrectDateTime_Title, vp::S_incorrectDateTime_Message, {vp::S_incorrectDateTime_OK}});
-      } else if (now >= end) {
-        alert({vp::S_boostExpired_Title,
-               "Your active " + textOr(boost, br::boosttype, "") + " boost has now expired.",
-               {vp::S_boostExpired_OK}});
-        continue;
-      } else {
-        boost[br::disabled] = false;
-      }
-      kept.push_back(std::move(boost));
+  std::vector<BoostRecord> kept;
+  for (BoostRecord boost : boosts(g)) {
+    if (now < boost.startTime) {
+      // The device clock is set before the boost was bought.
+      boost.disabled = true;
+      alert({vp::S_incorrectDateTime_Title, vp::S_incorrectDateTime_Message, {vp::S_incorrectDateTime_OK}});
+    } else if (now >= boost.endTime()) {
+      alert({vp::S_boostExpired_Title, "Your active " + boost.boosttype + " boost has now expired.",
+             {vp::S_boostExpired_OK}});
+      continue;
+    } else {
+      boost.disabled = false;
     }
+    kept.push_back(std::move(boost));
   }
-  g[globals::boosts] = std::move(kept);
+  writeBoosts(g, kept);
   saveGlobals(g);
 }
 

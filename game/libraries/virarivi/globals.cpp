@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/app.hpp"
 #include "engine/system/credentials.hpp"
 #include "engine/system/json_document.hpp"
+#include "engine/system/record_fields.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel {
@@ -24,6 +28,20 @@ void Virarivi::moveTokenOutOf(nlohmann::json& document) {
   document.erase(globals::facebookAccessToken);
 }
 
+namespace {
+// A balance is a whole number from 0 up: one stored below 0 reads as 0, one of another kind as its
+// default (the loss is logged once).
+void keepBalancesInRange(eng::App& app, nlohmann::json& doc, long long startingZynCaps) {
+  eng::FieldReader reader(doc, File_globals);
+  for (const char* key : {globals::rewardPointBalance, globals::rpEarned, globals::zynCapBalance}) {
+    if (!doc.contains(key)) continue;
+    const long long fallback = std::string_view(key) == globals::zynCapBalance ? startingZynCaps : 0;
+    doc[key] = std::max(0LL, reader.whole(key, fallback));
+  }
+  app.module<eng::RecordLosses>().report(reader);
+}
+}  // namespace
+
 nlohmann::json Virarivi::getGlobals(const nlohmann::json&) {
   nlohmann::json doc = readJSONFile(File_globals);
   if (!doc.is_object()) doc = nlohmann::json::object();
@@ -45,6 +63,7 @@ nlohmann::json Virarivi::getGlobals(const nlohmann::json&) {
   }
   if (!doc.contains(globals::rewardPointBalance)) doc[globals::rewardPointBalance] = 0;
   if (!doc.contains(globals::rpEarned)) doc[globals::rpEarned] = 0;
+  keepBalancesInRange(app_, doc, settings_.startingZynCaps);
   if (!doc.contains(globals::edition)) doc[globals::edition] = settings_.S_basicEdition;
   return doc;
 }

@@ -3,29 +3,27 @@
 
 namespace lintrel {
 
-namespace tr = transactionRecord;
-
 void Virarivi::handleRPTransaction(double amount, const std::string& description, bool credit, bool earned) {
   nlohmann::json g = getGlobals();
-  const double before = numberOr(g, globals::rewardPointBalance, 0);
-  const double change = credit ? amount : -amount;
-  const double after = before + change;
-  g[globals::rewardPointBalance] = numberValue(after);
+  const long long points = eng::saturatingWhole(amount);
+  const long long change = credit ? points : eng::saturatingSub(0, points);
+  const long long before = std::max(0LL, wholeOr(g, globals::rewardPointBalance, 0));
+  const long long after = movedBalance(before, change);
+  g[globals::rewardPointBalance] = after;
   // rpEarned is the running total earned: an earned credit raises it, as the balance moves.
-  if (earned) g[globals::rpEarned] = numberValue(numberOr(g, globals::rpEarned, 0) + change);
+  if (earned) g[globals::rpEarned] = movedBalance(wholeOr(g, globals::rpEarned, 0), change);
 
-  nlohmann::json record = {{tr::date, nowDate()},
-                           {tr::productIdentifier, "n/a"},
-                           {tr::transactionIdentifier, "n/a"},
-                           {tr::amount, numberValue(amount)},
-                           {tr::previousRewardPointBalance, numberValue(before)},
-                           {tr::postRewardPointsBalance, numberValue(after)},
-                           {tr::iapUsed, false},
-                           {tr::rewardPointsUsed, true},
-                           {tr::productName, description}};
-  nlohmann::json& statement = g[globals::transactions];
-  if (!statement.is_array()) statement = nlohmann::json::array();
-  statement.push_back(std::move(record));
+  TransactionRecord line;
+  line.date = nowDate();
+  line.productIdentifier = "n/a";
+  line.transactionIdentifier = "n/a";
+  line.amountPoints = static_cast<double>(points);
+  line.previousRewardPointBalance = static_cast<double>(before);
+  line.postRewardPointsBalance = static_cast<double>(after);
+  line.iapUsed = false;
+  line.rewardPointsUsed = true;
+  line.productName = description;
+  appendStatementLine(g, line);
   soloPlay.qdwPossibleRefund = amount;
   // The balance and its statement line go to disk in one write: a crash never leaves one without
   // the other.

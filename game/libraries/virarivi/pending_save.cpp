@@ -57,7 +57,13 @@ bool Virarivi::finishPendingSave(const nlohmann::json& note) {
     bool present = history && std::find(history->begin(), history->end(), *game) != history->end();
     if (!present && !appendHistory(name, *game)) return false;
   }
-  const nlohmann::json& after = note.at(kAfter);
+  auto afterField = note.find(kAfter);
+  if (afterField == note.end() || !afterField->is_object()) {
+    // A damaged note holds no profile to book; the profile stays as it is.
+    app_.log().error("damaged document: globals.json " + std::string(globals::pendingProfileSave) + " holds no profile; dropped");
+    return true;
+  }
+  const nlohmann::json& after = *afterField;
   auto stored = storedProfile(name);
   if (stored == after) return true;
   if (stored != note.value(kBefore, nlohmann::json())) {

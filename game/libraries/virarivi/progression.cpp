@@ -1,6 +1,8 @@
+#include <climits>
 #include <cmath>
 
 #include "engine/core/app.hpp"
+#include "engine/system/record_fields.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/perks/perks.hpp"
 #include "game/libraries/push_service.hpp"
@@ -20,15 +22,19 @@ using vp::revisionValue;
 
 namespace {
 
-long long nearest(double x) { return static_cast<long long>(std::floor(x + 0.5)); }
+// Stored counts may stand anywhere in their range: every sum stops at its end.
+long long nearest(double x) { return eng::saturatingWhole(x); }
 
-void addTo(nlohmann::json& doc, const char* key, long long amount) { doc[key] = wholeOr(doc, key, 0) + amount; }
+void addTo(nlohmann::json& doc, const char* key, long long amount) {
+  doc[key] = eng::saturatingAdd(wholeOr(doc, key, 0), amount);
+}
 
 }  // namespace
 
 void Virarivi::levelUp(nlohmann::json& p, bool sendTag) {
   long long level = wholeOr(p, vp::level, 1);
-  long long threshold = (level + 1) * S_expLevelMultiplier;
+  long long threshold;
+  if (level == LLONG_MAX || __builtin_mul_overflow(level + 1, S_expLevelMultiplier, &threshold)) return;
   long long forLevel = wholeOr(p, vp::experienceForLevel, 0);
   if (forLevel < threshold) return;
   ++level;
@@ -69,7 +75,7 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   // Score: the record, profile highs and base experience take it before the score bonuses.
   const long long preliminary = wholeOr(game, vg::preliminaryScore, 0);
   long long bonusDrop = wholeOr(game, vg::bonusDropScore, 0);
-  const long long score = preliminary + bonusDrop;
+  const long long score = eng::saturatingAdd(preliminary, bonusDrop);
   if (score > wholeOr(p, vp::highestScore, 0)) p[vp::highestScore] = score;
   addTo(p, vp::totalPoints, score);
   p[vp::previousLevelExperience] = wholeOr(p, vp::experienceForLevel, 0);
@@ -87,7 +93,7 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   // Two-times games double the base experience after the revision bonus was taken on it.
   long long doubleGames = wholeOr(g, globals::activeExpBonusGamesRemaining, 0);
   if (doubleGames > 0) {
-    experience *= 2;
+    experience = eng::saturatingAdd(experience, experience);
     g[globals::activeExpBonusGamesRemaining] = doubleGames - 1;
   }
   if (perkOn(p, perks::bonusExperience)) bonusExperience += nearest((bonusExperience + experience) * 0.05);
@@ -107,17 +113,13 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   if (anyMatchGame && perkOn(p, perks::multiRewardPointBonus)) addBonus(nearest(rewardPoints * 0.15));
 
   long long boostExperience = 0, boostRewardPoints = 0;
-  if (auto boosts = g.find(globals::boosts); boosts != g.end() && boosts->is_array()) {
-    for (auto& boost : *boosts) {
-      if (!isFalse(boost, boostRecord::disabled)) continue;
-      const std::string kind = textOr(boost, boostRecord::boosttype, "");
-      const double value = numberOr(boost, boostRecord::boostvalue, 0);
-      if (kind == "experience") {
-        boostExperience = nearest((bonusExperience + experience) * value);
-      } else if (kind == "points") {
-        boostRewardPoints = nearest(rewardPoints * value);
-        rewardPoints += boostRewardPoints;
-      }
+  for (const BoostRecord& boost : boosts(g)) {
+    if (!boost.appliesToGames()) continue;
+    if (boost.boosttype == "experience") {
+      boostExperience = nearest((bonusExperience + experience) * boost.boostvalue);
+    } else if (boost.boosttype == "points") {
+      boostRewardPoints = nearest(rewardPoints * boost.boostvalue);
+      rewardPoints = eng::saturatingAdd(rewardPoints, boostRewardPoints);
     }
   }
 
@@ -129,10 +131,10 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   game[vg::bonusRewardPoints] = bonusRewardPoints;
   game[vg::boostRewardPoints] = boostRewardPoints;
 
-  addTo(g, globals::rewardPointBalance, rewardPoints);
+  g[globals::rewardPointBalance] = movedBalance(wholeOr(g, globals::rewardPointBalance, 0), rewardPoints);
   addTo(g, globals::rpEarned, rewardPoints);
 
-  const long long gained = experience + bonusExperience + boostExperience;
+  const long long gained = eng::saturatingAdd(eng::saturatingAdd(experience, bonusExperience), boostExperience);
   addTo(p, vp::cumulativeExperience, gained);
   addTo(p, vp::experienceForLevel, gained);
   const long long levelBefore = wholeOr(p, vp::level, 1);
@@ -158,7 +160,7 @@ void Virarivi::addExperience(nlohmann::json& profile, long long amount) {
 
 void Virarivi::addRewardPoints(long long amount) {
   nlohmann::json g = getGlobals();
-  addTo(g, globals::rewardPointBalance, amount);
+  g[globals::rewardPointBalance] = movedBalance(wholeOr(g, globals::rewardPointBalance, 0), amount);
   addTo(g, globals::rpEarned, amount);
   saveGlobals(g);
 }

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/libraries/virarivi/boost_record.hpp"
 #include "game/libraries/virarivi/build_settings.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virarivi/keys.hpp"
 #include "game/libraries/virarivi/runtime_slots.hpp"
 #include "game/libraries/virarivi/service_settings.hpp"
+#include "game/libraries/virarivi/transaction_record.hpp"
 #include "game/libraries/virariviprofile/badge_item.hpp"
 
 namespace eng {
@@ -46,6 +48,9 @@ class Virarivi {
   // --- the globals document (read afresh on every call, written whole) ---
   nlohmann::json getGlobals(const nlohmann::json& ignored = nullptr);
   bool saveGlobals(const nlohmann::json& document = nullptr);
+  // The typed lists of a globals document; what a damaged entry lost is logged once.
+  std::vector<BoostRecord> boosts(const nlohmann::json& globalsDoc);
+  std::vector<TransactionRecord> statement(const nlohmann::json& globalsDoc);
   // The social-network token, kept in the credentials store and never in the globals document.
   std::optional<std::string> facebookAccessToken();
   bool setFacebookAccessToken(const std::string& token);

@@ -1,4 +1,6 @@
 
+#include <algorithm>
+
 #include "engine/core/app.hpp"
 #include "engine/system/device.hpp"
 #include "game/libraries/json_values.hpp"
@@ -8,7 +10,7 @@
 namespace lintrel {
 
 long long Virarivi::zynCapsIn(const nlohmann::json& g) const {
-  return wholeOr(g, globals::zynCapBalance, settings_.startingZynCaps);
+  return std::max(0LL, wholeOr(g, globals::zynCapBalance, settings_.startingZynCaps));
 }
 
 void Virarivi::addZynCaps(long long amount) {
@@ -18,7 +20,7 @@ void Virarivi::addZynCaps(long long amount) {
 }
 
 void Virarivi::addZynCapsTo(nlohmann::json& g, long long amount) {
-  long long balance = zynCapsIn(g) + amount;
+  const long long balance = movedBalance(zynCapsIn(g), amount);
   g[globals::zynCapBalance] = balance;
   app_.module<PushFacade>().pushService().setTag(tags::zynCapBalance, std::to_string(balance));
 }
@@ -34,7 +36,7 @@ long long Virarivi::getZynCapsBalance() {
 
 void Virarivi::deductZynCaps(long long amount) {
   nlohmann::json g = getGlobals();
-  g[globals::zynCapBalance] = zynCapsIn(g) - amount;
+  g[globals::zynCapBalance] = movedBalance(zynCapsIn(g), eng::saturatingSub(0, amount));
   saveGlobals(g);
 }
 

@@ -117,6 +117,21 @@ std::string addCommas(double value) { return addCommas(numberText(value)); }
 std::string addCommas(long long value) { return addCommas(std::to_string(value)); }
 std::string addCommas(std::nullopt_t) { return ""; }
 
+QueryValue::~QueryValue() {
+  // The nested tables are moved onto a list and emptied one level at a time, so that no destructor
+  // below this one has anything left to take apart.
+  if (table.empty()) return;
+  std::vector<std::map<Key, QueryValue>> pending;
+  pending.emplace_back().swap(table);
+  while (!pending.empty()) {
+    std::map<Key, QueryValue> level;
+    level.swap(pending.back());
+    pending.pop_back();
+    for (auto& [key, value] : level)
+      if (!value.table.empty()) pending.emplace_back().swap(value.table);
+  }
+}
+
 const QueryValue* QueryValue::get(const std::string& key) const {
   if (!isTable) return nullptr;
   auto it = table.find(Key{key});
@@ -161,6 +176,7 @@ std::string hideQueryValues(const std::string& text, const std::function<bool(co
 
 QueryTable parseQuery(const std::string& text) {
   QueryTable result;
+  if (text.size() > kMaxQueryBytes) return result;
   for (const Entry& e : entries(text)) {
     std::string key = decode(e.key);
     // Bracket groups become sub-keys; the key itself ends at the first group.
@@ -177,6 +193,7 @@ QueryTable parseQuery(const std::string& text) {
       else subKeys.emplace_back(inner.empty() ? std::string() : decode(inner));
       i = close;
     }
+    if (subKeys.size() > kMaxQueryDepth) subKeys.resize(kMaxQueryDepth);  // the groups past the limit are left out
     std::string name = key.substr(0, firstGroup);
     if (auto eq = name.find('='); eq != std::string::npos) name = name.substr(0, eq);
     for (char& c : name)

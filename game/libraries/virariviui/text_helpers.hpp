@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -20,11 +21,25 @@ std::string numberText(double value);
 
 // The keys and values of a query text, as the link that opened the app carries them. Keys with
 // bracket groups ("a[b][]") build nested tables; a bracket group of digits is a number key.
+//
+// The text comes from outside (any web page can open the game's link scheme), so it is bounded: a
+// longer text reads as no keys at all, and of a key's bracket groups only the first kMaxQueryDepth
+// count. Nested tables are taken apart without recursion.
+inline constexpr std::size_t kMaxQueryBytes = 256 * 1024;
+inline constexpr std::size_t kMaxQueryDepth = 16;
+
 struct QueryValue {
   using Key = std::variant<long long, std::string>;
   bool isTable = false;
   std::string text;
   std::map<Key, QueryValue> table;
+
+  QueryValue() = default;
+  QueryValue(const QueryValue&) = default;
+  QueryValue(QueryValue&&) noexcept = default;
+  QueryValue& operator=(const QueryValue&) = default;
+  QueryValue& operator=(QueryValue&&) noexcept = default;
+  ~QueryValue();
 
   static QueryValue makeTable() {
     QueryValue v;

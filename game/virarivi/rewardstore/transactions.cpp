@@ -19,20 +19,15 @@
 
 namespace lintrel {
 
-namespace tr = transactionRecord;
-
 namespace {
 constexpr float kLabelX = 70, kValueX = 300, kHeadingY = 250;
 constexpr float kItemY = 360, kIdY = 470, kAmountY = 540, kPreviousY = 610, kDateY = 680;
 const char* kIconGap = "     ";  // room for the reward-point icon at the start of a value
 
-std::string text(const nlohmann::json& record, const char* key) {
-  auto it = record.find(key);
-  if (it == record.end() || it->is_null()) return "";
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number_integer() || (it->is_number() && it->get<double>() == static_cast<double>(it->get<long long>())))
-    return std::to_string(it->get<long long>());
-  return it->dump();
+// A reward-point line's amount as a plain number; a real-money line's price as stored.
+std::string amountText(const TransactionRecord& r) {
+  if (r.amountText) return *r.amountText;
+  return r.amountPoints ? numberText(*r.amountPoints) : "";
 }
 }  // namespace
 
@@ -91,11 +86,8 @@ eng::Text* TransactionsScene::value(const char* label) const {
 
 void TransactionsScene::willEnter(const eng::SceneParams&) {
   records_.clear();
-  const nlohmann::json g = app().module<Virarivi>().getGlobals();
-  auto it = g.find(globals::transactions);
-  if (it != g.end() && it->is_array())
-    for (const auto& r : *it)
-      if (r.is_object()) records_.push_back(r);
+  auto& lib = app().module<Virarivi>();
+  records_ = lib.statement(lib.getGlobals());
   std::reverse(records_.begin(), records_.end());
   showRecord(1);
 }
@@ -118,19 +110,18 @@ void TransactionsScene::showRecord(int k) {
     return;
   }
   position_ = std::clamp(k, 1, count);
-  const nlohmann::json& r = records_[static_cast<std::size_t>(position_ - 1)];
+  const TransactionRecord& r = records_[static_cast<std::size_t>(position_ - 1)];
   receipt_->alpha = 1;
-  item_->setText(text(r, tr::productName));
-  date_->setText(text(r, tr::date));
-  id_->setText(text(r, tr::transactionIdentifier));
-  if (r.value(tr::iapUsed, false)) {
-    const std::string amount = text(r, tr::amount);
+  item_->setText(r.productName);
+  date_->setText(r.date);
+  id_->setText(r.transactionIdentifier);
+  if (r.iapUsed) {
+    const std::string amount = amountText(r);
     amount_->setText(amount.empty() ? "n/a" : amount);
     previous_->setText("n/a");
   } else {
-    amount_->setText(kIconGap + text(r, tr::amount));
-    const std::string before = text(r, tr::previousRewardPointBalance);
-    previous_->setText(kIconGap + (before.empty() ? std::string() : addCommas(std::stod(before))));
+    amount_->setText(kIconGap + amountText(r));
+    previous_->setText(kIconGap + (r.previousRewardPointBalance ? addCommas(*r.previousRewardPointBalance) : std::string()));
     for (float y : {kAmountY, kPreviousY}) {
       auto icon = app().display().newImageRect(icons_.get(), app().module<Theme>()["reward_points"], 30, 30);
       icon->x = kValueX + 15, icon->y = y;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/scene.hpp"
+#include "game/libraries/virarivi/transaction_record.hpp"
 
 namespace eng {
 class App;
@@ -35,7 +36,7 @@ class TransactionsScene : public eng::Scene {
  private:
   std::shared_ptr<eng::Text> addLine(const char* label, float y, float bandHeight);
 
-  std::vector<nlohmann::json> records_;
+  std::vector<TransactionRecord> records_;
   int position_ = 1;
   std::shared_ptr<eng::Group> receipt_, icons_;
   std::shared_ptr<eng::Text> empty_, item_, id_, amount_, previous_, date_;

@@ -1,5 +1,7 @@
 #include "game/virarivi/virariviplaytype.hpp"
 
+#include <climits>
+
 #include "engine/native/alerts.hpp"
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
 #include "tests/game/career/career_device.hpp"
@@ -106,6 +108,29 @@ TEST(CareerHome, TheProfilePanelShowsTheFiguresAndTheBonusesWaiting) {
       if (auto* image = dynamic_cast<eng::Image*>(child.get()); image && image->path().find(key) != std::string::npos)
         alphas.push_back(image->alpha);
   EXPECT_EQ(alphas, (std::vector<float>{0.1f, 0.1f, 1.f, 0.1f})) << "two-times games at 0 leave their icon dim";
+}
+
+TEST(CareerHome, FiguresAtTheEndOfTheRangeStayOffTheirLabels) {
+  CareerDevice device;
+  device.changeGlobals([](json& g) {
+    g[globals::seenIntro] = true;
+    g[globals::playedIntro] = true;
+    g[globals::zynCapBalance] = LLONG_MAX;
+  });
+  device.changeProfile([](json& p) {
+    p[vp::totalPoints] = LLONG_MAX;
+    p[vp::gamesPlayed] = LLONG_MAX;
+  });
+  device.show(scenes::careerHome);
+  for (const char* label : {"Games Played:", "Career Points:", "Zyn caps:"}) {
+    SCOPED_TRACE(label);
+    eng::Text* words = device.shown(label);
+    eng::Text* figure = device.valueBeside(label);
+    ASSERT_NE(words, nullptr);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_LT(words->contentBounds().xMax, figure->contentBounds().xMin);
+  }
+  EXPECT_EQ(device.valueBeside("Zyn caps:")->text(), std::to_string(LLONG_MAX));
 }
 
 TEST(CareerHome, EachEditionHasItsFourButtonsAndEveryDoorLeadsOn) {

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/driver/driver.hpp"
+#include "engine/system/record_fields.hpp"
 #include "engine/widget/text_field.hpp"
 #include "game/libraries/virariviprofile/profile_names.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
@@ -51,12 +52,16 @@ TEST(ProfileNames, AreCutAndRefusedAsThePlayerSeesThem) {
 }
 
 TEST(ActiveBoosts, ReadAsTheirPercentAndLocalExpiry) {
-  EXPECT_EQ(lintrel::activeBoostLine({{"boosttype", "experience"}, {"boostvalue", 0.5}, {"startTime", 1767225600},
+  auto line = [](const nlohmann::json& stored) {
+    eng::FieldReader document(stored, "globals.json");
+    return lintrel::activeBoostLine(*lintrel::BoostRecord::from(stored, "globals.json boosts[0]", document));
+  };
+  EXPECT_EQ(line({{"boosttype", "experience"}, {"boostvalue", 0.5}, {"startTime", 1767225600},
                                       {"duration", 604800}}),
             "50% Experience, expires Jan 08 12:00 AM");
-  EXPECT_EQ(lintrel::activeBoostLine({{"boosttype", "points"}, {"boostvalue", 1}, {"startTime", 0}, {"duration", 3600}}),
+  EXPECT_EQ(line({{"boosttype", "points"}, {"boostvalue", 1}, {"startTime", 0}, {"duration", 3600}}),
             "100% Reward Points, expires Jan 01 01:00 AM");
-  EXPECT_EQ(lintrel::activeBoostLine({{"boosttype", "other"}, {"boostvalue", 1}}), "");
+  EXPECT_EQ(line({{"boosttype", "other"}, {"boostvalue", 1}}), "");
 }
 
 struct ProfilesRoad : ::testing::Test {

@@ -67,4 +67,36 @@ TEST(ParseQuery, ALinkKeepsItsSchemeInTheFirstKey) {
   EXPECT_EQ(text(t, "expires_in"), "3600");
 }
 
+TEST(ParseQuery, OutsideTextsAreBoundedInLengthAndNesting) {
+  auto groups = [](std::size_t n) {
+    std::string g;
+    for (std::size_t i = 0; i < n; ++i) g += "[]";
+    return g;
+  };
+  // Tables nest as deep as the limit; groups past it are left out, the value lands at the limit.
+  for (std::size_t depth : {lintrel::kMaxQueryDepth, lintrel::kMaxQueryDepth + 1, std::size_t{60000}}) {
+    SCOPED_TRACE(depth);
+    auto t = parseQuery("x" + groups(depth) + "=1");
+    const lintrel::QueryValue* node = &t["x"];
+    for (std::size_t i = 0; i < lintrel::kMaxQueryDepth && node; ++i) node = node->get(1);
+    ASSERT_NE(node, nullptr);
+    EXPECT_FALSE(node->isTable);
+    EXPECT_EQ(node->text, "1");
+  }
+  // Past the length limit nothing is read; at it, everything is.
+  std::string padded = "a=1&b=" + std::string(lintrel::kMaxQueryBytes - 6, 'x');
+  EXPECT_EQ(text(parseQuery(padded), "a"), "1");
+  EXPECT_TRUE(parseQuery(padded + "x").empty());
+}
+
+TEST(ParseQuery, DeepTablesAreTakenApartWithoutRecursion) {
+  // Built by hand far deeper than any parse makes them: destroying it must not use the stack per level.
+  auto root = lintrel::QueryValue::makeTable();
+  lintrel::QueryValue* node = &root;
+  for (int i = 0; i < 200000; ++i) node = &(node->table[1LL] = lintrel::QueryValue::makeTable());
+  node->table[1LL].text = "end";
+  lintrel::QueryValue moved = std::move(root);
+  EXPECT_EQ(moved.length(), 1);
+}
+
 }  // namespace

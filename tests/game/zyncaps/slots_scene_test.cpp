@@ -1,6 +1,8 @@
 // The slot machine's screen and its odds overlay, driven like a player would.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/widget/button.hpp"
 #include "engine/display/display_object.hpp"
 #include "tests/game/zyncaps/zyncaps_device.hpp"
@@ -52,6 +54,20 @@ TEST_F(SlotsScreen, AnEmptyPurseShowsZeroWithRollDimmedWhileOddsAndBackStillWork
   ASSERT_TRUE(device.tapText("Back"));
   device.wait(300);
   EXPECT_EQ(device.current(), "virarivi.usezyncaps");
+}
+
+TEST_F(SlotsScreen, ABalanceOfEveryLengthStaysOnScreenAndOffItsLabel) {
+  for (long long balance : {0LL, 1234567LL, LLONG_MAX}) {
+    SCOPED_TRACE(balance);
+    enter(balance);
+    eng::Text* label = testing_support::findText(screen().view(), "Balance:");
+    ASSERT_NE(label, nullptr);
+    const eng::Bounds words = label->contentBounds(), figure = screen().balanceText()->contentBounds();
+    EXPECT_EQ(screen().balanceText()->text(), std::to_string(balance));
+    EXPECT_GE(words.xMin, 0.f);
+    EXPECT_LT(words.xMax, figure.xMin) << "the label ends before the figure begins";
+    device.show("virarivi.usezyncaps");
+  }
 }
 
 TEST_F(SlotsScreen, ALosingRollFromTheLastCapLeavesNothingAndRollDisabled) {

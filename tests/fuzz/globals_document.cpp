@@ -1,0 +1,35 @@
+// globals.json as the game reads it: the balances, the boosts and the statement, through the start-up
+// check, a purchase's grant, a reward-point booking and the Zyn-cap operations. No balance may end
+// below 0, and what the game writes back must read again.
+#include <climits>
+
+#include "document_device.hpp"
+#include "game/libraries/catalog/catalog.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/transaction/purchase_result.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::DocumentDevice device("globals.json", data, size);
+  auto& lib = device.app().module<lintrel::Virarivi>();
+  auto& catalog = device.app().module<lintrel::Catalog>();
+  (void)lib.boosts(lib.getGlobals());
+  (void)lib.statement(lib.getGlobals());
+  lib.gameStartCheck();
+  for (const char* id : {"brzl.es.boosts.7", "brzl.es.boosts.9", "brzl.es.boosts.11"}) {
+    lintrel::PurchaseResult bought{*catalog.findProduct(id), lintrel::iapType};
+    (void)catalog.handleBoostPurchase(bought);
+    (void)catalog.isOwned(bought.product);
+  }
+  lib.addZynCaps(50);
+  lib.deductZynCaps(1);
+  lib.handleRPTransaction(100, "Ranked Buy In Game", false, false);
+  lib.handleRPTransaction(100, "Ranked Buy In Game Winnings (credit)", true, true);
+  const nlohmann::json g = lib.getGlobals();
+  if (lib.getZynCapsBalance() < 0) fuzz::fail("a negative Zyn-cap balance");
+  if (lintrel::wholeOr(g, "rewardPointBalance", 0) < 0) fuzz::fail("a negative reward-point balance");
+  for (const auto& boost : lib.boosts(g))
+    if (boost.duration < 0) fuzz::fail("a boost of negative length");
+  device.expectReadable();
+  return 0;
+}

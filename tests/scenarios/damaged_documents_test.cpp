@@ -1,0 +1,230 @@
+// Damaged stored documents through the real executable: a bad value planted in the documents the game
+// wrote, then every screen that reads them played, a purchase included. The game never aborts and
+// no balance goes below 0.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/run_program.hpp"
+#include "support/test_app.hpp"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::runProgram;
+using testing_support::writeFile;
+
+// The documents a player's folder holds after a career game and a store purchase, as the game wrote
+// them (they are also the fuzz targets' seeds).
+json written(const std::string& target, const std::string& file) {
+  std::ifstream in(std::string(LINTREL_SOURCE_DIR) + "/tests/fuzz/corpus/" + target + "/" + file);
+  return json::parse(in);
+}
+
+struct Documents {
+  std::map<std::string, json> files = {
+      {"globals.json", written("globals_document", "written_by_game.json")},
+      {"profiles.json", written("profiles_document", "written_by_game.json")},
+      {"solohistory.json", written("history_document", "written_by_game.json")},
+      {"store-sandbox.json", written("store_sandbox", "written_by_game.json")},
+  };
+};
+
+// The screens that read the documents, with a purchase of the 50-caps pack in the store. Only
+// commands that cannot fail, so that an alert a damaged value raises changes nothing but the taps;
+// `storeAlert` closes the one alert the store home is expected to raise.
+std::string everyReader(bool storeAlert = false) {
+  return std::string(
+             "wait 1000\n"
+             "goto virarivi.virariviplaytype\n"
+             "wait 600\n"
+             "goto virarivi.rewardstore.rewardstorehome\n"
+             "wait 800\n") +
+         (storeAlert ? "tap-text OK\nwait 300\n" : "") +
+         "tap 665 195\n"
+         "wait 800\n"
+         "tap 480 873\n"
+         "wait 700\n"
+         "tap 400 760\n"
+         "wait 300\n"
+         "tap 400 1090\n"
+         "wait 300\n"
+         "tap 400 720\n"
+         "wait 500\n"
+         "goto virarivi.rewardstore.transactions\n"
+         "wait 500\n"
+         "tap 700 860\n"
+         "wait 300\n"
+         "goto virarivi.gamehistory\n"
+         "wait 500\n"
+         "goto virarivi.virariviprofiles\n"
+         "wait 500\n"
+         "goto virarivi.virariviprofiledetail\n"
+         "wait 500\n"
+         "goto virarivi.slots\n"
+         "wait 500\n"
+         "goto virarivi.usezyncaps\n"
+         "wait 500\n"
+         "goto virarivi.virariviplaytype\n"
+         "wait 500\n";
+}
+
+struct DamagedDocumentsTest : ::testing::Test {
+  testing_support::TempDir dir;
+
+  void plant(const Documents& docs) {
+    std::filesystem::remove_all(dir.file("docs"));
+    std::filesystem::create_directories(dir.file("docs"));
+    for (auto& [name, doc] : docs.files) writeFile(dir.file("docs/" + name), doc.dump());
+  }
+  testing_support::ProgramResult play(const std::string& script, const std::string& link = "",
+                                      const std::string& before = "") {
+    writeFile(dir.file("script.txt"), script);
+    std::string command = std::string(LINTREL_BUILD_DIR) + "/lintrel --headless --documents " + dir.file("docs") +
+                          " --seed 7 --clock 1767230000 --script " + dir.file("script.txt") + " --out " +
+                          dir.file("out") + (link.empty() ? "" : " '" + link + "'");
+    return runProgram(before.empty() ? command : "sh -c \"" + before + "; exec " + command + "\"");
+  }
+  json document(const std::string& name) {
+    std::ifstream in(dir.file("docs/" + name));
+    return in ? json::parse(in, nullptr, false) : json();
+  }
+  // The run ended normally and left no balance below 0.
+  void expectPlayedThrough(const testing_support::ProgramResult& r) {
+    EXPECT_EQ(r.status, 0) << r.output.substr(0, 4000);
+    for (const char* sign : {"runtime error", "AddressSanitizer", "terminate called", "Aborted"})
+      EXPECT_EQ(r.output.find(sign), std::string::npos) << sign << "\n" << r.output.substr(0, 4000);
+    const json g = document("globals.json");
+    for (const char* balance : {"zynCapBalance", "rewardPointBalance"})
+      if (g.is_object() && g.contains(balance) && g[balance].is_number())
+        EXPECT_GE(g[balance].get<double>(), 0) << balance << " " << g[balance];
+  }
+  long long caps() {
+    const json g = document("globals.json");
+    return g.contains("zynCapBalance") && g["zynCapBalance"].is_number_integer() ? g["zynCapBalance"].get<long long>() : -1;
+  }
+};
+
+const std::vector<json>& badValues() {
+  static const std::vector<json> values = {"x", 5, nullptr, json::array({1}), json{{"a", 1}}, 1e300, -1, LLONG_MAX};
+  return values;
+}
+
+// Every field of every record in a document replaced by one value: the document's own fields, and
+// the fields of the records in its lists and maps (when `wholeLists`, the lists themselves instead).
+json spoiled(const json& doc, const json& bad, bool wholeLists) {
+  auto isRecordList = [](const json& v) { return v.is_array() && !v.empty() && v[0].is_object(); };
+  if (doc.is_array()) {
+    json out = json::array();
+    for (const json& e : doc) out.push_back(e.is_object() ? spoiled(e, bad, wholeLists) : bad);
+    return out;
+  }
+  json out = json::object();
+  for (auto& [key, value] : doc.items()) {
+    const bool nested = value.is_object() || isRecordList(value);
+    out[key] = nested && !wholeLists ? spoiled(value, bad, false) : bad;
+  }
+  return out;
+}
+
+// One program run per case; a test per document keeps each within a checked build's test timeout.
+struct DamagedDocument : DamagedDocumentsTest, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedDocument, EveryFieldOfEveryRecordHoldingEachKindOfBadValue) {
+  const std::string name = GetParam();
+  for (bool wholeLists : {false, true})
+    for (const json& bad : badValues()) {
+      SCOPED_TRACE(name + (wholeLists ? " fields" : " record fields") + " = " + bad.dump());
+      Documents docs;
+      docs.files[name] = spoiled(docs.files[name], bad, wholeLists);
+      plant(docs);
+      expectPlayedThrough(play(everyReader()));
+    }
+}
+
+struct KnownBadValue {
+  const char* document;
+  json::json_pointer where;
+  json value;
+  bool storeAlert = false;  // the store home tells of it (a boost that has ended)
+};
+
+// The bad values found by hand, each planted alone.
+std::vector<KnownBadValue> knownBadValues() {
+  const long long now = 1767230000;  // the clock the runs start at
+  json boost = {{"productId", "brzl.es.boosts.7"}, {"boosttype", "experience"}, {"boostvalue", 0.5},
+                {"startTime", now}, {"duration", 604800}, {"disabled", false}};
+  auto with = [&](const char* key, json v) {
+    json b = boost;
+    b[key] = std::move(v);
+    return json::array({b});
+  };
+  return {
+      {"store-sandbox.json", json::json_pointer("/unfinished"), json::array({5})},
+      {"store-sandbox.json", json::json_pointer("/unfinished"), json::array({nullptr})},
+      {"store-sandbox.json", json::json_pointer("/unfinished"), json::array({{{"identifier", 5}}})},
+      {"store-sandbox.json", json::json_pointer("/unfinished"), json::array({{{"productIdentifier", "brzl.es.boosts.11"}}})},
+      {"store-sandbox.json", json::json_pointer("/unfinished"), "x"},
+      {"store-sandbox.json", json::json_pointer("/lastSerial"), "x"},
+      {"store-sandbox.json", json::json_pointer("/lastSerial"), LLONG_MAX},
+      {"globals.json", json::json_pointer("/boosts"), json::array({5})},
+      {"globals.json", json::json_pointer("/boosts"), with("boostvalue", "x")},
+      {"globals.json", json::json_pointer("/boosts"), with("duration", "x"), true},
+      {"globals.json", json::json_pointer("/boosts"), with("duration", LLONG_MAX)},
+      {"globals.json", json::json_pointer("/transactions/0/iapUsed"), "yes"},
+      {"globals.json", json::json_pointer("/transactions/0/previousRewardPointBalance"), "abc"},
+      {"globals.json", json::json_pointer("/transactions/0/iapUsed"), false},
+      {"globals.json", json::json_pointer("/transactions/0/transactionIdentifier"), 5},
+      {"globals.json", json::json_pointer("/transactions/0/amount"), 1e300},
+      {"globals.json", json::json_pointer("/zynCapBalance"), LLONG_MAX},
+      {"globals.json", json::json_pointer("/zynCapBalance"), LLONG_MAX - 20},
+      {"globals.json", json::json_pointer("/quickPlayGames"), LLONG_MAX},
+      {"globals.json", json::json_pointer("/rewardPointBalance"), 1e300},
+      {"profiles.json", json::json_pointer("/0/level"), LLONG_MAX},
+      {"profiles.json", json::json_pointer("/0/experienceForLevel"), LLONG_MAX},
+      {"solohistory.json", json::json_pointer("/Default/0/bonusTimeGained"), 1e300},
+      {"solohistory.json", json::json_pointer("/Default/0/endTimestamp"), LLONG_MAX},
+  };
+}
+
+TEST_P(DamagedDocument, EachKnownBadValueAloneStillSellsTheCapsPack) {
+  for (const KnownBadValue& c : knownBadValues()) {
+    if (c.document != std::string(GetParam())) continue;
+    SCOPED_TRACE(std::string(c.document) + c.where.to_string() + " = " + c.value.dump());
+    Documents docs;
+    docs.files[c.document][c.where] = c.value;
+    plant(docs);
+    const long long before = caps();
+    auto r = play(everyReader(c.storeAlert));
+    expectPlayedThrough(r);
+    const long long bought = before > LLONG_MAX - 50 ? LLONG_MAX : before + 50;
+    EXPECT_EQ(caps(), bought) << "the pack sold once, and the balance did not wrap";
+    EXPECT_EQ(document("store-sandbox.json")["unfinished"], json::array()) << "the store finished its sale";
+    // The next start is clean: nothing is told again, nothing more is granted.
+    auto again = play("wait 1000\ngoto virarivi.rewardstore.rewardstorehome\nwait 800\n");
+    expectPlayedThrough(again);
+    EXPECT_EQ(caps(), bought);
+    EXPECT_EQ(again.output.find("damaged document: store-sandbox.json"), std::string::npos) << again.output;
+  }
+}
+
+TEST_F(DamagedDocumentsTest, ALinkNestedSixtyThousandDeepOnAPhoneSizedStack) {
+  plant(Documents{});
+  std::string link = "qdw2://invite";
+  for (int i = 0; i < 60000; ++i) link += "[]";
+  link += "=1";
+  auto r = play("wait 1500\nexpect-text The invitation code has expired, cannot join game.\n", link, "ulimit -s 1024");
+  expectPlayedThrough(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedDocument,
+                         ::testing::Values("globals.json", "profiles.json", "solohistory.json", "store-sandbox.json"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find_first_of(".-"));
+                         });
+
+}  // namespace
