@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -30,6 +31,8 @@
 #include "engine/driver/driver.hpp"
 #include "engine/input/touch_event.hpp"
 #include "engine/system/device.hpp"
+#include "game/libraries/virariviui/navigation.hpp"
+#include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/main/basic/edition.hpp"
 #include "game/main/startup.hpp"
 
@@ -235,8 +238,9 @@ void BM_WindowBoardClock(benchmark::State& state) {
 BENCHMARK(BM_WindowBoardClock)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From a tap on a door to the first frames of the screen behind it: the first frame presented
-// after the tap, and the first on which the new screen shows.
-void tapToFirstFrame(benchmark::State& state, const std::vector<const char*>& road, const char* door,
+// after the tap, and the first on which the new screen shows. A door that a fresh player cannot
+// see is opened as its button does, through the navigation.
+void tapToFirstFrame(benchmark::State& state, const std::vector<const char*>& road, const std::function<bool(eng::App&, eng::Driver&)>& openDoor,
                      const std::string& screen) {
   WindowGame game;
   if (!game.ok()) return state.SkipWithError("no window");
@@ -261,7 +265,7 @@ void tapToFirstFrame(benchmark::State& state, const std::vector<const char*>& ro
       if (shownMs < 0 && current && current->key() == screen && current->view().effectiveAlpha() > 0.001f)
         shownMs = sinceTap;
     };
-    if (!driver.run(std::string("tap-text ") + door)) return state.SkipWithError(driver.error().c_str());
+    if (!openDoor(*game.app, driver)) return state.SkipWithError(driver.error().c_str());
     auto until = Clock::now() + std::chrono::seconds(2);
     while (Clock::now() < until && shownMs < 0) {
       passStart = Clock::now();
@@ -277,14 +281,18 @@ void tapToFirstFrame(benchmark::State& state, const std::vector<const char*>& ro
 }
 
 void BM_WindowTapToStore(benchmark::State& state) {
-  tapToFirstFrame(state, {"wait 1000", "tap-text Play Career", "wait 800"}, "Store",
-                  "virarivi.rewardstore.rewardstorehome");
+  tapToFirstFrame(state, {"wait 1000", "tap-text Play Career", "wait 800"},
+                  [](eng::App&, eng::Driver& d) { return d.run("tap-text Store"); }, lintrel::scenes::rewardStoreHome);
 }
 BENCHMARK(BM_WindowTapToStore)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WindowTapToSlots(benchmark::State& state) {
-  tapToFirstFrame(state, {"wait 1000", "tap-text Play Career", "wait 800", "tap-text Use Caps", "wait 800"},
-                  "Roll For Rewards", "virarivi.slots");
+  tapToFirstFrame(state, {"wait 1000", "tap-text Play Career", "wait 800"},
+                  [](eng::App& app, eng::Driver&) {
+                    app.module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::slots));
+                    return true;
+                  },
+                  lintrel::scenes::slots);
 }
 BENCHMARK(BM_WindowTapToSlots)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <mutex>
 
 namespace eng {
 
@@ -32,11 +31,45 @@ DecodedPicture decodePicture(const std::string& file) {
   return {s, isOpaque(s)};
 }
 
-std::shared_future<DecodedPicture> decodeInBackground(const std::string& file) {
-  // The image libraries are loaded once, here, before any thread decodes with them.
-  static std::once_flag loaded;
-  std::call_once(loaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-  return std::async(std::launch::async, [file] { return decodePicture(file); }).share();
+PictureDecoder::PictureDecoder() {
+  // The image libraries are loaded here, before the thread decodes with them.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  thread_ = std::thread([this] { run(); });
+}
+
+PictureDecoder::~PictureDecoder() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+std::shared_future<DecodedPicture> PictureDecoder::decode(const std::string& file) {
+  std::packaged_task<DecodedPicture()> task([file] { return decodePicture(file); });
+  std::shared_future<DecodedPicture> result = task.get_future().share();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back(std::move(task));
+  }
+  wake_.notify_one();
+  return result;
+}
+
+void PictureDecoder::run() {
+  for (;;) {
+    std::packaged_task<DecodedPicture()> task;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      // What is still queued when the renderer goes is decoded all the same: its results are waited for.
+      if (queue_.empty()) return;
+      task = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    task();
+  }
 }
 
 }  // namespace eng

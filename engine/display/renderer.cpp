@@ -88,7 +88,8 @@ DecodedPicture Renderer::takeDecoded(const std::string& path) {
 void Renderer::prepare(const std::set<std::string>& paths) {
   for (const std::string& path : paths) {
     if (pictures_.count(path) || decoding_.count(path)) continue;
-    decoding_.emplace(path, Decoding{decodeInBackground(resolve_(path)), frames_});
+    if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
+    decoding_.emplace(path, Decoding{decoder_->decode(resolve_(path)), frames_});
   }
 }
 

@@ -131,6 +131,7 @@ class Renderer {
     std::uint64_t asked = 0;  // the frame count when it was asked for
   };
   std::map<std::string, Decoding> decoding_;
+  std::unique_ptr<PictureDecoder> decoder_;  // started when first needed
   std::set<SDL_Texture*> opaque_;
   std::map<std::string, SharedTexture> shared_;
   std::map<const DisplayObject*, Binding> bindings_;

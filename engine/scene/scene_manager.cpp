@@ -89,7 +89,7 @@ void SceneManager::destroyScene(const std::string& key) {
 
 void SceneManager::prepareView(const Group& view) {
   // Decoded while the transition starts, its pictures are ready when the screen first shows.
-  if (Renderer* r = app_.renderer()) r->prepare(picturePaths(view));
+  if (Renderer* r = app_.renderer()) r->prepare(shownPicturePaths(view));
 }
 
 void SceneManager::destroyAndRelease(std::unique_ptr<Scene> doomed) {

@@ -22,6 +22,11 @@ struct PictureScene : eng::Scene {
     app().display().newImageRect(&view(), kPiece, 128, 128)->setPosition(400, 640);
     if (hidden) app().display().newImageRect(&view(), hidden, 10, 10)->visible = false;
   }
+  // A screen that takes its pictures down as soon as it is on: they are asked for, never drawn.
+  void didEnter(const eng::SceneParams&) override {
+    if (bare) view().visible = false;
+  }
+  bool bare = false;
   std::string path;
   const char* hidden = nullptr;
 };
@@ -34,6 +39,11 @@ struct ScreenPicturesTest : ::testing::Test {
     ASSERT_NE(app.renderer(), nullptr);
     app.scenes().registerScene("pictures", [](eng::App& a) { return std::make_unique<PictureScene>(a, kBackground); });
     app.scenes().registerScene("plain", [](eng::App& a) { return std::make_unique<eng::Scene>(a); });
+    app.scenes().registerScene("bare", [](eng::App& a) {
+      auto s = std::make_unique<PictureScene>(a, kBackground);
+      s->bare = true;
+      return s;
+    });
     app.scenes().registerScene("hidden", [](eng::App& a) {
       auto s = std::make_unique<PictureScene>(a, "assets/themes/skyscrapers/backgrounds/earth1.jpg");
       s->hidden = "assets/themes/material/blankmenu_background.png";
@@ -74,15 +84,22 @@ TEST_F(ScreenPicturesTest, AnEnteredScreensPicturesAreDecodedAsItsTransitionStar
   fade.effect = "fade", fade.time = 400;
   app.scenes().gotoScene("hidden", fade);
   app.step();
-  // Three pictures, one of them never shown; none drawn yet: the old screen is fading out.
-  EXPECT_EQ(app.renderer()->picturesBeingPrepared(), 3u);
+  // Two of its three pictures show; none is drawn yet: the old screen is fading out.
+  EXPECT_EQ(app.renderer()->picturesBeingPrepared(), 2u);
   EXPECT_EQ(app.renderer()->cachedPictures(), 0u);
   for (int i = 0; i < 15; ++i) frame();
   EXPECT_EQ(app.renderer()->cachedPictures(), 2u);
-  EXPECT_EQ(app.renderer()->picturesBeingPrepared(), 1u);
-  // What the screen never drew is not kept for ever.
+  EXPECT_EQ(app.renderer()->picturesBeingPrepared(), 0u);
+}
+
+TEST_F(ScreenPicturesTest, PicturesPreparedButNeverDrawnAreNotKeptForEver) {
+  app.scenes().gotoScene("bare");
+  for (int i = 0; i < 15; ++i) frame();
+  EXPECT_EQ(app.renderer()->picturesBeingPrepared(), 2u);
+  EXPECT_EQ(app.renderer()->cachedPictures(), 0u);
   for (std::uint64_t i = 0; i <= eng::Renderer::kLargePictureFrames * 3 + 1; ++i) frame();
   EXPECT_EQ(app.renderer()->picturesBeingPrepared(), 0u);
+  EXPECT_EQ(app.renderer()->cachedPictures(), 0u);
 }
 
 }  // namespace
