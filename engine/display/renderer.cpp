@@ -43,6 +43,8 @@ Renderer::~Renderer() {
     if (pic.texture) SDL_DestroyTexture(pic.texture);
   for (auto& [k, t] : shared_)
     if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : prescaled_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
 SDL_Texture* Renderer::fromSurface(SDL_Surface* s) {
@@ -238,7 +240,7 @@ void Renderer::renderRounded(const DisplayObject& o, SharedTexture& out) {
 }
 
 void Renderer::drawQuad(const Affine& m, const Bounds& b, SDL_Texture* tex, Color c, float u0, float v0, float u1,
-                        float v1) {
+                        float v1, const std::string* picturePath) {
   // Axis-aligned and rotated quads go through the blitter, which the software renderer does far
   // faster than general geometry; only skewed or mirrored ones need triangles.
   DrawCall call;
@@ -266,6 +268,7 @@ void Renderer::drawQuad(const Affine& m, const Bounds& b, SDL_Texture* tex, Colo
       call.src = SDL_Rect{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                           static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
       call.angle = upright ? 0 : angle;
+      if (upright && picturePath) usePrescaled(call, *picturePath);
       return record(call);
     }
   }
@@ -276,6 +279,53 @@ void Renderer::drawQuad(const Affine& m, const Bounds& b, SDL_Texture* tex, Colo
   call.vertices = {SDL_Vertex{{p0.x, p0.y}, col, {u0, v0}}, SDL_Vertex{{p1.x, p1.y}, col, {u1, v0}},
                    SDL_Vertex{{p2.x, p2.y}, col, {u1, v1}}, SDL_Vertex{{p3.x, p3.y}, col, {u0, v1}}};
   record(call);
+}
+
+void Renderer::usePrescaled(DrawCall& call, const std::string& path) {
+  if (!prescale_) return;
+  const int pw = static_cast<int>(call.dst.w * scaleX_), ph = static_cast<int>(call.dst.h * scaleY_);
+  if (pw <= 0 || ph <= 0 || (pw == call.src.w && ph == call.src.h)) return;
+  if (static_cast<long long>(call.src.w) * call.src.h > kPrescaledPixels || static_cast<long long>(pw) * ph > kPrescaledPixels)
+    return;
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  if (SDL_GetTextureScaleMode(call.texture, &mode) != 0 || mode == SDL_ScaleModeNearest) return;
+  const std::string key = path + "|" + std::to_string(call.src.x) + "," + std::to_string(call.src.y) + "," +
+                          std::to_string(call.src.w) + "," + std::to_string(call.src.h) + "|" + std::to_string(pw) +
+                          "x" + std::to_string(ph);
+  auto [it, fresh] = prescaled_.try_emplace(key);
+  if (fresh) it->second.texture = prescaledTexture(call, path, pw, ph);
+  it->second.lastUsed = frames_;
+  if (!it->second.texture) return;
+  call.texture = it->second.texture;
+  call.textureSerial = serials_[call.texture];
+  call.src = SDL_Rect{0, 0, pw, ph};
+}
+
+// SDL's software renderer stretches a scaled picture into a picture of the output size and copies
+// that; this stretches it once, the same way, so that each frame only copies it.
+SDL_Texture* Renderer::prescaledTexture(const DrawCall& call, const std::string& path, int pw, int ph) {
+  Uint32 format = 0;
+  if (SDL_QueryTexture(call.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  DecodedPicture decoded = decodePicture(resolve_(path));
+  if (!decoded.surface) return nullptr;
+  SDL_Surface* source = SDL_ConvertSurfaceFormat(decoded.surface, format, 0);
+  SDL_FreeSurface(decoded.surface);
+  SDL_Surface* out = source ? SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, format) : nullptr;
+  SDL_Texture* t = nullptr;
+  SDL_Rect src = call.src;
+  if (out && SDL_SoftStretchLinear(source, &src, out, nullptr) == 0) {
+    t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, pw, ph);
+    if (t && SDL_UpdateTexture(t, nullptr, out->pixels, out->pitch) != 0) SDL_DestroyTexture(t), t = nullptr;
+  }
+  if (out) SDL_FreeSurface(out);
+  if (source) SDL_FreeSurface(source);
+  if (!t) return nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(call.texture, &blend);
+  SDL_SetTextureBlendMode(t, blend);
+  if (call.opaqueTexture) opaque_.insert(t);
+  serials_[t] = ++lastSerial_;
+  return t;
 }
 
 void Renderer::record(DrawCall& call) {
@@ -324,8 +374,9 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float al
       break;
     case ObjectKind::Image: {
       auto& img = static_cast<const Image&>(o);
-      if (SDL_Texture* t = picture(img.path())) drawQuad(m, box, t, {img.tint.r, img.tint.g, img.tint.b,
-                                                                      static_cast<Uint8>(img.tint.a * a)});
+      if (SDL_Texture* t = picture(img.path()))
+        drawQuad(m, box, t, {img.tint.r, img.tint.g, img.tint.b, static_cast<Uint8>(img.tint.a * a)}, 0, 0, 1, 1,
+                 &img.path());
       break;
     }
     case ObjectKind::Sprite: {
@@ -339,7 +390,8 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float al
       float v0 = static_cast<float>((f / cols) * sp.sheet().frameHeight) / th;
       float u1 = u0 + static_cast<float>(sp.sheet().frameWidth) / tw;
       float v1 = v0 + static_cast<float>(sp.sheet().frameHeight) / th;
-      drawQuad(m, box, t, {sp.tint.r, sp.tint.g, sp.tint.b, static_cast<Uint8>(sp.tint.a * a)}, u0, v0, u1, v1);
+      drawQuad(m, box, t, {sp.tint.r, sp.tint.g, sp.tint.b, static_cast<Uint8>(sp.tint.a * a)}, u0, v0, u1, v1,
+               &sp.path());
       break;
     }
     case ObjectKind::Text: {
@@ -398,6 +450,15 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float al
 }
 
 void Renderer::sweep(bool otherScales) {
+  for (auto it = prescaled_.begin(); it != prescaled_.end();) {
+    if (otherScales || frames_ - it->second.lastUsed > 60) {
+      if (it->second.texture) opaque_.erase(it->second.texture), serials_.erase(it->second.texture),
+          SDL_DestroyTexture(it->second.texture);
+      it = prescaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   std::erase_if(bindings_, [](auto& b) { return b.second.owner.expired(); });
   for (auto it = shared_.begin(); it != shared_.end();) {
     if (frames_ - it->second.lastUsed > 60 || (otherScales && it->second.scale != scale_)) {

@@ -37,6 +37,9 @@ class Renderer {
   // the boxes that changed over a kept layer of what did not. Without one every frame is drawn whole.
   void setTargetSurface(std::function<SDL_Surface*()> target) { target_ = std::move(target); }
   void setPartialRedraw(bool on) { partialRedraw_ = on; }
+  // Small pictures drawn scaled with a smooth filter are stretched once to their size on the output
+  // and copied from then on, pixel for pixel what stretching them every frame gives.
+  void setPrescale(bool on) { prescale_ = on; }
   // The next frame is drawn whole (the window lost what it showed).
   void invalidate() { cacheValid_ = false; }
   // Whether the last frame redrew only changed boxes, and those boxes in output pixels.
@@ -57,6 +60,7 @@ class Renderer {
   // Without a kept layer, a frame that changes more than this many tenths of the output is drawn whole.
   static constexpr long long kMostChangedTenths = 6;
   static constexpr std::size_t kMaxChangedRects = 12;
+  static constexpr long long kPrescaledPixels = 256 * 256;
   // Lets go at once of the large ones among these pictures (a purged screen's), unless something
   // under the stage root still shows them.
   void releasePictures(const std::set<std::string>& paths, const Group& stageRoot);
@@ -88,7 +92,9 @@ class Renderer {
   void drawObject(const DisplayObject& o, const Affine& parent, float alpha);
   // Records the SDL call that draws a quad; the frame's calls are made once all are known.
   void drawQuad(const Affine& m, const Bounds& box, SDL_Texture* tex, Color c, float u0 = 0, float v0 = 0,
-                float u1 = 1, float v1 = 1);
+                float u1 = 1, float v1 = 1, const std::string* picturePath = nullptr);
+  void usePrescaled(DrawCall& call, const std::string& path);
+  SDL_Texture* prescaledTexture(const DrawCall& call, const std::string& path, int pw, int ph);
   SDL_Texture* picture(const std::string& path, int* w = nullptr, int* h = nullptr);
   SharedTexture* objectTexture(const DisplayObject& o);
   std::string textureKey(const DisplayObject& o) const;
@@ -143,6 +149,12 @@ class Renderer {
   std::vector<DrawCall> calls_, previous_;
   std::function<SDL_Surface*()> target_;
   bool partialRedraw_ = true;
+  bool prescale_ = true;
+  struct Prescaled {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastUsed = 0;
+  };
+  std::map<std::string, Prescaled> prescaled_;
   SDL_Surface* cache_ = nullptr;  // the layer: the first cachedCalls_ calls of a frame, drawn
   std::size_t cachedCalls_ = 0;
   bool cacheValid_ = false;

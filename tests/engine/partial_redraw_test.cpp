@@ -1,6 +1,7 @@
-// A frame that redraws only the boxes that changed over the kept layer shows, pixel for pixel, what
-// drawing the whole stage shows: at the content's own size, scaled down as in a small window,
-// scaled up, and letter-boxed.
+// A frame that redraws only the boxes that changed over the kept layer, with small scaled pictures
+// stretched once, shows pixel for pixel what drawing the whole stage and stretching every picture
+// as it is drawn shows: at the content's own size, scaled down as in a small window, scaled up, and
+// letter-boxed.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -66,6 +67,10 @@ TEST_F(PartialRedrawTest, EveryChangedFrameEqualsTheWholeFrameAtEverySize) {
       {"a column falls", [&](int f) { for (int r = 0; r < 5; ++r) pieces[r * 5 + 2]->y += 4.7f; }},
       {"a piece spins away", [&](int f) { pieces[12]->rotation += 17, pieces[12]->setScale(1 - 0.08f * static_cast<float>(f)); }},
       {"a piece fades", [&](int f) { pieces[3]->alpha = 1 - 0.2f * static_cast<float>(f); }},
+      {"a piece is tinted", [&](int f) { pieces[4]->setFillColor({255, static_cast<std::uint8_t>(60 * f), 90, 200}); }},
+      {"a piece falls in from above the screen", [&](int f) { pieces[0]->y = -380.0f + 61.3f * static_cast<float>(f); }},
+      {"a piece slides out on the right", [&](int f) { pieces[14]->x = 600.0f + 37.7f * static_cast<float>(f); }},
+      {"a piece grows", [&](int f) { pieces[18]->setScale(1 + 0.13f * static_cast<float>(f)); }},
       {"the score counts", [&](int f) { score->setText("Score " + std::to_string(1000 * f)); }},
       {"the clock bar shrinks", [&](int f) { clockBar->setWidth(600 - 7.5f * static_cast<float>(f)); }},
       {"the plate changes", [&](int f) { plate->setFillColor({20, 30, static_cast<std::uint8_t>(60 + 20 * f), 200}); }},

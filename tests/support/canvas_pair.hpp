@@ -1,6 +1,7 @@
 #pragma once
-// Two software canvases of one size drawing the same stage: one redraws only what changed between
-// frames, the other draws every frame whole. They must agree pixel for pixel.
+// Two software canvases of one size drawing the same stage: one as the game draws (only what changed
+// between frames, small scaled pictures stretched once), the other the plain way (every frame whole,
+// every scaled picture stretched as it is drawn). They must agree pixel for pixel.
 #include <SDL.h>
 
 #include <cstring>
@@ -33,6 +34,7 @@ class CanvasPair {
   CanvasPair(eng::App& app, int width, int height)
       : width_(width), height_(height), partial_(make(app)), whole_(make(app)) {
     whole_->renderer().setPartialRedraw(false);
+    whole_->renderer().setPrescale(false);
   }
   bool ok() const { return partial_->ok() && whole_->ok(); }
   // Draws the stage on both; the first row where they differ, or -1.
