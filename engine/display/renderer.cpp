@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -473,22 +476,34 @@ void Renderer::sweep(bool otherScales) {
 }
 
 void Renderer::releaseIdlePictures() {
+  bool released = false;
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     Picture& pic = it->second;
-    if (pic.texture && pic.bytes >= kLargePictureBytes && frames_ - pic.lastDrawn > kLargePictureFrames) it = releasePicture(it);
-    else ++it;
+    if (pic.texture && pic.bytes >= kLargePictureBytes && frames_ - pic.lastDrawn > kLargePictureFrames)
+      it = releasePicture(it), released = true;
+    else
+      ++it;
   }
+  if (released) returnFreedMemory();
+}
+
+void Renderer::returnFreedMemory() {
+  // The allocator keeps freed pictures' memory for later ones unless told to give it back.
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void Renderer::releasePictures(const std::set<std::string>& paths, const Group& stageRoot) {
   std::set<std::string> shown;
-  bool walked = false;
+  bool walked = false, released = false;
   for (const std::string& path : paths) {
     auto it = pictures_.find(path);
-    if (it == pictures_.end() || !it->second.texture || it->second.bytes < kLargePictureBytes) continue;
+    if (it == pictures_.end() || !it->second.texture || it->second.bytes < kPurgedPictureBytes) continue;
     if (!walked) shown = picturePaths(stageRoot), walked = true;
-    if (!shown.count(path)) releasePicture(it);
+    if (!shown.count(path)) releasePicture(it), released = true;
   }
+  if (released) returnFreedMemory();
 }
 
 std::map<std::string, Renderer::Picture>::iterator Renderer::releasePicture(std::map<std::string, Picture>::iterator it) {

@@ -56,13 +56,14 @@ class Renderer {
 
   // Pictures at least this large (bytes of pixels) are let go after this many frames not drawn.
   static constexpr std::size_t kLargePictureBytes = 1u << 20;
+  static constexpr std::size_t kPurgedPictureBytes = 1u << 17;
   static constexpr std::uint64_t kLargePictureFrames = 30;
   // Without a kept layer, a frame that changes more than this many tenths of the output is drawn whole.
   static constexpr long long kMostChangedTenths = 6;
   static constexpr std::size_t kMaxChangedRects = 12;
   static constexpr long long kPrescaledPixels = 256 * 256;
-  // Lets go at once of the large ones among these pictures (a purged screen's), unless something
-  // under the stage root still shows them.
+  // Lets go at once of these pictures (a purged screen's), but for icons and unless something under
+  // the stage root still shows them.
   void releasePictures(const std::set<std::string>& paths, const Group& stageRoot);
   // Starts decoding these pictures on other threads (a screen being entered), so that the frame
   // that first draws them does not decode them.
@@ -122,6 +123,7 @@ class Renderer {
   };
   void sweep(bool otherScales = false);
   void releaseIdlePictures();
+  static void returnFreedMemory();
   DecodedPicture takeDecoded(const std::string& path);
   void dropUnusedDecodes();
   std::map<std::string, Picture>::iterator releasePicture(std::map<std::string, Picture>::iterator it);

@@ -1,4 +1,4 @@
-// The pictures of screens: a purged screen's large pictures are let go at once, not after the idle
+// The pictures of screens: a purged screen's pictures (all but small ones) are let go at once, not after the idle
 // frames, unless something on the stage still shows them; a screen being entered has its pictures
 // decoded while its transition starts.
 #include <gtest/gtest.h>
