@@ -65,7 +65,7 @@ class Renderer {
   // Lets go at once of these pictures (a purged screen's), but for icons and unless something under
   // the stage root still shows them.
   void releasePictures(const std::set<std::string>& paths, const Group& stageRoot);
-  // Starts decoding these pictures on other threads (a screen being entered), so that the frame
+  // Starts decoding these pictures on another thread (a screen being entered), so that the frame
   // that first draws them does not decode them.
   void prepare(const std::set<std::string>& paths);
   std::size_t picturesBeingPrepared() const { return decoding_.size(); }

@@ -97,6 +97,10 @@ void SceneManager::destroyAndRelease(std::unique_ptr<Scene> doomed) {
   std::set<std::string> paths = picturePaths(doomed->view());
   doomed->destroy();
   doomed.reset();
+  releasePictures(paths);
+}
+
+void SceneManager::releasePictures(const std::set<std::string>& paths) {
   if (Renderer* r = app_.renderer()) r->releasePictures(paths, app_.stage().root());
 }
 
@@ -275,8 +279,11 @@ void SceneManager::performHideOverlay(const std::string& effect, std::int64_t ti
   auto finish = [this, parent, key = leaving->key()](std::unique_ptr<Scene> s) {
     s->view().removeSelf();
     s->didExit();
-    destroyAndRelease(std::move(s));
+    std::set<std::string> paths = picturePaths(s->view());
+    s->destroy();
     if (parent && parent == current_) parent->overlayEnded(key);
+    s.reset();
+    releasePictures(paths);
   };
   if (time > 0 && !effect.empty() && effect != "none") {
     Tween out;

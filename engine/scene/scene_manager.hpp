@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/owner.hpp"
@@ -72,6 +73,7 @@ class SceneManager {
   void destroyScene(const std::string& key);
   // Destroys a scene and lets go of the large pictures only it showed.
   void destroyAndRelease(std::unique_ptr<Scene> doomed);
+  void releasePictures(const std::set<std::string>& paths);
   void prepareView(const Group& view);
   Scene* build(const std::string& key, const SceneParams& params);
 
