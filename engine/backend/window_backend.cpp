@@ -97,6 +97,11 @@ class WindowBackend : public Backend {
     SDL_RenderSetLogicalSize(sdl_, static_cast<int>(Display::kContentWidth), static_cast<int>(Display::kContentHeight));
     renderer_ = std::make_unique<Renderer>(sdl_, app.display().fonts(), app.log(),
                                            [&app](const std::string& p) { return app.assetPath(p); });
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The software renderer draws into the window's own surface; a frame then redraws only what
+    // changed, and only that goes to the screen.
+    if (software_) renderer_->setTargetSurface([w = window_] { return SDL_GetWindowSurface(w); });
     requestRedraw();
   }
   ~WindowBackend() override {
@@ -108,7 +113,15 @@ class WindowBackend : public Backend {
   bool ok() const { return renderer_ != nullptr; }
   bool isWindow() const override { return true; }
   Renderer& renderer() override { return *renderer_; }
-  void present() override { SDL_RenderPresent(sdl_); }
+  void present() override {
+    const auto& boxes = renderer_->changedPixels();
+    if (software_ && renderer_->lastFramePartial()) {
+      SDL_RenderFlush(sdl_);
+      if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
+      return;
+    }
+    SDL_RenderPresent(sdl_);
+  }
   void waitEvents(int ms) override { SDL_WaitEventTimeout(nullptr, ms); }
 
   int refreshRate() const override {
@@ -172,11 +185,13 @@ class WindowBackend : public Backend {
         break;
       case SDL_WINDOWEVENT_RESTORED:
         if (suspended_) suspended_ = false, app.device().raise(AppEvent::Resume);
+        if (renderer_) renderer_->invalidate();
         requestRedraw();
         break;
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_SHOWN:
+        if (renderer_) renderer_->invalidate();
         requestRedraw();
         break;
       default: break;
@@ -229,6 +244,7 @@ class WindowBackend : public Backend {
   bool videoReady_ = false;
   bool down_ = false;
   bool suspended_ = false;
+  bool software_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;

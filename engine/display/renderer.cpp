@@ -3,12 +3,19 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/display/damage.hpp"
+#include "engine/display/display.hpp"
 #include "engine/display/font_book.hpp"
+#include "engine/display/picture_decoder.hpp"
+#include "engine/display/picture_paths.hpp"
 
 namespace eng {
 
@@ -25,40 +32,28 @@ float roundedDistance(float px, float py, float hw, float hh, float r) {
 }
 }  // namespace
 
-namespace {
-bool isOpaque(SDL_Surface* s) {
-  if (!s) return false;
-  if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return false;
-  bool opaque = true;
-  for (int y = 0; y < rgba->h && opaque; ++y) {
-    const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x)
-      if (row[x * 4 + 3] != 255) {
-        opaque = false;
-        break;
-      }
-  }
-  SDL_FreeSurface(rgba);
-  return opaque;
-}
-}  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontBook& fonts, Log& log, PathResolver resolve)
     : renderer_(renderer), fonts_(fonts), log_(log), resolve_(std::move(resolve)) {}
 
 Renderer::~Renderer() {
+  if (cache_) SDL_FreeSurface(cache_);
+  for (auto& [p, d] : decoding_) {
+    DecodedPicture decoded = d.result.get();
+    if (decoded.surface) SDL_FreeSurface(decoded.surface);
+  }
   for (auto& [p, pic] : pictures_)
     if (pic.texture) SDL_DestroyTexture(pic.texture);
   for (auto& [k, t] : shared_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : prescaled_)
     if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
 SDL_Texture* Renderer::fromSurface(SDL_Surface* s) {
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND), serials_[t] = ++lastSerial_;
   return t;
 }
 
@@ -66,14 +61,15 @@ SDL_Texture* Renderer::picture(const std::string& path, int* w, int* h) {
   auto it = pictures_.find(path);
   if (it == pictures_.end()) {
     Picture pic;
-    SDL_Surface* s = IMG_Load(resolve_(path).c_str());
+    DecodedPicture decoded = takeDecoded(path);
+    SDL_Surface* s = decoded.surface;
     if (!s && !missing_[path]) {
       log_.error("cannot draw missing picture " + path);
       missing_[path] = true;
     }
     pic.texture = fromSurface(s);
     // Opaque pictures (backgrounds) are copied without blending, which is much cheaper.
-    if (pic.texture && isOpaque(s)) {
+    if (pic.texture && decoded.opaque) {
       opaque_.insert(pic.texture);
       SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
     }
@@ -84,6 +80,35 @@ SDL_Texture* Renderer::picture(const std::string& path, int* w, int* h) {
   SDL_Texture* tex = it->second.texture;
   if (tex && (w || h)) SDL_QueryTexture(tex, nullptr, nullptr, w, h);
   return tex;
+}
+
+DecodedPicture Renderer::takeDecoded(const std::string& path) {
+  auto pending = decoding_.find(path);
+  if (pending == decoding_.end()) return decodePicture(resolve_(path));
+  DecodedPicture decoded = pending->second.result.get();  // waits for it, if it is not done yet
+  decoding_.erase(pending);
+  return decoded;
+}
+
+void Renderer::prepare(const std::set<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (pictures_.count(path) || decoding_.count(path)) continue;
+    if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
+    decoding_.emplace(path, Decoding{decoder_->decode(resolve_(path)), frames_});
+  }
+}
+
+void Renderer::dropUnusedDecodes() {
+  // What was decoded for a screen that never drew it goes after a while.
+  for (auto it = decoding_.begin(); it != decoding_.end();) {
+    if (frames_ - it->second.asked > kLargePictureFrames * 3) {
+      DecodedPicture d = it->second.result.get();
+      if (d.surface) SDL_FreeSurface(d.surface);
+      it = decoding_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 namespace {
@@ -218,50 +243,125 @@ void Renderer::renderRounded(const DisplayObject& o, SharedTexture& out) {
 }
 
 void Renderer::drawQuad(const Affine& m, const Bounds& b, SDL_Texture* tex, Color c, float u0, float v0, float u1,
-                        float v1) {
+                        float v1, const std::string* picturePath) {
   // Axis-aligned and rotated quads go through the blitter, which the software renderer does far
   // faster than general geometry; only skewed or mirrored ones need triangles.
+  DrawCall call;
+  call.texture = tex;
+  call.textureSerial = tex ? serials_[tex] : 0;
+  call.opaqueTexture = tex && opaque_.count(tex) != 0;
+  call.color = c;
   float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
   bool conformal = sx > 0 && sy > 0 && std::fabs(m.a * m.c + m.b * m.d) < 1e-4f && (m.a * m.d - m.b * m.c) > 0;
   if (conformal) {
     Point centre = m.apply((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     float w = (b.xMax - b.xMin) * sx, h = (b.yMax - b.yMin) * sy;
-    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    call.dst = SDL_FRect{centre.x - w / 2, centre.y - h / 2, w, h};
     double angle = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979;
     bool upright = std::fabs(angle) < 1e-3;
     if (!tex) {
       if (upright) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &dst);
-        return;
+        call.kind = DrawCall::Kind::Fill;
+        return record(call);
       }
     } else {
       int tw = 0, th = 0;
       SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-      SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                   static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
-      bool opaque = opaque_.count(tex) != 0;
-      bool blend = !opaque || c.a < 255 || !upright;
-      if (opaque && blend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(tex, c.a);
-      if (upright) SDL_RenderCopyF(renderer_, tex, &src, &dst);
-      else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
-      SDL_SetTextureColorMod(tex, 255, 255, 255);
-      SDL_SetTextureAlphaMod(tex, 255);
-      if (opaque && blend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-      return;
+      call.kind = DrawCall::Kind::Copy;
+      call.src = SDL_Rect{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                          static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+      call.angle = upright ? 0 : angle;
+      if (upright && picturePath) usePrescaled(call, *picturePath);
+      return record(call);
     }
   }
   Point p0 = m.apply(b.xMin, b.yMin), p1 = m.apply(b.xMax, b.yMin), p2 = m.apply(b.xMax, b.yMax),
         p3 = m.apply(b.xMin, b.yMax);
   SDL_Color col{c.r, c.g, c.b, c.a};
-  SDL_Vertex v[4] = {{{p0.x, p0.y}, col, {u0, v0}},
-                     {{p1.x, p1.y}, col, {u1, v0}},
-                     {{p2.x, p2.y}, col, {u1, v1}},
-                     {{p3.x, p3.y}, col, {u0, v1}}};
+  call.kind = DrawCall::Kind::Geometry;
+  call.vertices = {SDL_Vertex{{p0.x, p0.y}, col, {u0, v0}}, SDL_Vertex{{p1.x, p1.y}, col, {u1, v0}},
+                   SDL_Vertex{{p2.x, p2.y}, col, {u1, v1}}, SDL_Vertex{{p3.x, p3.y}, col, {u0, v1}}};
+  record(call);
+}
+
+void Renderer::usePrescaled(DrawCall& call, const std::string& path) {
+  if (!prescale_) return;
+  const int pw = static_cast<int>(call.dst.w * scaleX_), ph = static_cast<int>(call.dst.h * scaleY_);
+  if (pw <= 0 || ph <= 0 || (pw == call.src.w && ph == call.src.h)) return;
+  if (static_cast<long long>(call.src.w) * call.src.h > kPrescaledPixels || static_cast<long long>(pw) * ph > kPrescaledPixels)
+    return;
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  if (SDL_GetTextureScaleMode(call.texture, &mode) != 0 || mode == SDL_ScaleModeNearest) return;
+  const std::string key = path + "|" + std::to_string(call.src.x) + "," + std::to_string(call.src.y) + "," +
+                          std::to_string(call.src.w) + "," + std::to_string(call.src.h) + "|" + std::to_string(pw) +
+                          "x" + std::to_string(ph);
+  auto [it, fresh] = prescaled_.try_emplace(key);
+  if (fresh) it->second.texture = prescaledTexture(call, path, pw, ph);
+  it->second.lastUsed = frames_;
+  if (!it->second.texture) return;
+  call.texture = it->second.texture;
+  call.textureSerial = serials_[call.texture];
+  call.src = SDL_Rect{0, 0, pw, ph};
+}
+
+// SDL's software renderer stretches a scaled picture into a picture of the output size and copies
+// that; this stretches it once, the same way, so that each frame only copies it.
+SDL_Texture* Renderer::prescaledTexture(const DrawCall& call, const std::string& path, int pw, int ph) {
+  Uint32 format = 0;
+  if (SDL_QueryTexture(call.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  DecodedPicture decoded = decodePicture(resolve_(path));
+  if (!decoded.surface) return nullptr;
+  SDL_Surface* source = SDL_ConvertSurfaceFormat(decoded.surface, format, 0);
+  SDL_FreeSurface(decoded.surface);
+  SDL_Surface* out = source ? SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, format) : nullptr;
+  SDL_Texture* t = nullptr;
+  SDL_Rect src = call.src;
+  if (out && SDL_SoftStretchLinear(source, &src, out, nullptr) == 0) {
+    t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, pw, ph);
+    if (t && SDL_UpdateTexture(t, nullptr, out->pixels, out->pitch) != 0) SDL_DestroyTexture(t), t = nullptr;
+  }
+  if (out) SDL_FreeSurface(out);
+  if (source) SDL_FreeSurface(source);
+  if (!t) return nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(call.texture, &blend);
+  SDL_SetTextureBlendMode(t, blend);
+  if (call.opaqueTexture) opaque_.insert(t);
+  serials_[t] = ++lastSerial_;
+  return t;
+}
+
+void Renderer::record(DrawCall& call) {
+  call.finish(scaleX_, scaleY_);
+  calls_.push_back(call);
+}
+
+void Renderer::issue(const DrawCall& call) {
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+  const Color& c = call.color;
+  switch (call.kind) {
+    case DrawCall::Kind::Fill:
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &call.dst);
+      break;
+    case DrawCall::Kind::Copy: {
+      SDL_Texture* tex = call.texture;
+      bool blend = !call.opaqueTexture || c.a < 255 || !call.upright();
+      bool lend = call.opaqueTexture && blend;  // an opaque picture blends only for the while
+      if (lend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(tex, c.a);
+      if (call.upright()) SDL_RenderCopyF(renderer_, tex, &call.src, &call.dst);
+      else SDL_RenderCopyExF(renderer_, tex, &call.src, &call.dst, call.angle, nullptr, SDL_FLIP_NONE);
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+      if (lend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+      break;
+    }
+    case DrawCall::Kind::Geometry:
+      SDL_RenderGeometry(renderer_, call.texture, call.vertices.data(), 4, idx, 6);
+      break;
+  }
 }
 
 void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float alpha) {
@@ -277,8 +377,9 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float al
       break;
     case ObjectKind::Image: {
       auto& img = static_cast<const Image&>(o);
-      if (SDL_Texture* t = picture(img.path())) drawQuad(m, box, t, {img.tint.r, img.tint.g, img.tint.b,
-                                                                      static_cast<Uint8>(img.tint.a * a)});
+      if (SDL_Texture* t = picture(img.path()))
+        drawQuad(m, box, t, {img.tint.r, img.tint.g, img.tint.b, static_cast<Uint8>(img.tint.a * a)}, 0, 0, 1, 1,
+                 &img.path());
       break;
     }
     case ObjectKind::Sprite: {
@@ -292,7 +393,8 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float al
       float v0 = static_cast<float>((f / cols) * sp.sheet().frameHeight) / th;
       float u1 = u0 + static_cast<float>(sp.sheet().frameWidth) / tw;
       float v1 = v0 + static_cast<float>(sp.sheet().frameHeight) / th;
-      drawQuad(m, box, t, {sp.tint.r, sp.tint.g, sp.tint.b, static_cast<Uint8>(sp.tint.a * a)}, u0, v0, u1, v1);
+      drawQuad(m, box, t, {sp.tint.r, sp.tint.g, sp.tint.b, static_cast<Uint8>(sp.tint.a * a)}, u0, v0, u1, v1,
+               &sp.path());
       break;
     }
     case ObjectKind::Text: {
@@ -338,10 +440,12 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float al
         float nx = -dy / len * l.strokeWidth / 2, ny = dx / len * l.strokeWidth / 2;
         Point a0 = m.apply(p.x + nx, p.y + ny), a1 = m.apply(q.x + nx, q.y + ny), a2 = m.apply(q.x - nx, q.y - ny),
               a3 = m.apply(p.x - nx, p.y - ny);
-        SDL_Vertex v[4] = {{{a0.x, a0.y}, c, {0, 0}}, {{a1.x, a1.y}, c, {0, 0}}, {{a2.x, a2.y}, c, {0, 0}},
-                           {{a3.x, a3.y}, c, {0, 0}}};
-        static const int idx[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+        DrawCall call;
+        call.kind = DrawCall::Kind::Geometry;
+        call.color = {c.r, c.g, c.b, c.a};
+        call.vertices = {SDL_Vertex{{a0.x, a0.y}, c, {0, 0}}, SDL_Vertex{{a1.x, a1.y}, c, {0, 0}},
+                         SDL_Vertex{{a2.x, a2.y}, c, {0, 0}}, SDL_Vertex{{a3.x, a3.y}, c, {0, 0}}};
+        record(call);
       }
       break;
     }
@@ -349,12 +453,21 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float al
 }
 
 void Renderer::sweep(bool otherScales) {
+  for (auto it = prescaled_.begin(); it != prescaled_.end();) {
+    if (otherScales || frames_ - it->second.lastUsed > 60) {
+      if (it->second.texture) opaque_.erase(it->second.texture), serials_.erase(it->second.texture),
+          SDL_DestroyTexture(it->second.texture);
+      it = prescaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   std::erase_if(bindings_, [](auto& b) { return b.second.owner.expired(); });
   for (auto it = shared_.begin(); it != shared_.end();) {
     if (frames_ - it->second.lastUsed > 60 || (otherScales && it->second.scale != scale_)) {
       for (auto& [o, b] : bindings_)
         if (b.shared == &it->second) b.shared = nullptr;
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture) serials_.erase(it->second.texture), SDL_DestroyTexture(it->second.texture);
       it = shared_.erase(it);
     } else {
       ++it;
@@ -363,33 +476,158 @@ void Renderer::sweep(bool otherScales) {
 }
 
 void Renderer::releaseIdlePictures() {
+  bool released = false;
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     Picture& pic = it->second;
-    if (pic.texture && pic.bytes >= kLargePictureBytes && frames_ - pic.lastDrawn > kLargePictureFrames) {
-      opaque_.erase(pic.texture);
-      SDL_DestroyTexture(pic.texture);
-      it = pictures_.erase(it);
-    } else {
+    if (pic.texture && pic.bytes >= kLargePictureBytes && frames_ - pic.lastDrawn > kLargePictureFrames)
+      it = releasePicture(it), released = true;
+    else
       ++it;
-    }
   }
+  if (released) returnFreedMemory();
+}
+
+void Renderer::returnFreedMemory() {
+  // The allocator keeps freed pictures' memory for later ones unless told to give it back.
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+void Renderer::releasePictures(const std::set<std::string>& paths, const Group& stageRoot) {
+  std::set<std::string> shown;
+  bool walked = false, released = false;
+  for (const std::string& path : paths) {
+    auto it = pictures_.find(path);
+    if (it == pictures_.end() || !it->second.texture || it->second.bytes < kPurgedPictureBytes) continue;
+    if (!walked) shown = picturePaths(stageRoot), walked = true;
+    if (!shown.count(path)) releasePicture(it), released = true;
+  }
+  if (released) returnFreedMemory();
+}
+
+std::map<std::string, Renderer::Picture>::iterator Renderer::releasePicture(std::map<std::string, Picture>::iterator it) {
+  opaque_.erase(it->second.texture);
+  serials_.erase(it->second.texture);
+  SDL_DestroyTexture(it->second.texture);
+  return pictures_.erase(it);
 }
 
 void Renderer::draw(const Group& root, Color clear) {
   ++frames_;
   if (frames_ % 60 == 0) sweep();
   releaseIdlePictures();
+  if (!decoding_.empty()) dropUnusedDecodes();
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   float scale = std::min(sx, sy);
   scale = scale > 0 ? scale : 1.0f;
   // A window being resized passes through many scales: what was rendered for the last one goes now.
   if (scale != scale_) scale_ = scale, sweep(true);
+  scaleX_ = sx > 0 ? sx : 1.0f, scaleY_ = sy > 0 ? sy : 1.0f;
+  calls_.clear();
+  drawObject(root, Affine{}, 1.0f);
+
+  SDL_Surface* target = partialRedraw_ && target_ ? target_() : nullptr;
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  Frame frame{target, target ? target->w : 0, target ? target->h : 0, scaleX_, scaleY_, viewport, clear};
+  changed_.clear();
+  bool partial = target && cacheValid_ && frame == cacheFrame_ && drawChanged(target);
+  if (!partial) drawWhole(target, clear);
+  cacheFrame_ = frame;
+  lastPartial_ = partial;
+  previous_.swap(calls_);
+}
+
+std::size_t Renderer::firstNewCall() const {
+  std::size_t i = 0;
+  while (i < calls_.size() && i < previous_.size() && calls_[i].fingerprint == previous_[i].fingerprint) ++i;
+  return i;
+}
+
+void Renderer::drawWhole(SDL_Surface* target, Color clear) {
   // With a logical size set, clearing fills the letter-box bars too; they take the same colour.
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  drawObject(root, Affine{}, 1.0f);
+  // What stayed as it was since the last frame, from the back, is kept as the layer later frames
+  // restore their changed boxes from.
+  std::size_t keep = target && !previous_.empty() ? firstNewCall() : 0;
+  for (std::size_t i = 0; i < keep; ++i) issue(calls_[i]);
+  cacheValid_ = target != nullptr;
+  cachedCalls_ = 0;
+  if (keep > 0 && SDL_RenderFlush(renderer_) == 0 && snapshot(target)) cachedCalls_ = keep;
+  for (std::size_t i = keep; i < calls_.size(); ++i) issue(calls_[i]);
+}
+
+bool Renderer::snapshot(SDL_Surface* target) {
+  if (cache_ && (cache_->w != target->w || cache_->h != target->h || cache_->format->format != target->format->format))
+    SDL_FreeSurface(cache_), cache_ = nullptr;
+  if (!cache_) cache_ = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, target->format->format);
+  if (!cache_) return false;
+  SDL_SetSurfaceBlendMode(target, SDL_BLENDMODE_NONE);
+  SDL_SetSurfaceBlendMode(cache_, SDL_BLENDMODE_NONE);
+  return SDL_BlitSurface(target, nullptr, cache_, nullptr) == 0;
+}
+
+bool Renderer::drawChanged(SDL_Surface* target) {
+  // The kept layer must still lie under this frame as it was taken.
+  if (cachedCalls_ > calls_.size()) return false;
+  for (std::size_t i = 0; i < cachedCalls_; ++i)
+    if (calls_[i].fingerprint != previous_[i].fingerprint) return false;
+  // Pixels are worked out for an output that starts at the content's corner.
+  if (cacheFrame_.viewport.x != 0 || cacheFrame_.viewport.y != 0) return false;
+  const PixelRect output{0, 0, target->w, target->h};
+  std::vector<PixelRect> rects = changedRegion(previous_, calls_, output);
+  mergeRects(rects, kMaxChangedRects);
+  // A box is drawn through a clip of whole content units: it grows to the pixels such a clip covers.
+  std::vector<SDL_Rect> clips;
+  for (int round = 0;; ++round) {
+    if (round == 16) return false;
+    holdWholeCalls(rects, calls_, cachedCalls_, kMaxChangedRects);
+    clips.clear();
+    bool grown = false;
+    for (PixelRect& r : rects) {
+      SDL_Rect units = unitsCovering(r, scaleX_, scaleY_);
+      PixelRect covered = clipPixels(units, scaleX_, scaleY_).intersect(output);
+      if (!(covered == r)) r = covered, grown = true;
+      clips.push_back(units);
+    }
+    if (!grown) break;
+    mergeRects(rects, kMaxChangedRects);
+  }
+  // Over a kept layer even a frame that changes most of the screen costs less than a whole one;
+  // without one, a whole frame is drawn, and keeps what it can for the next.
+  long long area = 0;
+  for (const PixelRect& r : rects) area += r.area();
+  if (cachedCalls_ == 0 && area * 10 > output.area() * kMostChangedTenths) return false;
+
+  const Color clear = cacheFrame_.clear;
+  for (std::size_t k = 0; k < rects.size(); ++k) {
+    const PixelRect& r = rects[k];
+    SDL_RenderSetClipRect(renderer_, &clips[k]);
+    // Filling the box sets SDL's own clip on the surface: the pixels it covers are the ones the
+    // kept layer is copied back into.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+    SDL_Rect pixels = target->clip_rect;
+    if (pixels.x != r.x0 || pixels.y != r.y0 || pixels.w != r.x1 - r.x0 || pixels.h != r.y1 - r.y0) {
+      // SDL clipped elsewhere than worked out: this frame is drawn whole after all.
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      changed_.clear();
+      return false;
+    }
+    if (cachedCalls_ > 0) SDL_BlitSurface(cache_, &pixels, target, &pixels);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = cachedCalls_; i < calls_.size(); ++i)
+      if (calls_[i].pixels.intersects(r)) issue(calls_[i]);
+    changed_.push_back(SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
 }
 
 bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

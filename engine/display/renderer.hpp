@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/display/display_object.hpp"
+#include "engine/display/draw_call.hpp"
+#include "engine/display/picture_decoder.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,6 +33,18 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   void draw(const Group& root, Color clear);
+  // The surface the SDL renderer draws into, when it is a software one: a frame then redraws only
+  // the boxes that changed over a kept layer of what did not. Without one every frame is drawn whole.
+  void setTargetSurface(std::function<SDL_Surface*()> target) { target_ = std::move(target); }
+  void setPartialRedraw(bool on) { partialRedraw_ = on; }
+  // Small pictures drawn scaled with a smooth filter are stretched once to their size on the output
+  // and copied from then on, pixel for pixel what stretching them every frame gives.
+  void setPrescale(bool on) { prescale_ = on; }
+  // The next frame is drawn whole (the window lost what it showed).
+  void invalidate() { cacheValid_ = false; }
+  // Whether the last frame redrew only changed boxes, and those boxes in output pixels.
+  bool lastFramePartial() const { return lastPartial_; }
+  const std::vector<SDL_Rect>& changedPixels() const { return changed_; }
   // The last frame drawn, RGBA, width x height of the renderer's output.
   bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
   bool savePng(const std::string& path);
@@ -42,7 +56,19 @@ class Renderer {
 
   // Pictures at least this large (bytes of pixels) are let go after this many frames not drawn.
   static constexpr std::size_t kLargePictureBytes = 1u << 20;
+  static constexpr std::size_t kPurgedPictureBytes = 1u << 17;
   static constexpr std::uint64_t kLargePictureFrames = 30;
+  // Without a kept layer, a frame that changes more than this many tenths of the output is drawn whole.
+  static constexpr long long kMostChangedTenths = 6;
+  static constexpr std::size_t kMaxChangedRects = 12;
+  static constexpr long long kPrescaledPixels = 256 * 256;
+  // Lets go at once of these pictures (a purged screen's), but for icons and unless something under
+  // the stage root still shows them.
+  void releasePictures(const std::set<std::string>& paths, const Group& stageRoot);
+  // Starts decoding these pictures on another thread (a screen being entered), so that the frame
+  // that first draws them does not decode them.
+  void prepare(const std::set<std::string>& paths);
+  std::size_t picturesBeingPrepared() const { return decoding_.size(); }
 
  private:
   // A texture rendered from a text or a shape, shared by every object that draws the same.
@@ -65,16 +91,42 @@ class Renderer {
     std::uint64_t lastDrawn = 0;
   };
   void drawObject(const DisplayObject& o, const Affine& parent, float alpha);
+  // Records the SDL call that draws a quad; the frame's calls are made once all are known.
   void drawQuad(const Affine& m, const Bounds& box, SDL_Texture* tex, Color c, float u0 = 0, float v0 = 0,
-                float u1 = 1, float v1 = 1);
+                float u1 = 1, float v1 = 1, const std::string* picturePath = nullptr);
+  void usePrescaled(DrawCall& call, const std::string& path);
+  SDL_Texture* prescaledTexture(const DrawCall& call, const std::string& path, int pw, int ph);
   SDL_Texture* picture(const std::string& path, int* w = nullptr, int* h = nullptr);
   SharedTexture* objectTexture(const DisplayObject& o);
   std::string textureKey(const DisplayObject& o) const;
   void renderText(const Text& t, SharedTexture& out);
   void renderRounded(const DisplayObject& o, SharedTexture& out);
   SDL_Texture* fromSurface(SDL_Surface* s);
+  void record(DrawCall& call);
+  void issue(const DrawCall& call);
+  void drawWhole(SDL_Surface* target, Color clear);
+  bool drawChanged(SDL_Surface* target);
+  bool snapshot(SDL_Surface* target);
+  std::size_t firstNewCall() const;
+  // What a kept layer was drawn for; another output or clear colour makes it useless.
+  struct Frame {
+    SDL_Surface* target = nullptr;
+    int w = 0, h = 0;
+    float scaleX = 0, scaleY = 0;
+    SDL_Rect viewport{};
+    Color clear;
+    bool operator==(const Frame& o) const {
+      return target == o.target && w == o.w && h == o.h && scaleX == o.scaleX && scaleY == o.scaleY &&
+             viewport.x == o.viewport.x && viewport.y == o.viewport.y && viewport.w == o.viewport.w &&
+             viewport.h == o.viewport.h && clear == o.clear;
+    }
+  };
   void sweep(bool otherScales = false);
   void releaseIdlePictures();
+  static void returnFreedMemory();
+  DecodedPicture takeDecoded(const std::string& path);
+  void dropUnusedDecodes();
+  std::map<std::string, Picture>::iterator releasePicture(std::map<std::string, Picture>::iterator it);
 
   SDL_Renderer* renderer_;
   FontBook& fonts_;
@@ -82,11 +134,35 @@ class Renderer {
   PathResolver resolve_;
   std::map<std::string, Picture> pictures_;
   std::map<std::string, bool> missing_;
+  struct Decoding {
+    std::shared_future<DecodedPicture> result;
+    std::uint64_t asked = 0;  // the frame count when it was asked for
+  };
+  std::map<std::string, Decoding> decoding_;
+  std::unique_ptr<PictureDecoder> decoder_;  // started when first needed
   std::set<SDL_Texture*> opaque_;
   std::map<std::string, SharedTexture> shared_;
   std::map<const DisplayObject*, Binding> bindings_;
   std::uint64_t frames_ = 0;
   float scale_ = 1;
+  float scaleX_ = 1, scaleY_ = 1;
+  std::map<SDL_Texture*, std::uint64_t> serials_;
+  std::uint64_t lastSerial_ = 0;
+  std::vector<DrawCall> calls_, previous_;
+  std::function<SDL_Surface*()> target_;
+  bool partialRedraw_ = true;
+  bool prescale_ = true;
+  struct Prescaled {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastUsed = 0;
+  };
+  std::map<std::string, Prescaled> prescaled_;
+  SDL_Surface* cache_ = nullptr;  // the layer: the first cachedCalls_ calls of a frame, drawn
+  std::size_t cachedCalls_ = 0;
+  bool cacheValid_ = false;
+  Frame cacheFrame_;
+  bool lastPartial_ = false;
+  std::vector<SDL_Rect> changed_;
 };
 
 }  // namespace eng

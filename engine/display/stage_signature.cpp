@@ -1,29 +1,11 @@
 #include "engine/display/stage_signature.hpp"
 
-#include <cstring>
+#include "engine/display/fingerprint.hpp"
 
 namespace eng {
 
 namespace {
-// FNV-1a over the raw bytes of each value.
-class Hasher {
- public:
-  template <class T>
-  void add(const T& v) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &v, sizeof(T));
-    for (unsigned char b : bytes) h_ = (h_ ^ b) * 1099511628211ull;
-  }
-  void add(const std::string& s) {
-    add(s.size());
-    for (unsigned char b : s) h_ = (h_ ^ b) * 1099511628211ull;
-  }
-  void add(Color c) { add(static_cast<std::uint32_t>(c.r << 24 | c.g << 16 | c.b << 8 | c.a)); }
-  std::uint64_t value() const { return h_; }
-
- private:
-  std::uint64_t h_ = 14695981039346656037ull;
-};
+using Hasher = Fingerprint;
 
 void visit(const DisplayObject& o, Hasher& h) {
   // What the renderer skips draws nothing, whatever else it holds.

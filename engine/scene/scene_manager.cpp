@@ -3,6 +3,8 @@
 #include "engine/core/app.hpp"
 #include "engine/core/transitions.hpp"
 #include "engine/display/display.hpp"
+#include "engine/display/picture_paths.hpp"
+#include "engine/display/renderer.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/input/touch_event.hpp"
 #include "engine/input/touch_input.hpp"
@@ -82,7 +84,24 @@ void SceneManager::destroyScene(const std::string& key) {
   std::unique_ptr<Scene> doomed = std::move(it->second);
   scenes_.erase(it);
   purgeOnExit_.erase(key);
+  destroyAndRelease(std::move(doomed));
+}
+
+void SceneManager::prepareView(const Group& view) {
+  // Decoded while the transition starts, its pictures are ready when the screen first shows.
+  if (Renderer* r = app_.renderer()) r->prepare(shownPicturePaths(view));
+}
+
+void SceneManager::destroyAndRelease(std::unique_ptr<Scene> doomed) {
+  // Its pictures are named before destroy() may take its objects down.
+  std::set<std::string> paths = picturePaths(doomed->view());
   doomed->destroy();
+  doomed.reset();
+  releasePictures(paths);
+}
+
+void SceneManager::releasePictures(const std::set<std::string>& paths) {
+  if (Renderer* r = app_.renderer()) r->releasePictures(paths, app_.stage().root());
 }
 
 Scene* SceneManager::build(const std::string& key, const SceneParams& params) {
@@ -132,6 +151,7 @@ void SceneManager::performGoto(const Request& r) {
   resetView(entering->view());
   layer.insert(entering->viewPtr());
   entering->willEnter(r.change.params);
+  prepareView(entering->view());
   if (leaving) {
     leaving->willExit();
     app_.cancelOwner(leaving->owner());
@@ -199,7 +219,7 @@ void SceneManager::finishGoto(Scene* leaving, Scene* entering, SceneParams param
       if (it->get() == leaving) {
         std::unique_ptr<Scene> doomed = std::move(*it);
         retired_.erase(it);
-        doomed->destroy();
+        destroyAndRelease(std::move(doomed));
         retired = true;
         break;
       }
@@ -231,6 +251,7 @@ void SceneManager::performShowOverlay(const Request& r) {
   overlayParent_ = current_;
   overlay_->create(r.overlay.params);
   overlay_->willEnter(r.overlay.params);
+  prepareView(overlay_->view());
   if (overlayParent_) overlayParent_->overlayBegan(r.key);
   if (r.overlay.time > 0 && !r.overlay.effect.empty() && r.overlay.effect != "none") {
     overlay_->view().alpha = 0;
@@ -258,8 +279,11 @@ void SceneManager::performHideOverlay(const std::string& effect, std::int64_t ti
   auto finish = [this, parent, key = leaving->key()](std::unique_ptr<Scene> s) {
     s->view().removeSelf();
     s->didExit();
+    std::set<std::string> paths = picturePaths(s->view());
     s->destroy();
     if (parent && parent == current_) parent->overlayEnded(key);
+    s.reset();
+    releasePictures(paths);
   };
   if (time > 0 && !effect.empty() && effect != "none") {
     Tween out;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/owner.hpp"
@@ -70,6 +71,10 @@ class SceneManager {
   void performHideOverlay(const std::string& effect, std::int64_t time);
   void finishGoto(Scene* leaving, Scene* entering, SceneParams params);
   void destroyScene(const std::string& key);
+  // Destroys a scene and lets go of the large pictures only it showed.
+  void destroyAndRelease(std::unique_ptr<Scene> doomed);
+  void releasePictures(const std::set<std::string>& paths);
+  void prepareView(const Group& view);
   Scene* build(const std::string& key, const SceneParams& params);
 
   App& app_;

@@ -1,0 +1,75 @@
+#include "engine/display/picture_decoder.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+
+namespace eng {
+
+namespace {
+bool isOpaque(SDL_Surface* s) {
+  if (!s) return false;
+  if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return false;
+  bool opaque = true;
+  for (int y = 0; y < rgba->h && opaque; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x)
+      if (row[x * 4 + 3] != 255) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_FreeSurface(rgba);
+  return opaque;
+}
+}  // namespace
+
+DecodedPicture decodePicture(const std::string& file) {
+  SDL_Surface* s = IMG_Load(file.c_str());
+  return {s, isOpaque(s)};
+}
+
+PictureDecoder::PictureDecoder() {
+  // The image libraries are loaded here, before the thread decodes with them.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  thread_ = std::thread([this] { run(); });
+}
+
+PictureDecoder::~PictureDecoder() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+std::shared_future<DecodedPicture> PictureDecoder::decode(const std::string& file) {
+  std::packaged_task<DecodedPicture()> task([file] { return decodePicture(file); });
+  std::shared_future<DecodedPicture> result = task.get_future().share();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back(std::move(task));
+  }
+  wake_.notify_one();
+  return result;
+}
+
+void PictureDecoder::run() {
+  for (;;) {
+    std::packaged_task<DecodedPicture()> task;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      // What is still queued when the renderer goes is decoded all the same: its results are waited for.
+      if (queue_.empty()) return;
+      task = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    task();
+  }
+}
+
+}  // namespace eng
