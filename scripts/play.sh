@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --play
 
-# CPU time of a game-only build from clean with g++ (measured, see README), spread over the cores.
-build_cpu_seconds=900
+# CPU time of a game-only build from clean with g++ (about 1,750 s measured, see README), over the cores.
+build_cpu_seconds=1800
 if [ ! -f build/CMakeCache.txt ]; then
   # A first build leaves the tests out; scripts/test.sh turns them on in the same folder.
   mkdir -p build
