@@ -91,6 +91,11 @@ TEST(UrlTest, AddressesReadAsLibcurlReadsThem) {
       {"host.example/x", nullptr},
       {"https://exa mple.com/", nullptr},
       {"https://h.example/a\tb", nullptr},
+      {"https://h.example/a\x7f", nullptr},
+      // no host between the scheme and the rest
+      {"http://?token=1", nullptr},
+      {"http://#f", nullptr},
+      {"http://:80/", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
