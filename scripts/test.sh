@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# The tests are on in build/, also where scripts/play.sh configured a game-only build first.
+mkdir -p build
+(flock 9 && cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DBUILD_TESTING=ON >/dev/null) 9>build/.build-lock
 scripts/build.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TZ=UTC
 log=build/ctest.log

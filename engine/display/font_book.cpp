@@ -26,6 +26,12 @@ std::pair<Uint32, std::size_t> decode(const std::string& s, std::size_t i) {
   }
   return {cp, length};
 }
+
+// Hangul: its jamo, compatibility jamo, extended jamo and syllables.
+bool isHangul(std::uint32_t cp) {
+  return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F) || (cp >= 0xA960 && cp <= 0xA97F) ||
+         (cp >= 0xAC00 && cp <= 0xD7FF);
+}
 }  // namespace
 
 FontBook::FontBook(std::string fontDir, Log& log) : fontDir_(std::move(fontDir)), log_(log) {
@@ -36,7 +42,7 @@ FontBook::FontBook(std::string fontDir, Log& log) : fontDir_(std::move(fontDir))
 FontBook::~FontBook() {
   for (auto& [key, f] : fonts_)
     if (f) TTF_CloseFont(f);
-  for (auto& [size, f] : cjk_)
+  for (auto& [key, f] : cjk_)
     if (f) TTF_CloseFont(f);
   if (ttfReady_) TTF_Quit();
 }
@@ -70,33 +76,39 @@ TTF_Font* FontBook::font(FontFace face, int pixelSize) {
   return f;
 }
 
-const std::string& FontBook::cjkFontPath() {
+const std::vector<FontBook::CjkFont>& FontBook::installedCjkFonts() {
   if (!cjkLooked_) {
     cjkLooked_ = true;
-    for (const char* path : kCjkFonts)
-      if (std::error_code ec; std::filesystem::exists(path, ec)) {
-        cjkPath_ = path;
-        break;
-      }
+    for (const CjkFont& font : kCjkFonts)
+      if (std::error_code ec; std::filesystem::exists(font.path, ec)) cjkInstalled_.push_back(font);
   }
-  return cjkPath_;
+  return cjkInstalled_;
 }
 
-TTF_Font* FontBook::cjkFont(int pixelSize) {
-  if (cjkFontPath().empty() || !ttfReady_) return nullptr;
-  auto [it, fresh] = cjk_.try_emplace(pixelSize, nullptr);
-  if (fresh) it->second = TTF_OpenFont(cjkPath_.c_str(), pixelSize);
-  return it->second;
+TTF_Font* FontBook::cjkFontFor(std::uint32_t codePoint, int pixelSize) {
+  if (!ttfReady_) return nullptr;
+  const std::vector<CjkFont>& fonts = installedCjkFonts();
+  auto lookIn = [&](bool koreanOnly) -> TTF_Font* {
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+      if (koreanOnly && !fonts[i].korean) continue;
+      auto [it, fresh] = cjk_.try_emplace({i, pixelSize}, nullptr);
+      if (fresh) it->second = TTF_OpenFont(fonts[i].path, pixelSize);
+      if (it->second && TTF_GlyphIsProvided32(it->second, codePoint)) return it->second;
+    }
+    return nullptr;
+  };
+  TTF_Font* korean = isHangul(codePoint) ? lookIn(true) : nullptr;
+  return korean ? korean : lookIn(false);
 }
 
-// Runs of characters in the same font: the face's own, or the CJK font for what only it has.
+// Runs of characters in the same font: the face's own, or a CJK font for what only it has.
 std::vector<FontBook::Run> FontBook::runs(TTF_Font* main, int pixelSize, const std::string& line) {
   std::vector<Run> out;
   for (std::size_t i = 0; i < line.size();) {
     auto [cp, length] = decode(line, i);
     TTF_Font* f = main;
     if (!TTF_GlyphIsProvided32(main, cp))
-      if (TTF_Font* cjk = cjkFont(pixelSize); cjk && TTF_GlyphIsProvided32(cjk, cp)) f = cjk;
+      if (TTF_Font* cjk = cjkFontFor(cp, pixelSize)) f = cjk;
     if (out.empty() || out.back().font != f) out.push_back({f, ""});
     out.back().text.append(line, i, length);
     i += length;

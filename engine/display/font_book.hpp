@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,8 +16,8 @@ class Log;
 
 // The fonts of one App, by face and size, loaded on first use. Measures text for layout and hands
 // fonts to the renderer. Without a usable font file it still measures (by an estimate) and draws nothing.
-// Characters a face lacks (Chinese, Japanese, Korean) are measured and drawn in the system's CJK
-// font when one is installed (kCjkFonts); without one they stay the face's boxes.
+// Characters a face lacks (Chinese, Japanese, Korean) are measured and drawn in the first of the
+// system's CJK fonts (kCjkFonts) that has them; without one they stay the face's boxes.
 class FontBook : public TextMeasurer {
  public:
   FontBook(std::string fontDir, Log& log);
@@ -29,15 +30,21 @@ class FontBook : public TextMeasurer {
   SDL_Surface* renderLine(FontFace face, int pixelSize, const std::string& line);
   static const char* fileName(FontFace face);
 
-  // Where the CJK font is looked for, the first found taken: the fullest (Korean too) first, then
-  // the small one scripts/setup.sh installs (Chinese and Japanese).
-  static constexpr const char* kCjkFonts[] = {
-      "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-      "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+  // The system's CJK fonts, looked for in this order. Korean (Hangul) is looked up in the fonts
+  // made for it first: the small Chinese and Japanese one has a few Hangul syllables, and a name
+  // should not be drawn in two fonts.
+  struct CjkFont {
+    const char* path;
+    bool korean;
   };
-  // The CJK font in use; empty when none is installed.
-  const std::string& cjkFontPath();
+  static constexpr CjkFont kCjkFonts[] = {
+      {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", true},
+      {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf", false},  // scripts/setup.sh installs it
+      {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf", true},              // and this one
+      {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", false},
+  };
+  // Those of kCjkFonts that are installed, in their order; empty when there is none.
+  const std::vector<CjkFont>& installedCjkFonts();
 
  private:
   struct Run {
@@ -45,14 +52,16 @@ class FontBook : public TextMeasurer {
     std::string text;
   };
   std::vector<Run> runs(TTF_Font* main, int pixelSize, const std::string& line);
-  TTF_Font* cjkFont(int pixelSize);
+  // The font a character the face lacks is drawn in: the first CJK font that has it (a Korean one
+  // first for Hangul), or null.
+  TTF_Font* cjkFontFor(std::uint32_t codePoint, int pixelSize);
 
   std::string fontDir_;
   Log& log_;
   bool ttfReady_ = false;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
-  std::map<int, TTF_Font*> cjk_;
-  std::string cjkPath_;
+  std::map<std::pair<std::size_t, int>, TTF_Font*> cjk_;  // by index in cjkInstalled_ and size
+  std::vector<CjkFont> cjkInstalled_;
   bool cjkLooked_ = false;
   std::map<int, bool> reportedMissing_;
 };

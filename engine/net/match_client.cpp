@@ -8,6 +8,7 @@
 #include "engine/net/match_transport.hpp"
 #include "engine/net/match_wire.hpp"
 #include "engine/system/bounded_json.hpp"
+#include "engine/system/files.hpp"
 #include "engine/system/settings.hpp"
 
 namespace eng {
@@ -22,11 +23,19 @@ std::optional<std::string> matchPayloadAsJsonText(const std::string& msgpack) {
 }
 
 MatchClient::MatchClient(App& app) : app_(app) {
-  std::string address = Settings(app).get("matchServer");
-  auto colon = address.rfind(':');
-  if (colon != std::string::npos && colon > 0 && colon + 1 < address.size()) {
-    host_ = address.substr(0, colon);
-    port_ = address.substr(colon + 1);
+  std::optional<std::string> address = Settings(app).find(kServerSetting);
+  if (!address) {
+    unconfiguredWhy_ = std::string("the setting \"") + kServerSetting + "\" is not in the settings file " +
+                       app.files().settingsPath();
+    return;
+  }
+  auto colon = address->rfind(':');
+  if (colon != std::string::npos && colon > 0 && colon + 1 < address->size()) {
+    host_ = address->substr(0, colon);
+    port_ = address->substr(colon + 1);
+  } else {
+    unconfiguredWhy_ = std::string("the setting \"") + kServerSetting + "\" in the settings file " +
+                       app.files().settingsPath() + " is \"" + *address + "\", not host:port";
   }
 }
 
@@ -36,6 +45,23 @@ void MatchClient::setServer(const std::string& host, const std::string& port) {
   transport_.reset();
   host_ = host;
   port_ = port;
+}
+
+void MatchClient::reportUnconfigured() {
+  if (reportedUnconfigured_) return;
+  reportedUnconfigured_ = true;
+  app_.log().info("match server: none configured (" + unconfiguredWhy_ + "); matches are unavailable");
+}
+
+void MatchClient::heardFromServer(bool reached) {
+  if (reached) {
+    reportedUnreachable_ = false;
+    return;
+  }
+  if (reportedUnreachable_) return;
+  reportedUnreachable_ = true;
+  app_.log().error("match server: could not reach " + host_ + ":" + port_ + " (the setting \"" + kServerSetting +
+                   "\" in the settings file " + app_.files().settingsPath() + ")");
 }
 
 void MatchClient::shutdown() {
@@ -61,6 +87,7 @@ MatchTransport& MatchClient::transport() {
         [this, alive](std::uint64_t id, int status, std::string body) {
           app_.post([this, alive, id, status, body = std::move(body)] {
             if (!*alive) return;
+            heardFromServer(status != 0);
             auto it = httpWaiting_.find(id);
             if (it == httpWaiting_.end()) return;
             auto done = std::move(it->second);
@@ -71,6 +98,8 @@ MatchTransport& MatchClient::transport() {
         [this, alive](std::uint64_t room, MatchRoomEvent event) {
           app_.post([this, alive, room, event = std::move(event)] {
             if (!*alive) return;
+            if (event.kind == MatchRoomEvent::Joined || event.kind == MatchRoomEvent::Refused)
+              heardFromServer(event.kind == MatchRoomEvent::Joined || event.status != 0);
             auto it = rooms_.find(room);
             if (it == rooms_.end()) return;
             MatchRoomHandlers& h = it->second;
@@ -113,6 +142,7 @@ void MatchClient::post(const std::string& path, const std::string& json, const s
                        std::function<void(const MatchHttpAnswer&)> done) {
   if (stopped_) return;
   if (!configured()) {
+    reportUnconfigured();
     deliver([done = std::move(done)] { done(MatchHttpAnswer{}); });
     return;
   }
@@ -126,6 +156,7 @@ MatchRoomId MatchClient::join(const std::string& method, const std::string& targ
   MatchRoomId id = nextRoom_++;
   if (stopped_) return id;
   if (!configured()) {
+    reportUnconfigured();
     deliver([refused = std::move(handlers.refused)] {
       if (refused) refused(0, {});
     });

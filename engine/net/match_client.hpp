@@ -46,13 +46,17 @@ struct MatchHttpAnswer {
 // The client of the game's match server: HTTP requests and room sockets run off the frame thread
 // and hand every answer back on it through app.post. The server's address is the setting
 // "matchServer" (host:port); without it nothing is sent and every request is answered at once as
-// unreachable. After shutdown, or once this object is gone, no handler runs again.
+// unreachable. The log names the setting, the address tried and the settings file when the setting
+// is missing or the server cannot be reached. After shutdown, or once this object is gone, no
+// handler runs again.
 class MatchClient {
  public:
   explicit MatchClient(App& app);
   ~MatchClient();
   MatchClient(const MatchClient&) = delete;
   MatchClient& operator=(const MatchClient&) = delete;
+
+  static constexpr const char* kServerSetting = "matchServer";
 
   bool configured() const { return !host_.empty(); }
   // Points the client at a server (tests and tools; the game reads the setting).
@@ -83,6 +87,10 @@ class MatchClient {
  private:
   void deliver(std::function<void()> fn);
   MatchTransport& transport();
+  // Once per client: why nothing is sent.
+  void reportUnconfigured();
+  // Once per run of answers that could not reach the server; an answer that did ends the run.
+  void heardFromServer(bool reached);
 
   App& app_;
   std::string host_;
@@ -92,6 +100,9 @@ class MatchClient {
   std::map<std::uint64_t, std::function<void(const MatchHttpAnswer&)>> httpWaiting_;
   MatchRoomId nextRoom_ = 1;  // rooms and requests share the numbering
   bool stopped_ = false;
+  std::string unconfiguredWhy_;
+  bool reportedUnconfigured_ = false;
+  bool reportedUnreachable_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

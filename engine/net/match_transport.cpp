@@ -3,17 +3,14 @@
 // g++ 12 in C++20 needs <utility> ahead of asio.
 #include <utility>
 
-#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -21,68 +18,27 @@
 #include <thread>
 
 #include "engine/net/match_client.hpp"
+#include "engine/net/match_io.hpp"
 #include "engine/net/match_wire.hpp"
 #include "engine/system/bounded_json.hpp"
 
 namespace eng {
 
 namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
 using asio::awaitable;
 using asio::use_awaitable;
+using matchio::HttpResult;
+using matchio::httpPost;
 
 namespace {
 
-constexpr auto kRequestTimeout = std::chrono::seconds(8);
 constexpr auto kRetryPause = std::chrono::milliseconds(250);
-
-struct HttpResult {
-  int status = 0;
-  std::string body;
-};
-
-awaitable<HttpResult> httpPost(const std::string& host, const std::string& port, const std::string& path,
-                               const std::string& body, const std::string& token) {
-  auto executor = co_await asio::this_coro::executor;
-  tcp::resolver resolver(executor);
-  beast::error_code resolveError;
-  auto endpoints = co_await resolver.async_resolve(host, port, asio::redirect_error(use_awaitable, resolveError));
-  if (resolveError) co_return HttpResult{};
-  beast::tcp_stream stream(executor);
-  stream.expires_after(kRequestTimeout);
-  beast::error_code connectError;
-  co_await stream.async_connect(endpoints, asio::redirect_error(use_awaitable, connectError));
-  if (connectError) co_return HttpResult{};
-
-  http::request<http::string_body> request{http::verb::post, path, 11};
-  request.set(http::field::host, host + ":" + port);
-  request.set(http::field::content_type, "application/json");
-  request.set(http::field::accept, "application/json");
-  if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
-  request.body() = body;
-  request.prepare_payload();
-  beast::error_code writeError;
-  co_await http::async_write(stream, request, asio::redirect_error(use_awaitable, writeError));
-  if (writeError) co_return HttpResult{};
-
-  beast::flat_buffer buffer;
-  http::response<http::string_body> response;
-  beast::error_code readError;
-  co_await http::async_read(stream, buffer, response, asio::redirect_error(use_awaitable, readError));
-  if (readError) co_return HttpResult{};
-  beast::error_code ignored;
-  stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
-  co_return HttpResult{static_cast<int>(response.result_int()), std::move(response.body())};
-}
 
 // One room: its seat, its socket, and the messages waiting to go out.
 struct Room {
   std::uint64_t id = 0;
   std::string path, body, token;
-  std::unique_ptr<websocket::stream<beast::tcp_stream>> ws;
+  std::unique_ptr<matchio::RoomSocket> ws;
   std::string wsHost, wsPort, wsTarget, reconnectionToken;
   std::deque<std::string> outbox;
   bool joined = false;   // the socket is joined now
@@ -108,10 +64,9 @@ struct MatchTransport::Impl {
   void flush(const std::shared_ptr<Room>& room) {
     if (room->writing || !room->joined || room->outbox.empty() || !room->ws) return;
     room->writing = true;
-    room->ws->binary(true);
-    room->ws->async_write(asio::buffer(room->outbox.front()), [this, room](beast::error_code error, std::size_t) {
+    room->ws->write(room->outbox.front(), [this, room](bool ok) {
       room->writing = false;
-      if (error) return;  // the read side sees the loss and brings the socket back
+      if (!ok) return;  // the read side sees the loss and brings the socket back
       room->outbox.pop_front();
       flush(room);
     });
@@ -127,34 +82,16 @@ struct MatchTransport::Impl {
   // Opens the room's socket (or opens it again after a drop) and reads until it closes. Returns
   // the close code, or 0 when the connection was lost.
   awaitable<int> runSocket(std::shared_ptr<Room> room, std::string target) {
-    auto executor = co_await asio::this_coro::executor;
-    tcp::resolver resolver(executor);
-    beast::error_code resolveError;
-    auto endpoints = co_await resolver.async_resolve(room->wsHost, room->wsPort, asio::redirect_error(use_awaitable, resolveError));
-    if (resolveError) co_return 0;
-    room->ws = std::make_unique<websocket::stream<beast::tcp_stream>>(executor);
-    auto& lowest = beast::get_lowest_layer(*room->ws);
-    lowest.expires_after(kRequestTimeout);
-    beast::error_code connectError;
-    co_await lowest.async_connect(endpoints, asio::redirect_error(use_awaitable, connectError));
-    if (connectError) co_return 0;
-    lowest.expires_never();
-    room->ws->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-    beast::error_code handshakeError;
-    co_await room->ws->async_handshake(room->wsHost + ":" + room->wsPort, target, asio::redirect_error(use_awaitable, handshakeError));
-    if (handshakeError) co_return 0;
+    room->ws = std::make_unique<matchio::RoomSocket>();
+    if (!co_await room->ws->open(room->wsHost, room->wsPort, target)) co_return 0;
 
     for (;;) {
-      beast::flat_buffer buffer;
-      beast::error_code readError;
-      co_await room->ws->async_read(buffer, asio::redirect_error(use_awaitable, readError));
-      if (readError) {
+      matchio::SocketRead read = co_await room->ws->read();
+      if (!read.ok) {
         room->joined = false;
-        if (readError == websocket::error::closed) co_return room->ws->reason().code;
-        co_return 0;
+        co_return read.closeCode;
       }
-      std::string bytes = beast::buffers_to_string(buffer.data());
-      matchwire::Frame frame = matchwire::parse(bytes);
+      matchwire::Frame frame = matchwire::parse(read.bytes);
       if (!frame.valid) continue;
       switch (frame.code) {
         case matchwire::kJoinRoom: {
@@ -215,7 +152,7 @@ struct MatchTransport::Impl {
       bool rejoined = false;
       while (!room->leaving && std::chrono::steady_clock::now() < until) {
         asio::steady_timer pause(co_await asio::this_coro::executor, kRetryPause);
-        beast::error_code pauseError;
+        boost::system::error_code pauseError;
         co_await pause.async_wait(asio::redirect_error(use_awaitable, pauseError));
         if (room->leaving) break;
         int joinsBefore = room->joins;
@@ -291,8 +228,7 @@ void MatchTransport::leave(std::uint64_t id) {
       room->outbox.push_back(matchwire::single(matchwire::kLeaveRoom));
       impl->flush(room);
     } else if (room->ws) {
-      beast::error_code ignored;
-      beast::get_lowest_layer(*room->ws).socket().close(ignored);
+      room->ws->close();
     }
   });
 }
@@ -301,10 +237,7 @@ void MatchTransport::breakConnection(std::uint64_t id) {
   asio::post(impl_->io, [impl = impl_.get(), id] {
     auto it = impl->rooms.find(id);
     if (it == impl->rooms.end() || !it->second->ws) return;
-    beast::error_code ignored;
-    auto& socket = beast::get_lowest_layer(*it->second->ws).socket();
-    socket.shutdown(tcp::socket::shutdown_both, ignored);
-    socket.close(ignored);
+    it->second->ws->cut();
   });
 }
 

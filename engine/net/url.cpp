@@ -1,41 +1,55 @@
 #include "engine/net/url.hpp"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 namespace eng {
 
 namespace {
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
+struct CurlUrlFree {
+  void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+};
+using CurlUrl = std::unique_ptr<CURLU, CurlUrlFree>;
+
+std::string part(CURLU* handle, CURLUPart which) {
+  char* value = nullptr;
+  if (curl_url_get(handle, which, &value, 0) != CURLUE_OK || !value) return {};
+  std::string text = value;
+  curl_free(value);
+  return text;
 }
-std::size_t schemeEnd(const std::string& url) {
-  std::string l = lower(url.substr(0, 8));
-  if (l.rfind("http://", 0) == 0) return 7;
-  if (l.rfind("https://", 0) == 0) return 8;
-  return std::string::npos;
+
+// The scheme is followed by "//" and the host itself. libcurl, as a browser does, also reads a
+// host out of "http:/host/x" and "http:///host/x"; such an address names none as it is written.
+bool writesItsHost(const std::string& url, const std::string& scheme) {
+  const std::size_t host = scheme.size() + 3;
+  return url.size() > host && url.compare(scheme.size(), 3, "://") == 0 && url[host] != '/';
+}
+
+// The address as libcurl, which sends the requests, reads it; null unless it is an absolute
+// http or https address with a host.
+CurlUrl parseHttpUrl(const std::string& url) {
+  if (url.find('\0') != std::string::npos) return nullptr;
+  CurlUrl handle(curl_url());
+  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return nullptr;
+  const std::string scheme = part(handle.get(), CURLUPART_SCHEME);
+  if (scheme != "http" && scheme != "https") return nullptr;
+  if (part(handle.get(), CURLUPART_HOST).empty() || !writesItsHost(url, scheme)) return nullptr;
+  return handle;
 }
 }  // namespace
 
-bool isHttpUrl(const std::string& url) {
-  std::size_t start = schemeEnd(url);
-  if (start == std::string::npos || start >= url.size()) return false;
-  for (char c : url)
-    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
-  char first = url[start];
-  return first != '/' && first != '?' && first != '#' && first != ':';
-}
+bool isHttpUrl(const std::string& url) { return parseHttpUrl(url) != nullptr; }
 
 std::string urlForLog(const std::string& url) {
-  std::size_t start = schemeEnd(url);
-  if (start == std::string::npos) return "(not an http address)";
-  std::string rest = url.substr(start);
-  rest = rest.substr(0, rest.find_first_of("?#"));
-  std::size_t slash = rest.find('/');
-  std::size_t at = rest.rfind('@', slash);
-  if (at != std::string::npos) rest = rest.substr(at + 1);
-  return url.substr(0, start) + rest;
+  CurlUrl handle = parseHttpUrl(url);
+  if (!handle) return "(not an http address)";
+  for (CURLUPart secret : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT})
+    curl_url_set(handle.get(), secret, nullptr, 0);
+  return part(handle.get(), CURLUPART_URL);
 }
 
 std::string escapePathSegment(const std::string& segment) {

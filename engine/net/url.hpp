@@ -3,10 +3,11 @@
 
 namespace eng {
 
-// True for an absolute http:// or https:// address with a host.
+// True for an absolute http:// or https:// address with a host, as libcurl (which sends the
+// requests) parses it.
 bool isHttpUrl(const std::string& url);
-// The address without user information, query and fragment, for log lines: those parts can carry
-// tokens.
+// The address as libcurl parses it, without user information, login options, query and fragment,
+// for log lines: those parts can carry tokens.
 std::string urlForLog(const std::string& url);
 // Percent-encodes one path segment (everything but unreserved characters).
 std::string escapePathSegment(const std::string& segment);

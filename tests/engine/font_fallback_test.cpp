@@ -10,16 +10,27 @@
 
 namespace {
 
-// Japanese and Chinese names are drawn in the system's CJK font (installed by
+// Japanese, Chinese and Korean names are drawn in the system's CJK fonts (installed by
 // scripts/setup.sh) rather than as the bundled face's boxes.
 struct FontFallback : ::testing::Test {
   testing_support::TempDir dir;
   eng::App app{testing_support::testConfig(dir, eng::BackendKind::Headless)};
   eng::FontBook& book = app.display().fonts();
-  TTF_Font* cjk = TTF_OpenFont(book.cjkFontPath().c_str(), 30);
-  void SetUp() override { ASSERT_NE(cjk, nullptr) << "scripts/setup.sh installs a CJK font"; }
+  TTF_Font* cjk = openFirst(false);
+  TTF_Font* hangul = openFirst(true);
+  void SetUp() override {
+    ASSERT_NE(cjk, nullptr) << "scripts/setup.sh installs a CJK font";
+    ASSERT_NE(hangul, nullptr) << "scripts/setup.sh installs a Korean font";
+  }
   void TearDown() override {
     if (cjk) TTF_CloseFont(cjk);
+    if (hangul) TTF_CloseFont(hangul);
+  }
+  // The first installed CJK font, or the first made for Korean.
+  TTF_Font* openFirst(bool korean) {
+    for (const eng::FontBook::CjkFont& font : book.installedCjkFonts())
+      if (!korean || font.korean) return TTF_OpenFont(font.path, 30);
+    return nullptr;
   }
   static int widthIn(TTF_Font* f, const std::string& text) {
     int w = 0, h = 0;
@@ -40,6 +51,10 @@ TEST_F(FontFallback, CharactersTheFaceLacksAreMeasuredAndDrawnInTheCjkFont) {
       {"王小明", widthIn(cjk, "王小明")},
       {"Ann 王", widthIn(face, "Ann ") + widthIn(cjk, "王")},
       {"Αλέξανδρος", widthIn(face, "Αλέξανδρος")},  // the face has Greek: no fallback
+      {"김민준", widthIn(hangul, "김민준")},
+      {"Ann 김", widthIn(face, "Ann ") + widthIn(hangul, "김")},
+      {"王 김", widthIn(cjk, "王") + widthIn(face, " ") + widthIn(hangul, "김")},
+      {"가나", widthIn(hangul, "가나")},  // one font for the name, though the CJK font has 가
   };
   for (const Case& c : cases) {
     EXPECT_EQ(book.measureLine(eng::FontFace::System, 30, c.text).x, c.expected) << c.text;
@@ -50,6 +65,7 @@ TEST_F(FontFallback, CharactersTheFaceLacksAreMeasuredAndDrawnInTheCjkFont) {
     SDL_FreeSurface(drawn);
   }
   EXPECT_NE(widthIn(face, "さくら"), widthIn(cjk, "さくら")) << "the face alone would draw other (box) widths";
+  EXPECT_NE(widthIn(face, "김민준"), widthIn(hangul, "김민준")) << "the face alone would draw other (box) widths";
   EXPECT_EQ(book.renderLine(eng::FontFace::System, 30, ""), nullptr);
 }
 
