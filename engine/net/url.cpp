@@ -52,6 +52,15 @@ std::string urlForLog(const std::string& url) {
   return part(handle.get(), CURLUPART_URL);
 }
 
+bool mayCarrySecrets(const std::string& url) {
+  CurlUrl handle = parseHttpUrl(url);
+  if (!handle) return false;
+  if (part(handle.get(), CURLUPART_SCHEME) == "https") return true;
+  std::string host = part(handle.get(), CURLUPART_HOST);
+  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+  return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
 std::string escapePathSegment(const std::string& segment) {
   static const char* hex = "0123456789ABCDEF";
   // A bare "." or ".." would be taken as a step through the path, so their dots are encoded too.

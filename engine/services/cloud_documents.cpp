@@ -11,19 +11,6 @@
 namespace eng {
 
 namespace {
-bool isLoopbackAddress(const std::string& address) {
-  for (const char* host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-    std::string h = host;
-    if (address.rfind(h, 0) == 0 && (address.size() == h.size() || address[h.size()] == ':' || address[h.size()] == '/'))
-      return true;
-  }
-  return false;
-}
-
-bool keysMayTravel(const std::string& address) {
-  return address.rfind("https://", 0) == 0 || isLoopbackAddress(address);
-}
-
 CloudAnswer failed(std::string why) {
   CloudAnswer a;
   a.status = CloudAnswer::Status::Failed;
@@ -66,7 +53,7 @@ void HttpCloudDocuments::readAll(const std::string& database, const std::string&
     return;
   }
   bool withKeys = !apiKey_.empty() || !secretKey_.empty();
-  if (withKeys && !keysMayTravel(address_)) {
+  if (withKeys && !mayCarrySecrets(address_)) {
     app_.log().error("cloud documents: refusing to send the keys to " + urlForLog(address_) + " without https");
     answerLater(std::move(done), failed("the keys are sent over https only"));
     return;

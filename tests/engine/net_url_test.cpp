@@ -125,6 +125,27 @@ TEST(UrlTest, AnAddressMustWriteItsHost) {
   EXPECT_EQ(readWithCurl("http:///a.example/p").host, "a.example") << "curl alone would send it there";
 }
 
+TEST(UrlTest, SecretsTravelOverHttpsOrToThisMachinesOwnHostOnly) {
+  struct Case {
+    const char* url;
+    bool mayCarry;
+  } cases[] = {
+      {"https://cloud.example/store", true},
+      {"http://127.0.0.1:8080/store", true},
+      {"http://localhost/store", true},
+      {"http://LOCALHOST:9/", true},
+      {"http://[::1]:8080/", true},
+      {"http://cloud.example/store", false},
+      {"http://localhost:80@cloud.example/", false},  // user information, not the host
+      {"http://127.0.0.1@cloud.example/", false},
+      {"http://localhost.cloud.example/", false},
+      {"http://127.0.0.1.cloud.example/", false},
+      {"ftp://localhost/", false},
+      {"not an address", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(eng::mayCarrySecrets(c.url), c.mayCarry) << c.url;
+}
+
 TEST(UrlTest, PathSegmentsAreEscaped) {
   EXPECT_EQ(eng::escapePathSegment("bvzynPromos"), "bvzynPromos");
   EXPECT_EQ(eng::escapePathSegment("a b/c?d"), "a%20b%2Fc%3Fd");
