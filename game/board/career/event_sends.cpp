@@ -17,10 +17,10 @@ struct KindButton {
 };
 // Two rows of two below the Unlock Switch, clear of the score lines and the badges.
 constexpr float kButtonWidth = 136, kButtonHeight = 46;
-constexpr std::array<KindButton, 4> kButtons{{{events::kAsteroid, "Asteroid", 72, 1122},
-                                              {events::kMeteors, "Meteors", 214, 1122},
-                                              {events::kAnomaly, "Anomaly", 72, 1176},
-                                              {events::kBlackhole, "Black Hole", 214, 1176}}};
+constexpr std::array<KindButton, 4> kButtons{{{events::kAsteroid, "Asteroid", 80, 1122},
+                                              {events::kMeteors, "Meteors", 224, 1122},
+                                              {events::kAnomaly, "Anomaly", 80, 1176},
+                                              {events::kBlackhole, "Black Hole", 224, 1176}}};
 
 std::optional<std::size_t> indexOf(const std::string& kind) {
   for (std::size_t i = 0; i < kButtons.size(); ++i)

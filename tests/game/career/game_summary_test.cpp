@@ -127,6 +127,24 @@ TEST(GameSummary, TheLevelUpNoticeStandsAboveEverythingUntilItIsClosed) {
   EXPECT_EQ(device.scenes().overlayKey(), "helperoverlay") << "the callout follows once the notice is closed";
 }
 
+TEST(GameSummary, TheShareScoreCalloutWaitsUntilTheShareDialogIsClosed) {
+  CareerDevice device;
+  device.app().device().platformName = "iPhone OS";
+  device.lib().sceneHandoffs.registerForNotifications = true;
+  arriveWith(device, careertest::soloRecord(100));
+  device.press(device.button("share"));
+  device.settle();
+  auto& sharing = device.app().module<lintrel::ScoreSharing>();
+  ASSERT_NE(sharing.confirmRemoveDialogGroup(), nullptr);
+  device.wait(1500);
+  EXPECT_NE(device.scenes().overlayKey(), "helperoverlay") << "no callout through the dialog's question";
+  device.tapText("Cancel");
+  device.settle();
+  device.wait(300);
+  EXPECT_EQ(sharing.confirmRemoveDialogGroup(), nullptr);
+  EXPECT_EQ(device.scenes().overlayKey(), "helperoverlay");
+}
+
 TEST(GameSummary, TheNoticeShowsOnlyTheGainsThatChangedAndEveryLineKeepsItsPlace) {
   CareerDevice device;
   device.show(scenes::careerHome);
