@@ -135,7 +135,6 @@ struct ClockPart {
   BonusStageSettings bonusStage;
 };
 
-// The pictures of the pieces.
 // The picture behind the whole board screen; the quick-play picture reaches `overhang` units past
 // the screen's left edge, where a board's own fills the screen exactly.
 struct Backdrop {
@@ -143,6 +142,7 @@ struct Backdrop {
   float overhang = 25;
 };
 
+// The pictures of the pieces, and the screen's backdrop.
 struct PicturePart {
   Backdrop backdrop;
   // The picture of a kind, with the piece's power-up (empty for none).

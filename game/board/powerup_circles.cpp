@@ -31,6 +31,10 @@ int circlesCarryingPowerups(const Grid& grid) {
 
 bool drawChance(eng::Random& random, int percent) { return random.range(1, 100) <= percent; }
 
+const PieceRef& pickRefilled(eng::Random& random, const std::vector<PieceRef>& refilled) {
+  return refilled[static_cast<std::size_t>(random.range(0, static_cast<int>(refilled.size()) - 1))];
+}
+
 void givePowerup(BoardGame& game, const PieceRef& piece, const std::string& powerup) {
   piece->powerupType = powerup;
   game.app().timers().performWithDelay(game.owner(), kPictureDelayMs, [&game, piece] {
@@ -95,8 +99,7 @@ bool PowerupCircles::mayPlace(const BoardGame& game) const {
 
 void PowerupCircles::place(BoardGame& game, const std::vector<PieceRef>& refilled, const Picker& pick) {
   if (refilled.empty()) return;
-  const PieceRef& chosen =
-      refilled[static_cast<std::size_t>(game.random().range(0, static_cast<int>(refilled.size()) - 1))];
+  const PieceRef& chosen = pickRefilled(game.random(), refilled);
   givePowerup(game, chosen, pick(game.random()));
 }
 

@@ -37,6 +37,9 @@ int circlesCarryingPowerups(const Grid& grid);
 // One entry drawn from a chance set of 100 whose first `percent` entries are 1.
 bool drawChance(eng::Random& random, int percent);
 
+// One of the refilled circles (a list that is not empty), each as likely.
+const PieceRef& pickRefilled(eng::Random& random, const std::vector<PieceRef>& refilled);
+
 // The circle takes the power-up at once; its picture changes 1 ms later, once every decision of the
 // refill is made, to whatever the circle then carries (nothing, when it was emptied or moved away).
 void givePowerup(BoardGame& game, const PieceRef& piece, const std::string& powerup);

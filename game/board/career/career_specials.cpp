@@ -34,8 +34,7 @@ void CareerGame::boardRefilled(PlayScene& scene, const std::vector<PieceRef>& re
     circles_.place(game, refilled, bonuses_.speedRun ? powerups::getPowerupTypeSpeedrun : powerups::getRandomPowerUp);
   // A cap may take the circle the power-up just chose; several caps may stand on the board.
   if (forcedCap || drawChance(game.random(), zyncapChance_))
-    givePowerup(game, refilled[static_cast<std::size_t>(game.random().range(0, static_cast<int>(refilled.size()) - 1))],
-                kZyncapPowerup);
+    givePowerup(game, pickRefilled(game.random(), refilled), kZyncapPowerup);
 }
 
 void CareerGame::pieceReimaged(PlayScene& scene, const GridPiece& piece, const Reimage& r) {

@@ -275,6 +275,11 @@ TEST_F(MatchGamesTest, ABoardEventSentWithAGrantedSendPlaysOnceOnTheOtherBoard) 
   EXPECT_FLOAT_EQ(button->alpha, 0.2f);
   EXPECT_FALSE(sender.sendBoardEvent("meteors")) << "a spent kind sends nothing more";
 
+  // The other board's clock is held until the event is there, however slowly the network carries it.
+  owner.frozen = true;
+  ASSERT_TRUE(pump({&owner, &guest},
+                   [&] { return owner.board()->game().unlockSwitch() == lintrel::UnlockSwitchState::cut; }));
+  owner.frozen = false;
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.countLog("### board event meteors") == 1; }));
   const std::int64_t played = owner.now();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.now() > played + 4000; }));
