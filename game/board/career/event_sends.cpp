@@ -31,7 +31,11 @@ std::optional<std::size_t> indexOf(const std::string& kind) {
 
 EventSends::EventSends(eng::App& app, eng::Group& view, Send send) : app_(app), view_(view), send_(std::move(send)) {}
 
-EventSends::~EventSends() = default;
+// The buttons call back into this object: they go with it.
+EventSends::~EventSends() {
+  for (auto& b : buttons_)
+    if (b) b->removeSelf();
+}
 
 int EventSends::count(const std::string& kind) const {
   auto i = indexOf(kind);
