@@ -3,7 +3,6 @@
 #include "game/virarivi/gamesummary.hpp"
 
 #include <memory>
-#include <optional>
 
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"

@@ -17,7 +17,6 @@
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virarivigame/record.hpp"
-#include "game/libraries/virariviprofile/keys.hpp"
 #include "game/libraries/virariviui/level_up.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
