@@ -94,6 +94,8 @@ struct DropPart {
   AnimTimings timings = kNormalTimings;
   int pointsPerEmptyCell = 0;  // paid for every cell that is empty when the board drops
   float restingAlpha = 0.4f;   // the switch's look while it rests
+  // After its rest the switch fades back in; else it stands at once, fully opaque.
+  bool switchFadesBack = true;
   // The status line of a drop's payout; an empty text leaves the status line as it stands.
   std::function<std::string(std::int64_t points)> payoutText = gravityBonusText;
 };
@@ -133,8 +135,16 @@ struct ClockPart {
   BonusStageSettings bonusStage;
 };
 
-// The pictures of the pieces.
+// The picture behind the whole board screen; the quick-play picture reaches `overhang` units past
+// the screen's left edge, where a board's own fills the screen exactly.
+struct Backdrop {
+  std::string image = "assets/themes/material/qplay_background.png";
+  float overhang = 25;
+};
+
+// The pictures of the pieces, and the screen's backdrop.
 struct PicturePart {
+  Backdrop backdrop;
   // The picture of a kind, with the piece's power-up (empty for none).
   std::function<std::string(std::string_view kind, std::string_view powerup)> imageFor =
       [](std::string_view kind, std::string_view) { return pieceImageFor(kind); };

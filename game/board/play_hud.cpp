@@ -14,7 +14,6 @@ namespace lintrel {
 namespace {
 using namespace playlook;
 
-constexpr const char* kBackground = "assets/themes/material/qplay_background.png";
 constexpr const char* kWarningIcon = "assets/themes/skyscrapers/time_warning.png";
 // Below the rule of the title band (y 119 to 120.5), clear of the drawer button (down to y 101).
 constexpr float kBarTop = 122, kBarHeight = 20, kBarLeft = -2, kBarWidth = kWidth + 2;
@@ -69,11 +68,14 @@ PlayHud::PlayHud(eng::App& app, eng::Group& view, eng::Owner owner) : app_(app),
 
 void PlayHud::build(const PlayMode& mode, PlayHudActions actions) {
   auto& display = app_.display();
-  auto background = display.newImageRect(&view_, kBackground, kWidth + 25, kHeight);
+  const Backdrop& backdrop = mode.pictures.backdrop;
+  auto background = display.newImageRect(&view_, backdrop.image, kWidth + backdrop.overhang, kHeight);
   background->setAnchor(0, 0);
-  background->x = -25, background->y = 0;
+  background->x = -backdrop.overhang, background->y = 0;
+  background->name = "board background";
 
   restingAlpha_ = mode.drops.restingAlpha;
+  switchFadesBack_ = mode.drops.switchFadesBack;
   scoreWithCommas_ = mode.scoreWithCommas;
   pieceLayer_ = display.newGroup(&view_);
   pieceLayer_->name = "piece layer";
@@ -194,11 +196,16 @@ void PlayHud::setUnlockSwitch(UnlockSwitchState state) {
     switchFade_ = app_.transitions().to(owner_, unlockSwitch_, t);
   };
   switch (state) {
+    case UnlockSwitchState::ready:
+      if (switchFadesBack_) {
+        fadeTo(1, eng::Easing::InExpo);
+        break;
+      }
+      [[fallthrough]];
     case UnlockSwitchState::waiting:
       app_.transitions().cancel(switchFade_);
       button.alpha = 1;
       break;
-    case UnlockSwitchState::ready: fadeTo(1, eng::Easing::InExpo); break;
     case UnlockSwitchState::resting: fadeTo(restingAlpha_, eng::Easing::OutExpo); break;
     case UnlockSwitchState::cut:
       app_.transitions().cancel(switchFade_);

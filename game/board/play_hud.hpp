@@ -75,6 +75,7 @@ class PlayHud {
   eng::GroupPtr pieceLayer_;
   std::shared_ptr<eng::Button> drawerButton_, pauseButton_, unlockSwitch_, boardButton_;
   float restingAlpha_ = 0.4f;
+  bool switchFadesBack_ = true;
   std::shared_ptr<eng::Image> warningIcon_;
   std::shared_ptr<eng::Text> ptsLabel_, scoreText_, topLabel_, status_;
   bool scoreWithCommas_ = true;

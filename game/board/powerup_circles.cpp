@@ -4,6 +4,9 @@
 #include "engine/core/random.hpp"
 #include "engine/display/display.hpp"
 #include "game/board/board_game.hpp"
+#include "game/board/board_observer.hpp"
+#include "game/board/play_scene.hpp"
+#include "game/libraries/events/powerups.hpp"
 #include "game/libraries/sounds/sounds.hpp"
 #include "game/libraries/theme.hpp"
 
@@ -27,6 +30,10 @@ int circlesCarryingPowerups(const Grid& grid) {
 }
 
 bool drawChance(eng::Random& random, int percent) { return random.range(1, 100) <= percent; }
+
+const PieceRef& pickRefilled(eng::Random& random, const std::vector<PieceRef>& refilled) {
+  return refilled[static_cast<std::size_t>(random.range(0, static_cast<int>(refilled.size()) - 1))];
+}
 
 void givePowerup(BoardGame& game, const PieceRef& piece, const std::string& powerup) {
   piece->powerupType = powerup;
@@ -83,6 +90,31 @@ void PowerupSpeedup::pauseChanged(eng::App& app, bool paused) {
     app.timers().pause(timer_);
   else
     app.timers().resume(timer_);
+}
+
+bool PowerupCircles::mayPlace(const BoardGame& game) const {
+  return game.stageState() == StageState::notstarted && circlesCarryingPowerups(game.grid()) == 0 &&
+         !(settings_.noneWhileSpeedup && speedup_.running());
+}
+
+void PowerupCircles::place(BoardGame& game, const std::vector<PieceRef>& refilled, const Picker& pick) {
+  if (refilled.empty()) return;
+  const PieceRef& chosen = pickRefilled(game.random(), refilled);
+  givePowerup(game, chosen, pick(game.random()));
+}
+
+bool PowerupCircles::fireEmptied(PlayScene& scene, const GridPiece& piece, const Reimage& r) {
+  if (!r.powerupFires || r.powerup == kZyncapPowerup) return false;
+  BoardGame& game = scene.game();
+  eng::Group& layer = scene.hud().pieceLayer();
+  if (r.powerup == "speedup") {
+    speedup_.start(game, layer);
+    return true;
+  }
+  const BoardPoint at = piece.home();
+  // The effects' steps belong to this game: they go when it ends.
+  return powerups::fire(scene.app(), game.owner(), game.grid(), layer, r.powerup, static_cast<float>(at.x),
+                        static_cast<float>(at.y), piece.xPosition, piece.yPosition);
 }
 
 }  // namespace lintrel

@@ -3,7 +3,6 @@
 #include "game/virarivi/gamesummary.hpp"
 
 #include <memory>
-#include <optional>
 
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
@@ -36,6 +35,7 @@ namespace vg = virarivigame;
 namespace vp = virariviprofile;
 
 constexpr float kW = eng::Display::kContentWidth, kH = eng::Display::kContentHeight;
+constexpr std::int64_t kSummaryCalloutRetryMs = 250;
 constexpr float kShareY = 205, kContinueY = 1050, kPromoY = 1110;
 constexpr eng::Color kPinkBand{233, 72, 128, 70};
 
@@ -85,13 +85,11 @@ class GameSummaryScene : public eng::Scene {
     record_ = lib.sceneHandoffs.gameDetails.value_or(nlohmann::json::object());
     ProfileRef profile = lib.getCurrentProfile();
     fill();
-    if (isTrue(record_, vg::levelRaised) && announced_ != record_) {
-      announced_ = record_;
-      levelUp(app(), view());
-    }
     if (profile) rateRule(*profile);
     pushRule();
     drawPromos();
+    // The notice comes last, so it stands in front of the promo tiles and everything else.
+    levelNotice_.entered(app(), view(), record_);
   }
 
   void willExit() override {
@@ -126,24 +124,34 @@ class GameSummaryScene : public eng::Scene {
   }
 
   // After the first career game on a device that asks for push permission: "Share Score", then the
-  // registration and the tag. Each step belongs to this visit and goes when the summary is left.
+  // registration and the tag. Only the callout goes with this visit; the registration and the tag
+  // belong to the run and follow even when the player has left the summary, since after a restart
+  // the player would never be asked again.
   void pushRule() {
     auto& lib = app().module<Virarivi>();
     if (!lib.sceneHandoffs.registerForNotifications || lib.deviceIsAndroid()) return;
     calloutLater(2);
-    auto& timers = app().timers();
-    timers.performWithDelay(owner(), kSummaryPushRegisterMs,
-                            [this] { app().module<PushFacade>().pushService().registerNow(); });
-    timers.performWithDelay(owner(), kSummaryPushTagMs, [this] {
-      app().module<PushFacade>().pushService().setTag(tags::playedCareerIntro, "true");
+    eng::App& a = app();
+    a.timers().performWithDelay(eng::kAppOwner, kSummaryPushRegisterMs,
+                                [&a] { a.module<PushFacade>().pushService().registerNow(); });
+    a.timers().performWithDelay(eng::kAppOwner, kSummaryPushTagMs, [&a] {
+      a.module<PushFacade>().pushService().setTag(tags::playedCareerIntro, "true");
     });
   }
 
   void calloutLater(int record) {
-    app().timers().performWithDelay(owner(), kSummaryCalloutDelayMs, [this, record] {
-      auto& helper = app().module<Helper>();
-      if (Tooltip* r = helper.record(scenes::careerSummary, record)) helper.openCallout(*r);
-    });
+    app().timers().performWithDelay(owner(), kSummaryCalloutDelayMs, [this, record] { openCallout(record); });
+  }
+
+  // A callout would stand over the level-up notice or the share dialog and hide what they say: it
+  // waits until they are closed. Its timers go with the visit.
+  void openCallout(int record) {
+    if (app().module<LevelUpModal>().modal() || app().module<ScoreSharing>().confirmRemoveDialogGroup()) {
+      app().timers().performWithDelay(owner(), kSummaryCalloutRetryMs, [this, record] { openCallout(record); });
+      return;
+    }
+    auto& helper = app().module<Helper>();
+    if (Tooltip* r = helper.record(scenes::careerSummary, record)) helper.openCallout(*r);
   }
 
   void openShare() {
@@ -162,7 +170,7 @@ class GameSummaryScene : public eng::Scene {
   std::shared_ptr<eng::Text> finalScoreText_;
   std::shared_ptr<eng::Group> promos_;
   nlohmann::json record_ = nlohmann::json::object();
-  std::optional<nlohmann::json> announced_;  // the record whose new level was announced
+  LevelRaisedNotice levelNotice_;
 };
 
 }  // namespace

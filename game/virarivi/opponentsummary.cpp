@@ -18,7 +18,6 @@
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virarivigame/record.hpp"
-#include "game/libraries/virariviprofile/keys.hpp"
 #include "game/libraries/virariviui/level_up.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
@@ -26,7 +25,6 @@
 namespace lintrel {
 
 namespace vg = virarivigame;
-namespace vp = virariviprofile;
 
 // The first opponent of a record: element 1 of the list, or the entry under "1" of a list that came
 // back from a file as a keyed object.
@@ -128,9 +126,7 @@ class OpponentSummaryScene : public eng::Scene {
     values_[Pentas]->setText(count(vg::pentaScores));
     values_[Bombs]->setText(count(vg::bombs));
 
-    ProfileRef profile = app().module<Virarivi>().getCurrentProfile();
-    if (profile && wholeOr(*profile, vp::previousLevelExperience, -1) == 0 && wholeOr(*profile, vp::level, 1) != 1)
-      levelUp(app(), view());
+    levelNotice_.entered(app(), view(), record_);
   }
 
  private:
@@ -165,6 +161,7 @@ class OpponentSummaryScene : public eng::Scene {
   std::shared_ptr<eng::Text> labels_[Rows], values_[Rows];
   std::shared_ptr<eng::Image> badge_;
   std::shared_ptr<eng::Button> close_;
+  LevelRaisedNotice levelNotice_;
 };
 
 }  // namespace

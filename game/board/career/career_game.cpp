@@ -62,8 +62,8 @@ void writeGameFigures(nlohmann::json& record, std::int64_t finalScore, const Boa
   record[vg::bombs] = powerupsFired;
 }
 
-CareerGame::CareerGame(nlohmann::json profile, double levelFactor, CareerBonuses bonuses)
-    : profile_(std::move(profile)), factor_(levelFactor), record_(vg::newSoloRecord()), bonuses_(bonuses) {
+CareerGame::CareerGame(nlohmann::json profile, int levelPercent, CareerBonuses bonuses)
+    : profile_(std::move(profile)), levelPercent_(levelPercent), record_(vg::newSoloRecord()), bonuses_(bonuses) {
   name_ = textOr(profile_, vp::name, "");
   levelAtStart_ = static_cast<int>(wholeOr(profile_, vp::level, 1));
 }
@@ -151,7 +151,7 @@ void CareerGame::toggleSmartAssist() {
   doc[globals::helperEnabled] = smartAssist_;
   lib.saveGlobals(doc);
   switch_->alpha = smartAssist_ ? 1 : kSwitchOffAlpha;
-  scene_->game().setPointsPerPiece(careerPointsPerPiece(factor_, smartAssist_));
+  scene_->game().setPointsPerPiece(careerPointsPerPiece(levelPercent_, smartAssist_));
   if (!smartAssist_) app.module<PlayHelper>().removeSwapTargets();
 }
 
@@ -176,7 +176,7 @@ void CareerGame::timeUp(PlayScene& scene) {
   scene.app().module<PlayHelper>().removeSwapTargets();
   if (shuffleTimer_) scene.app().timers().cancel(shuffleTimer_), shuffleTimer_ = 0;  // no shuffle in the Bonus Stage
   // A speed-up still running ends here, so that the Bonus Stage keeps its own pace.
-  speedup_.stop(scene.game());
+  circles_.timeUp(scene.game());
   record_[vg::preliminaryScore] = scene.game().score();
   record_[vg::endTimestamp] = scene.app().device().now();
   firstCareerGameEnded();
@@ -217,8 +217,9 @@ void CareerGame::book(std::int64_t finalScore) {
 
   auto& lib = scene_->app().module<Virarivi>();
   if (!name_.empty()) lib.completeProfileGame(name_, record_);
-  // Caps collected are the player's in every ending that books the game.
-  if (zyncapsCollected_ > 0) lib.addZynCaps(zyncapsCollected_);
+  // Caps collected are the player's in every ending that books the game; none is a credit too,
+  // which refreshes the balance tag.
+  lib.addZynCaps(zyncapsCollected_);
   game.addToScore(vg::finalScore(record_) - game.score());
 }
 

@@ -30,7 +30,7 @@ void writeGameFigures(nlohmann::json& record, std::int64_t finalScore, const Boa
 // the next one.
 class CareerGame : public SceneExtra {
  public:
-  CareerGame(nlohmann::json profile, double levelFactor, CareerBonuses bonuses = {});
+  CareerGame(nlohmann::json profile, int levelPercent, CareerBonuses bonuses = {});
   ~CareerGame() override;
 
   void built(PlayScene& scene) override;
@@ -67,7 +67,6 @@ class CareerGame : public SceneExtra {
   void begin();
   // Special circles (career_specials.cpp).
   void collectCap(const GridPiece& piece);
-  void firePowerup(const std::string& powerup, const GridPiece& piece);
   void shuffle();
   void addLevelBar();
   void addBonusIcons();
@@ -80,7 +79,7 @@ class CareerGame : public SceneExtra {
   nlohmann::json profile_;
   std::string name_;
   int levelAtStart_ = 1;
-  double factor_ = 1;
+  int levelPercent_ = 100;  // the level's point factor in hundredths
   bool smartAssist_ = true;
   nlohmann::json record_;
   long long zyncapsCollected_ = 0;
@@ -88,8 +87,9 @@ class CareerGame : public SceneExtra {
   int powerupChance_ = 0;       // per cent of refills that place a power-up piece
   bool forcedPowerup_ = true;   // the first refill of every game places one
   CareerBonuses bonuses_;
-  // The fast board of a speed-up, with the Unlock Switch resting 100 ms.
-  PowerupSpeedup speedup_{{.sound = true, .rest = 100}};
+  // The power-up circles; the fast board of a speed-up has the Unlock Switch resting 100 ms, and no
+  // new power-up comes while it runs.
+  PowerupCircles circles_{{.speedup = {.sound = true, .rest = 100}, .noneWhileSpeedup = true}};
   eng::TimerId shuffleTimer_ = 0;
   bool forcedZyncap_ = false;   // the first refill of the player's first career game places one
   int powerupsFired_ = 0;

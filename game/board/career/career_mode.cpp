@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/app.hpp"
@@ -41,13 +43,18 @@ double revisionOr(const nlohmann::json& profile, const char* name) {
 std::string dropBonusText(std::int64_t points) { return "Drop Bonus " + std::to_string(points) + "!"; }
 }  // namespace
 
-int careerPointsPerPiece(double factor, bool assist) {
-  int points = floorOf(200 * factor);
-  return assist ? floorOf(points * 0.9) : points;
+namespace {
+// Whole numbers only: a floating factor such as 1.13 gives 225.999... for 200 x 1.13.
+int scaled(int base, int percent) { return base * percent / 100; }
+}  // namespace
+
+int careerPointsPerPiece(int percent, bool assist) {
+  const int points = scaled(200, percent);
+  return assist ? points * 9 / 10 : points;
 }
 
-CareerPoints careerPoints(double factor, bool assist) {
-  return {careerPointsPerPiece(factor, assist), floorOf(50 * factor), floorOf(50 * factor), floorOf(100 * factor)};
+CareerPoints careerPoints(int percent, bool assist) {
+  return {careerPointsPerPiece(percent, assist), scaled(50, percent), scaled(50, percent), scaled(100, percent)};
 }
 
 bool smartAssistOn(const nlohmann::json& globals) {
@@ -55,20 +62,32 @@ bool smartAssistOn(const nlohmann::json& globals) {
   return !(it != globals.end() && it->is_boolean() && !it->get<bool>());
 }
 
-PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& globalsDoc, int playTicks) {
-  const int level = static_cast<int>(wholeOr(profile, vp::level, 1));
-  const double factor = vp::levelPointBoost(level);
-  const CareerPoints points = careerPoints(factor, smartAssistOn(globalsDoc));
-  // Only a stored true counts: a damaged entry of another type is no bonus (and no fault).
-  auto flag = [&](const char* key) {
-    auto it = globalsDoc.is_object() ? globalsDoc.find(key) : globalsDoc.end();
-    return it != globalsDoc.end() && *it == true;
+CareerBonuses careerBonuses(const std::vector<const NextGameBonus*>& taken, const nlohmann::json& globalsDoc) {
+  auto took = [&](const char* key) {
+    return std::any_of(taken.begin(), taken.end(),
+                       [key](const NextGameBonus* b) { return std::string_view(b->globalsKey) == key; });
   };
-  CareerBonuses bonuses{.constantPower = flag(globals::powerupThisGame),
-                        .speedRun = flag(globals::speedrunThisGame),
-                        .shuffle = flag(globals::shuffleThisGame),
-                        .doubleExperience = globalsDoc.is_object() &&
-                                            wholeOr(globalsDoc, globals::activeExpBonusGamesRemaining, 0) > 0};
+  return {.constantPower = took(globals::powerupThisGame),
+          .speedRun = took(globals::speedrunThisGame),
+          .shuffle = took(globals::shuffleThisGame),
+          .doubleExperience =
+              globalsDoc.is_object() && wholeOr(globalsDoc, globals::activeExpBonusGamesRemaining, 0) > 0};
+}
+
+PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& globalsDoc, int playTicks) {
+  // The bonuses waiting in the document, by the rule that spends them.
+  std::vector<const NextGameBonus*> waiting;
+  if (globalsDoc.is_object())
+    for (const NextGameBonus& b : nextGameBonuses())
+      if (isWaiting(globalsDoc, b)) waiting.push_back(&b);
+  return careerPlayMode(profile, globalsDoc, playTicks, careerBonuses(waiting, globalsDoc));
+}
+
+PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& globalsDoc, int playTicks,
+                        const CareerBonuses& bonuses) {
+  const int level = static_cast<int>(wholeOr(profile, vp::level, 1));
+  const int percent = vp::levelPointPercent(level);
+  const CareerPoints points = careerPoints(percent, smartAssistOn(globalsDoc));
 
   PlayMode m;
   m.sceneKey = scenes::careerBoard;
@@ -90,6 +109,10 @@ PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& glo
   m.drops.bombKind.reset();
   m.drops.maxBombsPerRefill = 0;
   m.drops.restingAlpha = 0.15f;
+  m.drops.switchFadesBack = false;
+  m.pictures.backdrop = {.image = "assets/themes/material/play_background.png", .overhang = 0};
+  // A Bonus Stage cut short by a drop that clears nothing simply hides its counter.
+  m.clock.bonusStage.markCutShort = false;
   m.drops.payoutText = dropBonusText;
   // The revisions act on the pace in force: the play values, or the speed run's.
   if (bonuses.speedRun) m.drops.timings = TurboTimings;
@@ -108,7 +131,7 @@ PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& glo
   m.clock.bonusStage.pointsPerPiece = points.perBonusStagePiece;
 
   m.sceneExtras.makers = {
-      [profile, factor, bonuses] { return std::make_unique<CareerGame>(profile, factor, bonuses); }};
+      [profile, percent, bonuses] { return std::make_unique<CareerGame>(profile, percent, bonuses); }};
   // The events a match sends onto the board.
   m.sceneExtras.makers.push_back([] { return std::make_unique<events::EventController>(); });
   return m;
@@ -119,10 +142,10 @@ PlayMode careerPlayMode(eng::App& app) {
   ProfileRef profile = lib.getCurrentProfile();
   const BuildSettings& s = lib.settings();
   nlohmann::json doc = lib.getGlobals();
+  // The bonuses bought for the next game are spent on this one, even when it is abandoned.
+  const CareerBonuses bonuses = careerBonuses(takeNextGameBonuses(lib), doc);
   PlayMode m = careerPlayMode(profile ? *profile : nlohmann::json::object(), doc,
-                              s.testMode ? s.testModePlayTime : s.normalModePlayTime);
-  // The bonuses bought for the next game (read above) are spent on this one, even when it is abandoned.
-  takeNextGameBonuses(lib);
+                              s.testMode ? s.testModePlayTime : s.normalModePlayTime, bonuses);
   // One seed deals one board: a fresh one for every solo game, drawn right before the deal.
   m.deal.seed = [&lib] { return lib.generateGameSeed(); };
   // A board made while a match is in progress plays a game of that match, dealt from the match's

@@ -18,8 +18,6 @@
 namespace lintrel {
 
 namespace {
-constexpr const char* kZyncap = "zyncap";
-constexpr const char* kSpeedup = "speedup";
 constexpr float kCapSize = 62, kCapEndSize = 20, kCapEndX = 400, kCapEndY = 1000;
 constexpr std::int64_t kCapFlightMs = 500, kCapFadeMs = 500;
 }  // namespace
@@ -30,28 +28,23 @@ void CareerGame::boardRefilled(PlayScene& scene, const std::vector<PieceRef>& re
   if (refilled.empty()) return;  // a drop that found no empty cell places nothing
   BoardGame& game = scene.game();
   if (game.stageState() != StageState::notstarted) return;  // none in the Bonus Stage
-  auto pick = [&] {
-    return refilled[static_cast<std::size_t>(game.random().range(0, static_cast<int>(refilled.size()) - 1))];
-  };
 
   const bool powerup = forcedPowerup || drawChance(game.random(), powerupChance_);
-  if (powerup && circlesCarryingPowerups(game.grid()) == 0 && !speedup_.running())
-    givePowerup(game, pick(), bonuses_.speedRun ? powerups::getPowerupTypeSpeedrun(game.random())
-                                                : powerups::getRandomPowerUp(game.random()));
+  if (powerup && circles_.mayPlace(game))
+    circles_.place(game, refilled, bonuses_.speedRun ? powerups::getPowerupTypeSpeedrun : powerups::getRandomPowerUp);
   // A cap may take the circle the power-up just chose; several caps may stand on the board.
-  if (forcedCap || drawChance(game.random(), zyncapChance_)) givePowerup(game, pick(), kZyncap);
+  if (forcedCap || drawChance(game.random(), zyncapChance_))
+    givePowerup(game, pickRefilled(game.random(), refilled), kZyncapPowerup);
 }
 
 void CareerGame::pieceReimaged(PlayScene& scene, const GridPiece& piece, const Reimage& r) {
-  if (r.powerup.empty()) return;
-  if (r.powerup == kZyncap) return collectCap(piece);
-  if (scene.game().stageState() != StageState::notstarted || r.anim == "anomaly") return;  // it leaves unfired
-  firePowerup(r.powerup, piece);
+  if (r.powerup == kZyncapPowerup) return collectCap(piece);
+  if (circles_.fireEmptied(scene, piece, r)) ++powerupsFired_;
 }
 
 void CareerGame::collectCap(const GridPiece& piece) {
   eng::App& app = scene_->app();
-  auto cap = app.display().newImageRect(&scene_->view(), app.module<Theme>()[kZyncap], kCapSize, kCapSize);
+  auto cap = app.display().newImageRect(&scene_->view(), app.module<Theme>()[kZyncapPowerup], kCapSize, kCapSize);
   BoardPoint home = piece.home();
   cap->x = static_cast<float>(home.x), cap->y = static_cast<float>(home.y);
   cap->name = "zyn cap";
@@ -68,20 +61,8 @@ void CareerGame::collectCap(const GridPiece& piece) {
   app.transitions().to(scene_->owner(), cap, flight);
 }
 
-// The effects' steps belong to this game: they go when it ends.
-void CareerGame::firePowerup(const std::string& powerup, const GridPiece& piece) {
-  BoardGame& game = scene_->game();
-  const BoardPoint at = piece.home();
-  if (powerup == kSpeedup)
-    speedup_.start(game, scene_->view());
-  else if (!powerups::fire(scene_->app(), game.owner(), game.grid(), scene_->view(), powerup, static_cast<float>(at.x),
-                           static_cast<float>(at.y), piece.xPosition, piece.yPosition))
-    return;
-  ++powerupsFired_;
-}
-
 void CareerGame::pauseChanged(PlayScene& scene, bool paused) {
-  speedup_.pauseChanged(scene.app(), paused);
+  circles_.pauseChanged(scene.app(), paused);
   auto& timers = scene.app().timers();
   if (!shuffleTimer_ || !timers.exists(shuffleTimer_)) return;
   if (paused)

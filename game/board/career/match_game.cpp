@@ -85,6 +85,9 @@ void MatchGame::built(PlayScene& scene) {
     if (!alive.expired() && *alive.lock()) onOpponentRecord(r);
   });
   showBadges();
+  eventSends_ = std::make_unique<EventSends>(app, scene.view(), [this](const std::string& kind) {
+    service_.notifyOpponent(Multiplayer2::notifications.sendEvent, kind);
+  });
   service_.setOnOpponentLeftRoom([this, alive] {
     if (!alive.expired() && *alive.lock()) onOpponentLeft();
   });
@@ -139,6 +142,8 @@ void MatchGame::sendScoreUpdate() {
   lastScoreSent_ = shown;
 }
 
+bool MatchGame::sendBoardEvent(const std::string& kind) { return eventSends_ && eventSends_->send(kind); }
+
 void MatchGame::onOpponentMessage(const nlohmann::json& message) {
   // Only the opponent the server names speaks to this board.
   if (textOr(message, "sender", "") != textOr(opponentEntry(), "multiplayerUserId", "")) return;
@@ -189,8 +194,10 @@ bool MatchGame::gameOver(PlayScene& scene, std::int64_t finalScore) {
   completeRecord(finalScore);
   sendRecord();
   ownGameOver_ = true;
-  // The Zyn caps collected on the board are the player's, whatever the match's result.
-  if (career_ && career_->zyncapsCollected() > 0) app.module<Virarivi>().addZynCaps(career_->zyncapsCollected());
+  if (eventSends_) eventSends_->gameEnded();
+  // The Zyn caps collected on the board are the player's, whatever the match's result; none is a
+  // credit too, which refreshes the balance tag.
+  app.module<Virarivi>().addZynCaps(career_ ? career_->zyncapsCollected() : 0);
   app.module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;
   if (opponentGone_) takeAbandonedRecord();
   goOnWithResult();

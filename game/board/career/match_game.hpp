@@ -6,6 +6,7 @@
 
 #include "engine/core/timers.hpp"
 #include "engine/widget/button.hpp"
+#include "game/board/career/event_sends.hpp"
 #include "game/board/career/match_panel.hpp"
 #include "game/board/career/match_rules.hpp"
 #include "game/board/scene_extra.hpp"
@@ -47,6 +48,10 @@ class MatchGame : public SceneExtra {
 
   // --- the steps, by name
   void sendScoreUpdate();
+  // One board event of the kind onto the opponent's board ("sendevent", the kind as its body), when
+  // the kind has a send left; true when it went.
+  bool sendBoardEvent(const std::string& kind);
+  EventSends& eventSends() { return *eventSends_; }
   void applyMatchResult(bool saveEnabled);
   void displayFinalSummary();
   void showTurnResult();
@@ -92,6 +97,7 @@ class MatchGame : public SceneExtra {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::shared_ptr<eng::Button> opponentBadge_, ownBadge_;
   std::unique_ptr<MatchPanel> panel_;
+  std::unique_ptr<EventSends> eventSends_;
   eng::TimerId scoreTimer_ = 0, turnTimer_ = 0, summaryTimer_ = 0, waitTimer_ = 0;
   int turnCountdown_ = kCountdownSteps - 1;
   int summaryCountdown_ = kCountdownSteps - 1;

@@ -48,6 +48,8 @@ PlayMode unlockedPlayMode() {
   m.sounds.pauseClicks = false;
   m.sounds.bonusStageBeeps = false;
   m.sounds.highScoreSound = false;
+  // The power-up effects act on this board through the shared slots.
+  m.registersBoardHooks = true;
   m.sceneExtras.makers = {[] { return std::make_unique<UnlockedPowerups>(); }};
   return m;
 }
@@ -55,27 +57,15 @@ PlayMode unlockedPlayMode() {
 void UnlockedPowerups::boardRefilled(PlayScene& scene, const std::vector<PieceRef>& refilled) {
   BoardGame& game = scene.game();
   const bool draw = std::exchange(firstRefillPending_, false) || drawChance(game.random(), kChance);
-  if (!draw || refilled.empty() || game.stageState() != StageState::notstarted) return;
-  if (circlesCarryingPowerups(game.grid()) > 0) return;  // one at a time
-  const PieceRef& chosen =
-      refilled[static_cast<std::size_t>(game.random().range(0, static_cast<int>(refilled.size()) - 1))];
-  givePowerup(game, chosen, powerups::getRandomPowerUp(game.random()));
+  if (draw && circles_.mayPlace(game)) circles_.place(game, refilled, powerups::getRandomPowerUp);
 }
 
-// An emptied power-up fires while the clock runs; one emptied after time-up, or stripped by a
-// re-roll, leaves unfired.
 void UnlockedPowerups::pieceReimaged(PlayScene& scene, const GridPiece& piece, const Reimage& r) {
-  BoardGame& game = scene.game();
-  if (r.powerup.empty() || game.stageState() != StageState::notstarted || r.anim == "anomaly") return;
-  if (r.powerup == "speedup") return speedup_.start(game, scene.view());
-  const BoardPoint at = piece.home();
-  powerups::fire(scene.app(), game.owner(), game.grid(), scene.view(), r.powerup, static_cast<float>(at.x),
-                 static_cast<float>(at.y), piece.xPosition, piece.yPosition);
+  circles_.fireEmptied(scene, piece, r);
 }
 
-// A speed-up still running ends at time-up, so the Bonus Stage keeps its own pace.
-void UnlockedPowerups::timeUp(PlayScene& scene) { speedup_.stop(scene.game()); }
+void UnlockedPowerups::timeUp(PlayScene& scene) { circles_.timeUp(scene.game()); }
 
-void UnlockedPowerups::pauseChanged(PlayScene& scene, bool paused) { speedup_.pauseChanged(scene.app(), paused); }
+void UnlockedPowerups::pauseChanged(PlayScene& scene, bool paused) { circles_.pauseChanged(scene.app(), paused); }
 
 }  // namespace lintrel

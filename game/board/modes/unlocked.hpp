@@ -33,12 +33,12 @@ class UnlockedPowerups : public SceneExtra {
   void pauseChanged(PlayScene& scene, bool paused) override;
 
   bool firstRefillPending() const { return firstRefillPending_; }
-  bool speedupRunning() const { return speedup_.running(); }
+  bool speedupRunning() const { return circles_.speedupRunning(); }
 
  private:
   PlayScene* scene_ = nullptr;
   bool firstRefillPending_ = true;
-  PowerupSpeedup speedup_{{.sound = false}};
+  PowerupCircles circles_{{.speedup = {.sound = false}}};
 };
 
 }  // namespace lintrel

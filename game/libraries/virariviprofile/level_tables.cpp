@@ -32,7 +32,7 @@ std::optional<int> levelPerkPoints(int level) {
   }
 }
 
-double levelPointBoost(int level) { return 1.0 + (onBoard(level) - 1) * 0.01; }
+int levelPointPercent(int level) { return 99 + onBoard(level); }
 
 int levelPowerupBoost(int level) { return 5 + (onBoard(level) - 1) / 2; }
 

@@ -6,6 +6,7 @@
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "game/libraries/virariviprofile/level_tables.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
@@ -63,7 +64,7 @@ void LevelUpModal::levelUp(eng::Group& screen) {
   analytics.logEvent("Reached Level " + std::to_string(level));
 
   // Each line keeps its place whether or not the one above it shows.
-  line("Points per Circle increased " + numberText(vp::levelPointBoost(level) * 100 - 100) + "%", kPointsY);
+  line("Points per Circle increased " + numberText(vp::levelPointPercent(level) - 100) + "%", kPointsY);
   if (vp::levelPowerupBoost(level) != vp::levelPowerupBoost(level - 1))
     line("Power-Up chance increased to " + numberText(vp::levelPowerupBoost(level)) + "%", kPowerUpY);
   if (vp::levelZyncapBoost(level) != vp::levelZyncapBoost(level - 1))
@@ -75,5 +76,13 @@ void LevelUpModal::levelUp(eng::Group& screen) {
 }
 
 void levelUp(eng::App& app, eng::Group& screen) { app.module<LevelUpModal>().levelUp(screen); }
+
+void LevelRaisedNotice::entered(eng::App& app, eng::Group& screen, const nlohmann::json& record) {
+  if (!isTrue(record, virarivigame::levelRaised)) return;
+  std::string shown = record.dump();
+  if (shown == announced_) return;
+  announced_ = std::move(shown);
+  levelUp(app, screen);
+}
 
 }  // namespace lintrel

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 class App;
@@ -32,5 +34,15 @@ class LevelUpModal {
 
 // `levelUp`: the shared operation the result screens call with their view.
 void levelUp(eng::App& app, eng::Group& screen);
+
+// The rule both summaries announce a new level by: the shown record's levelRaised flag, once per
+// record, so the game summary and the opponent summary of one match agree.
+class LevelRaisedNotice {
+ public:
+  void entered(eng::App& app, eng::Group& screen, const nlohmann::json& record);
+
+ private:
+  std::string announced_;  // the record last announced
+};
 
 }  // namespace lintrel

@@ -94,6 +94,57 @@ TEST(GameSummary, TheLevelUpNoticeFollowsTheGameThatRaisedTheLevelOnce) {
   EXPECT_EQ(device.countEvents("Summary Level Up Modal"), 1);
 }
 
+// The first career game raised the level: the notice stands above the promo tiles and the callout,
+// and nothing under it takes a touch until it is closed.
+TEST(GameSummary, TheLevelUpNoticeStandsAboveEverythingUntilItIsClosed) {
+  CareerDevice device;
+  device.app().device().platformName = "iPhone OS";
+  device.lib().sceneHandoffs.registerForNotifications = true;  // the "Share Score" callout is due at 1 s
+  device.changeProfile([](json& p) { p[vp::level] = 9; });
+  json record = careertest::soloRecord(100);
+  record[vg::levelRaised] = true;
+  arriveWith(device, record);
+  auto& notice = device.app().module<lintrel::LevelUpModal>();
+  ASSERT_NE(notice.modal(), nullptr);
+  EXPECT_EQ(device.current().view().children().back().get(), notice.modal()) << "drawn last, above the promo tiles";
+
+  device.wait(1500);
+  EXPECT_NE(device.scenes().overlayKey(), "helperoverlay") << "no callout over the notice";
+  auto level = testing_support::shownText(device.driver(), "9");
+  ASSERT_TRUE(level.has_value());
+  EXPECT_FALSE(level->covered);
+  for (float x : {70.f, 462.f}) {  // the middles of the two promo tiles
+    device.driver().tap(x, 1170);
+    device.settle();
+  }
+  EXPECT_EQ(device.scenes().currentKey(), scenes::careerSummary);
+  EXPECT_NE(notice.modal(), nullptr);
+
+  device.press(modestest::findNamed(*notice.modal(), "level up continue"));
+  device.settle();
+  device.wait(300);
+  EXPECT_EQ(notice.modal(), nullptr);
+  EXPECT_EQ(device.scenes().overlayKey(), "helperoverlay") << "the callout follows once the notice is closed";
+}
+
+TEST(GameSummary, TheShareScoreCalloutWaitsUntilTheShareDialogIsClosed) {
+  CareerDevice device;
+  device.app().device().platformName = "iPhone OS";
+  device.lib().sceneHandoffs.registerForNotifications = true;
+  arriveWith(device, careertest::soloRecord(100));
+  device.press(device.button("share"));
+  device.settle();
+  auto& sharing = device.app().module<lintrel::ScoreSharing>();
+  ASSERT_NE(sharing.confirmRemoveDialogGroup(), nullptr);
+  device.wait(1500);
+  EXPECT_NE(device.scenes().overlayKey(), "helperoverlay") << "no callout through the dialog's question";
+  device.tapText("Cancel");
+  device.settle();
+  device.wait(300);
+  EXPECT_EQ(sharing.confirmRemoveDialogGroup(), nullptr);
+  EXPECT_EQ(device.scenes().overlayKey(), "helperoverlay");
+}
+
 TEST(GameSummary, TheNoticeShowsOnlyTheGainsThatChangedAndEveryLineKeepsItsPlace) {
   CareerDevice device;
   device.show(scenes::careerHome);
@@ -124,23 +175,32 @@ TEST(GameSummary, TheNoticeShowsOnlyTheGainsThatChangedAndEveryLineKeepsItsPlace
       << "a new call replaces the open notice";
 }
 
-TEST(GameSummary, ThePushStepsBelongToTheSummaryAndStopWhenItIsLeft) {
-  for (bool stay : {true, false}) {
-    SCOPED_TRACE(stay ? "staying" : "leaving at 5 s");
+TEST(GameSummary, ThePushStepsBelongToTheRunAndOnlyTheCalloutGoesWithTheScreen) {
+  struct Case {
+    const char* what;
+    std::int64_t leaveAtMs;  // 0: the player stays
+  };
+  for (const Case& c : {Case{"staying", 0}, Case{"leaving at 2 s", 2000}, Case{"leaving before the callout", 500}}) {
+    SCOPED_TRACE(c.what);
     CareerDevice device;
     device.app().device().platformName = "iPhone OS";
     device.lib().sceneHandoffs.registerForNotifications = true;
     arriveWith(device, careertest::soloRecord(100));
-    device.wait(1100);
-    EXPECT_EQ(device.scenes().overlayKey(), "helperoverlay") << "the Share Score callout at 1 s";
-    if (!stay) {
+    if (c.leaveAtMs > 0) {
+      device.wait(c.leaveAtMs);
       device.press(device.button("continue"));
       device.settle();
       ASSERT_EQ(device.scenes().currentKey(), scenes::careerHome);
+      device.wait(1100);
+      if (c.leaveAtMs < lintrel::kSummaryCalloutDelayMs)
+        EXPECT_NE(device.scenes().overlayKey(), "helperoverlay") << "the callout goes with the screen";
+    } else {
+      device.wait(1100);
+      EXPECT_EQ(device.scenes().overlayKey(), "helperoverlay") << "the Share Score callout at 1 s";
     }
-    device.wait(13000);
-    EXPECT_EQ(device.push().registered, stay);
-    EXPECT_EQ(device.push().lastTag("playedCareerIntro"), stay ? "true" : "");
+    device.wait(15000);
+    EXPECT_TRUE(device.push().registered);
+    EXPECT_EQ(device.push().lastTag("playedCareerIntro"), "true");
   }
 }
 

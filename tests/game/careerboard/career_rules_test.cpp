@@ -5,10 +5,13 @@
 #include "game/board/career/career_mode.hpp"
 #include "game/board/clear_rules.hpp"
 #include "game/libraries/virarivi/runtime_slots.hpp"
+#include "game/libraries/virariviprofile/level_tables.hpp"
 #include "tests/game/board/board_test_support.hpp"
 
 namespace boardtest {
 namespace {
+
+namespace vp = lintrel::virariviprofile;
 
 using lintrel::careerPlayMode;
 using lintrel::PlayMode;
@@ -22,16 +25,32 @@ PlayMode plainCareer(bool smartAssist = true) {
                         {{"helperEnabled", smartAssist}}, 493);
 }
 
-TEST(CareerPoints, TheLevelFactorAndSmartAssistPriceACircle) {
+TEST(CareerPoints, EveryLevelPaysItsWholeHundredthsOfTheBase) {
+  // The board's values for a profile of each level, with and without Smart Assist, against the
+  // integer rule: base x (99 + level) / 100, and a circle a tenth less under Smart Assist.
+  for (int level = 1; level <= 40; ++level) {
+    for (bool assist : {false, true}) {
+      SCOPED_TRACE("level " + std::to_string(level) + (assist ? " with" : " without") + " Smart Assist");
+      PlayMode m = careerPlayMode(profileWith(nlohmann::json::object(), nlohmann::json::object(), level),
+                                  {{"helperEnabled", assist}}, 493);
+      const int circle = 200 * (99 + level) / 100;
+      EXPECT_EQ(m.clears.pointsPerPiece, assist ? circle * 9 / 10 : circle);
+      EXPECT_EQ(m.drops.pointsPerPiece, 50 * (99 + level) / 100);
+      EXPECT_EQ(m.clock.bonusStage.pointsPerPiece, 50 * (99 + level) / 100);
+      EXPECT_EQ(m.drops.pointsPerEmptyCell, 100 * (99 + level) / 100);
+    }
+  }
+  // The levels whose floating factor once fell a point short.
   struct Case {
-    double factor;
+    int level;
     bool assist;
     int perPiece, perDrop, perEmpty;
   };
-  for (const Case& c : {Case{1, true, 180, 50, 100}, Case{1, false, 200, 50, 100}, Case{1.25, true, 225, 62, 125},
-                        Case{1.33, true, 239, 66, 133}, Case{1.33, false, 266, 66, 133}}) {
-    SCOPED_TRACE(c.factor);
-    lintrel::CareerPoints p = lintrel::careerPoints(c.factor, c.assist);
+  for (const Case& c : {Case{1, true, 180, 50, 100}, Case{1, false, 200, 50, 100}, Case{14, false, 226, 56, 113},
+                        Case{16, false, 230, 57, 115}, Case{17, false, 232, 58, 116}, Case{17, true, 208, 58, 116},
+                        Case{34, true, 239, 66, 133}, Case{40, false, 278, 69, 139}}) {
+    SCOPED_TRACE(c.level);
+    lintrel::CareerPoints p = lintrel::careerPoints(vp::levelPointPercent(c.level), c.assist);
     EXPECT_EQ(p.perPiece, c.perPiece);
     EXPECT_EQ(p.perDropPiece, c.perDrop);
     EXPECT_EQ(p.perBonusStagePiece, c.perDrop);
@@ -116,6 +135,14 @@ TEST_F(CareerBoardTest, AnUnlockPressPaysTheRefillsLinesAndEveryEmptyCell) {
   game->pressUnlock();
   app.advanceMs(1300);
   EXPECT_EQ(seen.statuses.back(), "Drop Bonus 0!");
+}
+
+TEST_F(CareerBoardTest, ABonusStageCutShortHidesItsCounterAtOnce) {
+  play(kQuietBoard, plainCareer());
+  while (!game->finished() && app.clock().nowMs() < 200000) app.step();
+  ASSERT_TRUE(game->finished());
+  EXPECT_TRUE(seen.counters.empty()) << "no \"X\" stands over the board";
+  EXPECT_EQ(seen.timeOf("counterHidden"), seen.timeOf("gravitydropended"));
 }
 
 TEST_F(CareerBoardTest, APenaltyPassCostsItsCirclesAndTheScoreStopsAtZero) {

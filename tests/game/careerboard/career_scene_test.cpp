@@ -145,6 +145,38 @@ TEST_F(CareerSceneTest, AWholeGameIsBookedOnceAndLeavesWithItsRecord) {
   EXPECT_EQ(gamesPlayed(), 1);
 }
 
+TEST_F(CareerSceneTest, TheBoardHasItsOwnBackgroundAndTheSwitchComesBackWholeAfterItsRest) {
+  openAndPlay();
+  ASSERT_NE(board(), nullptr);
+  auto* background = dynamic_cast<eng::Image*>(testing_support::findNamed(board()->view(), "board background"));
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->path(), "assets/themes/material/play_background.png");
+  EXPECT_EQ(background->x, 0);
+  EXPECT_EQ(background->width(), eng::Display::kContentWidth);
+
+  eng::Button& unlock = *board()->hud().unlockSwitch();
+  ASSERT_TRUE(unlock.isEnabled());
+  device.tapCentre(unlock);
+  device.wait(1000);
+  EXPECT_FALSE(unlock.isEnabled());
+  EXPECT_NEAR(unlock.alpha, 0.15f, 0.01f);
+  // The 3 s rest ends: at once enabled and fully opaque, with no fade to sit through.
+  device.wait(2100);
+  EXPECT_TRUE(unlock.isEnabled());
+  EXPECT_FLOAT_EQ(unlock.alpha, 1.0f);
+}
+
+TEST_F(CareerSceneTest, AGameEndedWithoutZynCapsStillRefreshesTheBalanceTag) {
+  const long long balance = lib.getZynCapsBalance();
+  openAndPlay();
+  ASSERT_NE(career(), nullptr);
+  device.push().tags.clear();
+  board()->gameOver(board()->game().score());  // ended before any refill could bring a cap
+  ASSERT_TRUE(career()->booked());
+  EXPECT_EQ(career()->zyncapsCollected(), 0);
+  EXPECT_EQ(device.push().lastTag("zynCapBalance"), std::to_string(balance));
+}
+
 TEST_F(CareerSceneTest, WithoutSmartAssistAndWithRevisionsTheGameRunsLongerAndPaysTheFullPrice) {
   nlohmann::json doc = lib.getGlobals();
   doc["helperEnabled"] = false;

@@ -67,14 +67,15 @@ TEST(Perks, TenKeysEachItsOwnName) {
 TEST(LevelTables, EveryLevelHasBoardValuesAndTheNoticeLinesFollowThem) {
   bool someEqual = false;
   for (int level = 1; level <= 45; ++level) {
-    EXPECT_GE(vp::levelPointBoost(level), 1.0);
+    EXPECT_GE(vp::levelPointPercent(level), 100);
     EXPECT_GE(vp::levelPowerupBoost(level), 0);
     EXPECT_LE(vp::levelPowerupBoost(level), 100);
     EXPECT_LE(vp::levelZyncapBoost(level), 100);
     if (level > 1 && vp::levelPowerupBoost(level) == vp::levelPowerupBoost(level - 1)) someEqual = true;
   }
   EXPECT_TRUE(someEqual) << "some levels leave the power-up chance as it was";
-  EXPECT_EQ(vp::levelPointBoost(41), vp::levelPointBoost(S_MaxLevel));
+  EXPECT_EQ(vp::levelPointPercent(41), vp::levelPointPercent(S_MaxLevel));
+  EXPECT_EQ(vp::levelPointPercent(14), 113);
   EXPECT_FALSE(vp::levelRevisionPoints(1));
   EXPECT_EQ(vp::levelRevisionPoints(2), 2);
   EXPECT_EQ(vp::levelRevisionPoints(10), 5);

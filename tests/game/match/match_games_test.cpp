@@ -318,6 +318,37 @@ TEST_F(MatchGamesTest, AWaitForTheNextTurnIsBoundedAndForfeitsTheMatch) {
   EXPECT_TRUE(lintrel::isTrue(owner.service().gameDetails, "isWinner"));
 }
 
+TEST_F(MatchGamesTest, ABoardEventSentWithAGrantedSendPlaysOnceOnTheOtherBoard) {
+  MatchPlayer owner("Target", port(), 1000), guest("Sender", port(), 1000);
+  startMatch(owner, guest, lintrel::S_multiDeathMatch, "casual");
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.board()->game().started() && owner.board()->game().started(); }));
+  // Only the sent event is looked for: the match's own schedule is held on both boards.
+  for (MatchPlayer* p : {&owner, &guest}) lintrel::events::EventController::of(*p->board())->stopSchedule();
+
+  lintrel::MatchGame& sender = *guest.matchGame();
+  EXPECT_EQ(sender.eventSends().count("meteors"), 0) << "every board starts without sends";
+  EXPECT_FALSE(sender.sendBoardEvent("meteors"));
+  sender.eventSends().grant("meteors", 1);
+  ASSERT_TRUE(sender.sendBoardEvent("meteors"));
+  EXPECT_EQ(sender.eventSends().count("meteors"), 0);
+  eng::Button* button = sender.eventSends().button("meteors");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_FLOAT_EQ(button->alpha, 0.2f);
+  EXPECT_FALSE(sender.sendBoardEvent("meteors")) << "a spent kind sends nothing more";
+
+  // The other board's clock is held until the event is there, however slowly the network carries it.
+  owner.frozen = true;
+  ASSERT_TRUE(pump({&owner, &guest},
+                   [&] { return owner.board()->game().unlockSwitch() == lintrel::UnlockSwitchState::cut; }));
+  owner.frozen = false;
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.countLog("### board event meteors") == 1; }));
+  const std::int64_t played = owner.now();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.now() > played + 4000; }));
+  EXPECT_EQ(owner.countLog("### board event meteors"), 1) << "played once";
+  EXPECT_EQ(guest.countLog("### board event"), 0) << "the sender's own board plays nothing";
+}
+
 // A game that is closed leaves its room on the way out: the opponent hears of it at once (long
 // before the room's reconnection window would end), and a room it waited in is never offered to
 // the next searcher.

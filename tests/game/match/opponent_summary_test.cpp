@@ -97,16 +97,30 @@ TEST(OpponentSummary, ShowsTheOpponentsOwnFiguresFromTheHistoryAndCloseGoesBackT
   EXPECT_EQ(device.valueBeside("Rating:")->text(), "1000");
 }
 
-TEST(OpponentSummary, AJustRaisedProfileSeesTheLevelUpNoticeOnEveryEntry) {
-  CareerDevice device;
-  device.changeProfile([](json& p) { p["level"] = 3, p["previousLevelExperience"] = 0; });
-  ASSERT_TRUE(device.lib().writeJSONFile("solohistory.json", {{"Default", {matchRecord(json::array({opponent()}))}}}));
-  for (int visit = 0; visit < 2; ++visit) {
-    device.show(scenes::gameHistory);
-    device.press(device.button("opponent"));
-    device.settle();
-    EXPECT_NE(device.app().module<lintrel::LevelUpModal>().modal(), nullptr) << "visit " << visit;
-    device.app().module<lintrel::LevelUpModal>().close();
+TEST(OpponentSummary, TheLevelUpNoticeFollowsTheRecordsFlagAsOnTheGameSummary) {
+  struct Case {
+    const char* what;
+    bool levelRaised;
+    bool shownFirst;
+  };
+  // The profile's marker (no experience toward level 3) would announce a level on its own; only the
+  // record that raised the level does.
+  for (const Case& c : {Case{"the match that raised the level", true, true}, Case{"another match", false, false}}) {
+    SCOPED_TRACE(c.what);
+    CareerDevice device;
+    device.changeProfile([](json& p) { p["level"] = 3, p["previousLevelExperience"] = 0; });
+    json record = matchRecord(json::array({opponent()}));
+    record[vg::levelRaised] = c.levelRaised;
+    ASSERT_TRUE(device.lib().writeJSONFile("solohistory.json", {{"Default", {record}}}));
+    for (int visit = 0; visit < 2; ++visit) {
+      device.show(scenes::gameHistory);
+      device.press(device.button("opponent"));
+      device.settle();
+      ASSERT_EQ(device.scenes().currentKey(), scenes::opponentSummary);
+      EXPECT_EQ(device.app().module<lintrel::LevelUpModal>().modal() != nullptr, c.shownFirst && visit == 0)
+          << "visit " << visit << ": announced once for its record";
+      device.app().module<lintrel::LevelUpModal>().close();
+    }
   }
 }
 

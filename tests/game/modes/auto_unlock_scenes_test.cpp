@@ -71,6 +71,9 @@ TEST_P(AutoUnlockSceneTest, AWholeGameLandsInTheModesOwnListOnly) {
 
   std::int64_t t0 = openBoard();
   ASSERT_NE(board(), nullptr);
+  // No power-up or board event acts here: the shared board slots are left as they were.
+  EXPECT_FALSE(device.lib().boardHooks.removePieceAt);
+  EXPECT_FALSE(device.lib().boardHooks.clearAfterMoves);
   for (const char* text : {mode.title, "Get Ready!", mode.ruleLine, "Top: 1,234"})
     EXPECT_TRUE(device.shows(text)) << text;
   EXPECT_FALSE(device.shows("Unlock"));

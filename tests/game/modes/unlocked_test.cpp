@@ -52,9 +52,10 @@ class UnlockedTest : public ::testing::Test {
         if (!at(x, y).powerupType.empty()) found.push_back(&at(x, y));
     return found;
   }
-  int namedInView(const std::string& prefix) {
+  // The effects' pictures stand in the board's layer, beside the circles.
+  int namedInBoard(const std::string& prefix) {
     int n = 0;
-    for (auto& child : board()->view().children()) n += child->name.rfind(prefix, 0) == 0 ? 1 : 0;
+    for (auto& child : board()->hud().pieceLayer().children()) n += child->name.rfind(prefix, 0) == 0 ? 1 : 0;
     return n;
   }
   // A quiet board with one line of three "1" in row 0, cleared as a player's move would: the clear
@@ -229,14 +230,41 @@ TEST_F(UnlockedTest, EffectsReachTheirCellsFromCornersEdgesAndTheCentre) {
     at(c.x, c.y).powerupType = c.powerup;
     game().removePieceAt(c.x, c.y);
     device.wait(100);
-    EXPECT_EQ(namedInView(c.powerup == std::string("fan") ? "fan_sheet" : "scissors_"), c.sprites) << c.powerup << c.x << c.y;
+    EXPECT_EQ(namedInBoard(c.powerup == std::string("fan") ? "fan_sheet" : "scissors_"), c.sprites) << c.powerup << c.x << c.y;
     device.wait(2600);
     EXPECT_EQ(emptyCells(), 1 + c.taken) << c.powerup << c.x << c.y;
     EXPECT_EQ(game().score(), score + 200 * c.taken) << c.powerup << c.x << c.y;
     EXPECT_EQ(game().bonusTicksPending(), 0);
-    EXPECT_EQ(namedInView("scissors_") + namedInView("fan_sheet"), 0);
+    EXPECT_EQ(namedInBoard("scissors_") + namedInBoard("fan_sheet"), 0);
     // Every emptied cell shows its tile until a refill fills it.
     EXPECT_EQ(app.module<lintrel::PlayHelper>().bgCells().size(), static_cast<std::size_t>(1 + c.taken));
+  }
+}
+
+// Paused mid-cut, the cutters and the speed-up's sprite go out of sight with the board, so nothing
+// of them flies over "Game Paused".
+TEST_F(UnlockedTest, PausedMidCutTheEffectsHideWithTheBoard) {
+  openAndPlay();
+  game().loadLayout(kNoLines);
+  game().showGrid();
+  at(2, 2).powerupType = "scissors";
+  game().removePieceAt(2, 2);
+  at(4, 4).powerupType = "speedup";
+  game().removePieceAt(4, 4);
+  device.wait(300);
+  ASSERT_EQ(namedInBoard("scissors_"), 4);
+  ASSERT_EQ(namedInBoard("speedup"), 1);
+  board()->pauseGame();
+  device.wait(300);
+  EXPECT_TRUE(device.shows("Game Paused"));
+  EXPECT_FALSE(board()->hud().pieceLayer().visible);
+  for (auto& child : board()->view().children()) {
+    if (child.get() == &board()->hud().pieceLayer()) continue;
+    for (const char* effect : {"scissors_", "speedup", "fan"}) {
+      EXPECT_NE(child->name.rfind(effect, 0), 0u) << child->name << " stands outside the board's layer";
+      if (child->kind() == eng::ObjectKind::Group)
+        EXPECT_EQ(testing_support::findNamed(static_cast<eng::Group&>(*child), "speedup"), nullptr);
+    }
   }
 }
 
