@@ -60,6 +60,7 @@ class MatchGame : public SceneExtra {
 
  private:
   void showBadges();
+  bool endsTheMatch(matchrules::Outcome outcome) const;
   void completeRecord(std::int64_t finalScore);
   void sendRecord();
   void goOnWithResult();

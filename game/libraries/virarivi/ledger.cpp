@@ -7,6 +7,14 @@ namespace tr = transactionRecord;
 
 void Virarivi::handleRPTransaction(double amount, const std::string& description, bool credit, bool earned) {
   nlohmann::json g = getGlobals();
+  addRPTransactionTo(g, amount, description, credit, earned);
+  // The balance and its statement line go to disk in one write: a crash never leaves one without
+  // the other.
+  saveGlobals(g);
+}
+
+void Virarivi::addRPTransactionTo(nlohmann::json& g, double amount, const std::string& description, bool credit,
+                                  bool earned) {
   const double before = numberOr(g, globals::rewardPointBalance, 0);
   const double change = credit ? amount : -amount;
   const double after = before + change;
@@ -27,9 +35,6 @@ void Virarivi::handleRPTransaction(double amount, const std::string& description
   if (!statement.is_array()) statement = nlohmann::json::array();
   statement.push_back(std::move(record));
   soloPlay.qdwPossibleRefund = amount;
-  // The balance and its statement line go to disk in one write: a crash never leaves one without
-  // the other.
-  saveGlobals(g);
 }
 
 }  // namespace lintrel
