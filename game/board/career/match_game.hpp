@@ -41,6 +41,7 @@ class MatchGame : public SceneExtra {
   void onOpponentMessage(const nlohmann::json& message);
   void onOpponentRecord(const nlohmann::json& record);
   void onOpponentLeft();
+  void onServiceLost();
 
   // --- the steps, by name
   void sendScoreUpdate();

@@ -196,6 +196,10 @@ void Multiplayer2::roomClosed(int code) {
   room_.reset();
   if (code == 4000) return;  // our own leave, or a room the owner deleted
   app_.log().info("match room connection lost");
+  if (inProgress) {
+    serviceLostInMatch();
+    return;
+  }
   const bool wasActive = currentlyQueued || inProgress;
   currentlyQueued = false;
   matchFound = false;

@@ -106,6 +106,16 @@ class Multiplayer2 {
   void setEndGameListener(std::function<void(const nlohmann::json& record)> f) { endGameListener_ = std::move(f); }
   void setOnStartNextTurn(std::function<void()> f) { onStartNextTurn_ = std::move(f); }
   void setOnOpponentLeftRoom(std::function<void()> f) { onOpponentLeft_ = std::move(f); }
+  // The service was lost during the match (the server gone, or the network past the reconnection
+  // window): the match has ended with no winner and the player has been told; the board leaves.
+  void setOnServiceLost(std::function<void()> f) { onServiceLost_ = std::move(f); }
+
+  // The alert of a match ended by the loss of the service.
+  static constexpr const char* S_serviceLost_Title = "Lintrel";
+  static constexpr const char* S_serviceLost_Message =
+      "The connection to the match server was lost. The match has ended with no winner: nothing is counted "
+      "and any buy in has been refunded to your Reward Points balance.";
+  static constexpr const char* S_serviceLost_OK = "OK";
 
   // The entry fee or stake this match took, so a match that never started pays back exactly that,
   // and nothing when nothing was taken. The prompt records it when it debits.
@@ -133,6 +143,7 @@ class Multiplayer2 {
   void roomChat(const std::string& sender, const std::string& text);
   void userLeft(const std::string& userId);
   void roomClosed(int code);
+  void serviceLostInMatch();
   void sendPeer(nlohmann::json payload);
   void setTurnGoal(const std::string& gameType, bool withBuyIn);
   nlohmann::json playerCard();
@@ -147,7 +158,7 @@ class Multiplayer2 {
   std::optional<int> group_;
   QueueCallback queued_;
   FoundCallback found_;
-  std::function<void()> onOpponentAccepted_, onStartNextTurn_, onOpponentLeft_;
+  std::function<void()> onOpponentAccepted_, onStartNextTurn_, onOpponentLeft_, onServiceLost_;
   std::function<void(nlohmann::json&)> onStartGame_;
   std::function<void(const nlohmann::json&)> gameListener_, endGameListener_;
   bool connecting_ = false;
