@@ -122,6 +122,10 @@ class Multiplayer2 {
   void recordMatchFee(double amount) { matchFee_ = amount; }
   double refundableFee() const { return matchFee_; }
 
+  // A message of the joined room as the match client hands it over: its type and its JSON text,
+  // whatever a peer or the server put in it.
+  void receiveRoomMessage(const std::string& type, const std::string& json);
+
   eng::MatchClient& client() { return client_; }
   // The room connection of the match under way, if any.
   std::optional<eng::MatchRoomId> roomConnection() const { return room_; }
@@ -145,6 +149,7 @@ class Multiplayer2 {
   void roomClosed(int code);
   void serviceLostInMatch();
   void sendPeer(nlohmann::json payload);
+  void sendToRoom(const std::string& type, const std::string& json);
   void setTurnGoal(const std::string& gameType, bool withBuyIn);
   nlohmann::json playerCard();
   nlohmann::json matchProfile();
