@@ -1,9 +1,41 @@
 // A bounded load run of the match server: many matches of two players at once against one node,
-// then against two nodes sharing Redis. Every server runs on this machine's loopback address and is
-// stopped by the run. Reports matchmaking time and peer round trip (median, 99th percentile) and
-// the messages lost.
+// then against two nodes sharing Redis. Every player searches its pool with `joinOrCreate`, as the
+// game does; the two players a room pairs then trade score updates, one answering the other.
+// Reports matchmaking time and peer round trip (median, 90th, 99th percentile, worst) and the
+// messages lost. The players run in several worker processes, so the figures measure the server and
+// not one busy client process. Every server runs on this machine's loopback address and is stopped
+// by the run.
 //   server/node_modules/.bin/node bench/match_load.mjs [--matches 500] [--pings 20] [--interval MS]
+//     [--settle MS] [--workers 4]
+// --interval: each match sends one round trip per interval (default 500 ms), the matches spread
+// evenly over it; 0 sends the next as soon as the last came back (saturation; a connection sending
+// more than the server allows in a second is dropped, so this measures the limit, not the latency).
+// --settle: the pause between the last seat and the first round trip (default 2000 ms), so the
+// round trips measure matches under way rather than the tail of a thousand searches at once; 0
+// measures them together.
+import { fork } from 'node:child_process';
+import { parseArgs } from 'node:util';
+import { fileURLToPath } from 'node:url';
 import { options, player, startNode, startRedis } from '../server/test/support.js';
+
+const { values } = parseArgs({
+  options: {
+    matches: { type: 'string', default: '500' },
+    pings: { type: 'string', default: '20' },
+    interval: { type: 'string', default: '500' },
+    settle: { type: 'string', default: '2000' },
+    workers: { type: 'string', default: '4' },
+    worker: { type: 'string' },  // internal: this process plays matches for the run
+  },
+});
+const MATCHES = Number(values.matches);
+const PINGS = Number(values.pings);
+const INTERVAL_MS = Number(values.interval);
+const SETTLE_MS = Number(values.settle);
+const WORKERS = Math.max(1, Math.min(Number(values.workers), MATCHES));
+const RUN_LIMIT_MS = 120000;
+const ANSWER_LIMIT_MS = 5000;
+const sleep = (ms) => new Promise((r) => setTimeout(r, Math.max(0, ms)));
 
 // The peer messages of one sender as they come, and the next one within a time limit.
 function fromSender(room, sender) {
@@ -23,84 +55,115 @@ function fromSender(room, sender) {
     }));
 }
 
-function argument(name, fallback) {
-  const at = process.argv.indexOf(`--${name}`);
-  return at > 0 ? Number(process.argv[at + 1]) : fallback;
+// --- a worker: its share of the players, matched through the pools
+
+async function playWorker({ urls, matches }) {
+  const stats = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0 };
+  const seated = [];
+  // Both players of match i search pool i (spread over the plain pools), one through each node.
+  await Promise.all(matches.flatMap((i) => ['a', 'b'].map(async (side, s) => {
+    try {
+      const p = await player(urls[s % urls.length], `l${side}-${i}`);
+      const opts = { playerGroup: 2 + (i % 24), gameType: 'multideathmatch', matchType: 'casual' };
+      const start = performance.now();
+      const room = await p.client.joinOrCreate('match', options(p, opts));
+      stats.matchmaking.push(performance.now() - start);
+      room.onMessage('*', () => {});  // joined, left: not measured
+      seated.push({ p, room });
+    } catch {
+      stats.failed++;
+    }
+  })));
+  process.send({ arrived: true });
+  await new Promise((resolve) => process.once('message', resolve));
+
+  // The players that share a room: the later one pings, the earlier one answers. A player left
+  // alone in a room (the pool paired the others first) is counted as unpaired.
+  const byRoom = new Map();
+  for (const s of seated) byRoom.set(s.room.roomId, [...(byRoom.get(s.room.roomId) ?? []), s]);
+  const pairs = [...byRoom.values()].filter((members) => members.length === 2);
+  stats.unpaired = seated.length - 2 * pairs.length;
+  await Promise.all(pairs.map(async ([owner, guest], index) => {
+    const atOwner = fromSender(owner.room, guest.p.userName);
+    const atGuest = fromSender(guest.room, owner.p.userName);
+    if (INTERVAL_MS > 0) await sleep((index * INTERVAL_MS) / pairs.length);
+    let last = performance.now();
+    for (let i = 0; i < PINGS; i++) {
+      if (INTERVAL_MS > 0 && i > 0) await sleep(INTERVAL_MS - (performance.now() - last));
+      last = performance.now();
+      guest.room.send('peer', { payload: { command: 'updatescore', body: { score: i } } });
+      stats.sent++;
+      if (!(await atOwner(ANSWER_LIMIT_MS))) { stats.lost++; continue; }
+      stats.received++;
+      owner.room.send('peer', { payload: { command: 'updatescore', body: { score: i } } });
+      stats.sent++;
+      if (!(await atGuest(ANSWER_LIMIT_MS))) { stats.lost++; continue; }
+      stats.received++;
+      stats.roundTrips.push(performance.now() - last);
+    }
+  }));
+  await Promise.all(seated.map((s) => s.room.leave().catch(() => {})));
+  process.send({ stats });
 }
-const MATCHES = argument('matches', 500);
-const PINGS = argument('pings', 20);
-// 0: every match sends its next ping as soon as the last came back (saturation); otherwise each
-// match pings once per interval, the matches spread evenly over it.
-const INTERVAL_MS = argument('interval', 0);
-const sleep = (ms) => new Promise((r) => setTimeout(r, Math.max(0, ms)));
-const RUN_LIMIT_MS = 120000;
+
+if (values.worker) {
+  await playWorker(JSON.parse(values.worker));
+  process.exit(0);
+}
+
+// --- the run: workers started, released together once all are seated, their figures merged
 
 function percentile(sorted, p) {
   if (sorted.length === 0) return NaN;
   return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
 }
 
-// One match: both players search the same pool; then the guest pings and the owner answers.
-async function oneMatch(urls, index, stats) {
-  const pool = 2 + (index % 24);  // spread over the plain pools
-  const opts = { playerGroup: pool, gameType: 'multideathmatch', matchType: 'casual' };
-  const a = await player(urls[0], `la-${index}`);
-  const b = await player(urls[urls.length - 1], `lb-${index}`);
-  const start = performance.now();
-  const roomA = await a.client.create('match', options(a, opts));
-  const roomB = await b.client.joinById(roomA.roomId, options(b, opts));
-  stats.matchmaking.push(performance.now() - start);
-  // Round trips are measured once every match is in its room, so all of them run at once.
-  stats.arrived(index);
-  await stats.allArrived;
-
-  const atOwner = fromSender(roomA, b.userName);
-  const atGuest = fromSender(roomB, a.userName);
-  roomA.onMessage('joined', () => {});
-  if (INTERVAL_MS > 0) await sleep((index * INTERVAL_MS) / MATCHES);
-  for (let i = 0; i < PINGS; i++) {
-    if (INTERVAL_MS > 0 && i > 0) await sleep(INTERVAL_MS - (performance.now() - stats.lastPing[index]));
-    stats.lastPing[index] = performance.now();
-    const sent = performance.now();
-    roomB.send('peer', { payload: { command: 'updatescore', body: { score: i } } });
-    stats.sent++;
-    // The owner sees the guest's score and answers with its own.
-    if (!(await atOwner(5000))) { stats.lost++; continue; }
-    stats.received++;
-    roomA.send('peer', { payload: { command: 'updatescore', body: { score: i } } });
-    stats.sent++;
-    if (!(await atGuest(5000))) { stats.lost++; continue; }
-    stats.received++;
-    stats.roundTrips.push(performance.now() - sent);
-  }
-  await Promise.all([roomA.leave(), roomB.leave()]);
+function spread(values) {
+  const sorted = [...values].sort((x, y) => x - y);
+  const f = (v) => v.toFixed(1);
+  return `median ${f(percentile(sorted, 50))}, p90 ${f(percentile(sorted, 90))}, p99 ${f(percentile(sorted, 99))}, worst ${f(sorted.at(-1) ?? NaN)}`;
 }
 
 async function run(label, urls) {
-  const stats = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, lastPing: [] };
-  let waiting = MATCHES;
-  let release;
-  stats.allArrived = new Promise((r) => { release = r; });
-  const counted = new Set();
-  stats.arrived = (index) => {
-    if (counted.has(index)) return;
-    counted.add(index);
-    if (--waiting === 0) release();
-  };
   const started = performance.now();
-  const all = Array.from({ length: MATCHES }, (_, i) => oneMatch(urls, i, stats).catch(() => { stats.failed++; stats.arrived(i); }));
-  await Promise.race([Promise.all(all), new Promise((r) => setTimeout(r, RUN_LIMIT_MS))]);
-  const mm = [...stats.matchmaking].sort((x, y) => x - y);
-  const rt = [...stats.roundTrips].sort((x, y) => x - y);
+  // Whole pools go to one worker, so both players of a room are in the same worker.
+  const pools = 24;
+  const workers = Array.from({ length: WORKERS }, (_, w) => w);
+  const shares = workers.map(() => []);
+  for (let i = 0; i < MATCHES; i++) shares[(i % pools) % WORKERS].push(i);
+  const children = [];
+  const merged = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0 };
+  let arrived = 0;
+  const finished = [];
+  for (const w of workers) {
+    if (shares[w].length === 0) continue;
+    const job = { urls, matches: shares[w] };
+    const child = fork(fileURLToPath(import.meta.url), ['--worker', JSON.stringify(job), '--interval', String(INTERVAL_MS),
+      '--pings', String(PINGS), '--matches', String(MATCHES)], { stdio: ['ignore', 'inherit', 'inherit', 'ipc'] });
+    children.push(child);
+    finished.push(new Promise((resolve) => {
+      child.on('message', (m) => {
+        if (m.arrived && ++arrived === children.length) setTimeout(() => { for (const c of children) c.send({ go: true }); }, SETTLE_MS);
+        if (m.stats) {
+          for (const key of ['matchmaking', 'roundTrips']) merged[key].push(...m.stats[key]);
+          for (const key of ['sent', 'received', 'lost', 'failed', 'unpaired']) merged[key] += m.stats[key];
+          resolve();
+        }
+      });
+      child.on('exit', resolve);
+    }));
+  }
+  const timedOut = await Promise.race([Promise.all(finished).then(() => false), sleep(RUN_LIMIT_MS).then(() => true)]);
+  for (const child of children) if (child.exitCode === null) process.kill(child.pid, 'SIGTERM');
   const f = (v) => v.toFixed(1);
   const pace = INTERVAL_MS > 0 ? `one every ${INTERVAL_MS} ms` : 'back to back';
-  console.log(`${label}: ${MATCHES} matches at once, ${PINGS} round trips each (${pace}), ${f((performance.now() - started) / 1000)} s`);
-  console.log(`  matchmaking ms: median ${f(percentile(mm, 50))}, p99 ${f(percentile(mm, 99))} (${mm.length} matched, ${stats.failed} failed)`);
-  console.log(`  round trip ms:  median ${f(percentile(rt, 50))}, p99 ${f(percentile(rt, 99))} (${rt.length} measured)`);
-  console.log(`  messages: ${stats.sent} sent, ${stats.received} received, ${stats.lost} lost`);
+  console.log(`${label}: ${MATCHES} matches at once, ${PINGS} round trips each (${pace}), ${WORKERS} client processes, ${SETTLE_MS} ms settling, ${f((performance.now() - started) / 1000)} s${timedOut ? ' (stopped at the time limit)' : ''}`);
+  console.log(`  matchmaking ms: ${spread(merged.matchmaking)} (${merged.matchmaking.length} seated, ${merged.failed} failed, ${merged.unpaired} unpaired)`);
+  console.log(`  round trip ms:  ${spread(merged.roundTrips)} (${merged.roundTrips.length} measured)`);
+  console.log(`  messages: ${merged.sent} sent, ${merged.received} received, ${merged.lost} lost`);
 }
 
-const single = await startNode();
+const single = await startNode({ quiet: true });
 try {
   await run('one node', [single.url]);
 } finally {
@@ -108,8 +171,8 @@ try {
 }
 
 const redis = await startRedis();
-const nodeA = await startNode({ redisUrl: redis.url });
-const nodeB = await startNode({ redisUrl: redis.url });
+const nodeA = await startNode({ redisUrl: redis.url, quiet: true });
+const nodeB = await startNode({ redisUrl: redis.url, quiet: true });
 try {
   await run('two nodes over Redis', [nodeA.url, nodeB.url]);
 } finally {

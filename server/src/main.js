@@ -1,19 +1,43 @@
-// Starts one node: node src/main.js [--host 127.0.0.1] --port N [--redis redis://127.0.0.1:P]
-// [--reconnect-seconds S]. Prints "listening HOST:PORT" once it answers.
+// Starts one node: node src/main.js [--host 127.0.0.1] [--port N] [--redis redis://127.0.0.1:P]
+// [--reconnect-seconds S]. Port 0 lets the system choose a free port. Once the node answers it prints
+// one line, "listening on HOST:PORT", with the port it is bound to.
+import { parseArgs } from 'node:util';
 import { startMatchServer } from './server.js';
 
-function argument(name, fallback) {
-  const at = process.argv.indexOf(`--${name}`);
-  return at > 0 && at + 1 < process.argv.length ? process.argv[at + 1] : fallback;
+function numberOption(values, name, low, high) {
+  const text = values[name];
+  const value = Number(text);
+  if (!/^\d+$/.test(text) || value < low || value > high) {
+    console.error(`--${name} takes a whole number from ${low} to ${high}, not "${text}"`);
+    process.exit(2);
+  }
+  return value;
 }
 
-const host = argument('host', process.env.LINTREL_MATCH_HOST ?? '127.0.0.1');
-const port = Number(argument('port', process.env.LINTREL_MATCH_PORT ?? '2567'));
-const redisUrl = argument('redis', process.env.LINTREL_MATCH_REDIS ?? null);
-const reconnectSeconds = Number(argument('reconnect-seconds', '20'));
+let values;
+try {
+  ({ values } = parseArgs({
+    options: {
+      host: { type: 'string', default: process.env.LINTREL_MATCH_HOST ?? '127.0.0.1' },
+      port: { type: 'string', default: process.env.LINTREL_MATCH_PORT ?? '2567' },
+      redis: { type: 'string', default: process.env.LINTREL_MATCH_REDIS },
+      'reconnect-seconds': { type: 'string', default: '20' },
+    },
+    strict: true,
+    allowPositionals: false,
+  }));
+} catch (error) {
+  console.error(error.message);
+  process.exit(2);
+}
+
+const host = values.host;
+const port = numberOption(values, 'port', 0, 65535);
+const reconnectSeconds = numberOption(values, 'reconnect-seconds', 0, 3600);
+const redisUrl = values.redis ?? null;
 
 const node = await startMatchServer({ host, port, redisUrl, reconnectSeconds });
-console.log(`listening ${host}:${node.port}`);
+console.log(`listening on ${host}:${node.port}`);
 const stop = async () => { await node.stop(); process.exit(0); };
 process.on('SIGTERM', stop);
 process.on('SIGINT', stop);

@@ -2,13 +2,19 @@
 // and chat to every member, tagged with the sender taken from the connection, and answers the
 // members' questions about the room. Only the owner (the creator) may start the match and its
 // turns, reopen the room or delete it.
-import { Room, ServerError, ErrorCode } from '@colyseus/core';
+import { ClientState, CloseCode, Room, ServerError, ErrorCode } from '@colyseus/core';
 import { GAME_TYPES, maySend, validChat, validJoinOptions, validPeerPayload } from './rules.js';
 import { dropCode, issueCode, normaliseCode } from './invite_codes.js';
 
 export const OPEN_PUBLIC = 1;
 export const OPEN_PRIVATE = 3;
 export const CLOSED = 0;
+
+// A game sends a few messages a second at most (a score every few seconds, a turn's commands and
+// chat), more only when its clock runs fast, as in tests; a connection sending more than this in a
+// second is dropped with the error close code, which the game reports as a lost connection.
+export const MAX_MESSAGES_PER_SECOND = 50;
+const PATCH_MS = 250;
 
 // The kinds of public room that carry an invite code too.
 function offersCode({ gameType, matchType }) {
@@ -34,6 +40,10 @@ export class MatchRoom extends Room {
     const clean = validJoinOptions(options);
     if (!clean) throw new ServerError(ErrorCode.APPLICATION_ERROR, 'bad room options');
     this.maxClients = GAME_TYPES[clean.gameType];
+    this.maxMessagesPerSecond = MAX_MESSAGES_PER_SECOND;
+    // The rooms keep no state to patch; the interval only moves the room's clock (which times the
+    // message allowance), and at the default 20 a second it cost every room a timer call each 50 ms.
+    this.patchRate = PATCH_MS;
     this.autoDispose = true;
     this.ownerId = clean.userName;
     this.properties = {
@@ -49,19 +59,27 @@ export class MatchRoom extends Room {
     if (clean.privateGame || offersCode(clean)) this.inviteCode = await issueCode(this.presence, this.roomId);
     await this.publishMetadata();
 
-    this.onMessage('peer', (client, message) => this.relayPeer(client, message));
-    this.onMessage('chat', (client, message) => this.relayChat(client, message));
+    this.onJoinedMessage('peer', (client, message) => this.relayPeer(client, message));
+    this.onJoinedMessage('chat', (client, message) => this.relayChat(client, message));
     // Answers wait for a property change under way, so a member that changed them reads them back.
     this.settled = Promise.resolve();
-    this.onMessage('info', async (client) => {
+    this.onJoinedMessage('info', async (client) => {
       await this.settled;
       client.send('room', this.information());
     });
-    this.onMessage('props', (client, message) => {
+    this.onJoinedMessage('props', (client, message) => {
       this.settled = this.settled.then(() => this.changeProperties(client, message));
     });
-    this.onMessage('delete', (client) => this.deleteByOwner(client));
+    this.onJoinedMessage('delete', (client) => this.deleteByOwner(client));
     this.onMessage('*', () => {});  // unknown message types are dropped
+  }
+
+  // A handler for messages of members that have completed the join hand-shake; anything a
+  // connection sends before that is dropped unread.
+  onJoinedMessage(type, handler) {
+    this.onMessage(type, (client, message) => {
+      if (client.state === ClientState.JOINED) return handler(client, message);
+    });
   }
 
   onJoin(client, options) {
@@ -81,7 +99,13 @@ export class MatchRoom extends Room {
     return this.publishMetadata();
   }
 
-  async onDrop(client) {
+  // A connection the server closed for an error (too many messages, an unreadable frame) is not
+  // held open for a reconnection: its player is gone at once.
+  async onDrop(client, code) {
+    if (code === CloseCode.WITH_ERROR) {
+      this.memberGone(client);
+      return;
+    }
     try {
       await this.allowReconnection(client, MatchRoom.reconnectSeconds);
     } catch {

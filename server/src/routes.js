@@ -1,9 +1,17 @@
 // The server's own HTTP routes beside matchmaking: sign-in, sign-out, the list of online players
 // and the lookup of an invite code. Every route but sign-in needs the token issued for the name.
+import { createHash } from 'node:crypto';
 import { createEndpoint, createRouter, matchMaker } from '@colyseus/core';
+import { peerAddress } from './http_guard.js';
 import { bearerToken } from './identity.js';
 import { roomOfCode } from './invite_codes.js';
 import { OPEN_PRIVATE, OPEN_PUBLIC } from './match_room.js';
+import { QuietWindowLimit } from './rate_limit.js';
+
+// Code lookups allowed before a minute's quiet: a player types a few codes at most, so these leave
+// room for typing errors while guessing stays hopeless (see invite_codes.js).
+export const CODE_LOOKUPS_PER_TOKEN = { limit: 10, windowSeconds: 60 };
+export const CODE_LOOKUPS_PER_ADDRESS = { limit: 30, windowSeconds: 60 };
 
 function json(status, value) {
   const text = JSON.stringify(value);
@@ -14,7 +22,16 @@ function bodyOf(ctx) {
   return ctx.body !== null && typeof ctx.body === 'object' ? ctx.body : {};
 }
 
-export function matchRoutes(identity) {
+function tooMany(limit) {
+  const response = json(429, { error: 'too many lookups' });
+  response.headers.set('retry-after', String(limit.retryAfterSeconds()));
+  return response;
+}
+
+export function matchRoutes(identity, presence = matchMaker.presence) {
+  const lookupsByAddress = new QuietWindowLimit(presence, 'code-address', CODE_LOOKUPS_PER_ADDRESS);
+  const lookupsByToken = new QuietWindowLimit(presence, 'code-token', CODE_LOOKUPS_PER_TOKEN);
+
   const signedIn = async (ctx) => {
     const userName = bodyOf(ctx).userName;
     return identity.verify(bearerToken(ctx.request.headers), userName);
@@ -41,10 +58,14 @@ export function matchRoutes(identity) {
   });
 
   // A code names a room only while that room is open (privately, or publicly for the kinds that carry
-  // a code) and has a free place.
+  // a code) and has a free place. Every lookup counts against its address, signed in or not, and
+  // then against its token; one over either allowance is refused unanswered.
   const code = createEndpoint('/lintrel/code', { method: 'POST' }, async (ctx) => {
+    if (!(await lookupsByAddress.take(peerAddress(ctx.request.headers)))) return tooMany(lookupsByAddress);
     const userName = await signedIn(ctx);
     if (!userName) return json(401, { error: 'not signed in' });
+    const tokenHash = createHash('sha256').update(bearerToken(ctx.request.headers)).digest('hex');
+    if (!(await lookupsByToken.take(tokenHash))) return tooMany(lookupsByToken);
     const roomId = await roomOfCode(matchMaker.presence, bodyOf(ctx).code);
     const [room] = roomId ? await matchMaker.query({ roomId }) : [];
     const meta = room?.metadata;

@@ -1,10 +1,54 @@
 // Builds one node of the match server. Alone it keeps everything in memory; given a Redis address
 // it shares rooms, codes and identities with every other node of that Redis.
+import { createServer } from 'node:http';
 import { Server, LocalPresence, LocalDriver, matchMaker } from '@colyseus/core';
 import { WebSocketTransport } from '@colyseus/ws-transport';
+import { guardRequests } from './http_guard.js';
 import { Identity } from './identity.js';
 import { MatchRoom } from './match_room.js';
 import { matchRoutes } from './routes.js';
+
+// Connections are pinged in this many groups spread over the ping interval, not all at once: with
+// a thousand players a burst of pings held every message behind it for tens of milliseconds.
+const PING_GROUPS = 20;
+
+// The HTTP server is bound before the match server is built, so a node asked for port 0 knows the
+// port the system gave it and tells it (as its public address) to every other node.
+class BoundTransport extends WebSocketTransport {
+  listen(_port, _hostname, _backlog, listeningListener) {
+    listeningListener?.();
+    return this;
+  }
+
+  // As the transport's own: a connection that misses its pongs that many times is closed.
+  autoTerminateUnresponsiveClients(pingInterval, pingMaxRetries) {
+    let group = 0;
+    let nextGroup = 0;
+    this.pingInterval = setInterval(() => {
+      for (const client of this.wss.clients) {
+        client.pingGroup ??= nextGroup++ % PING_GROUPS;
+        if (client.pingGroup !== group) continue;
+        if (client.pingCount >= pingMaxRetries) {
+          client.terminate();
+          continue;
+        }
+        client.pingCount++;
+        client.ping(() => {});
+      }
+      group = (group + 1) % PING_GROUPS;
+    }, pingInterval / PING_GROUPS);
+  }
+}
+
+function bind(httpServer, port, host) {
+  return new Promise((resolve, reject) => {
+    httpServer.once('error', reject);
+    httpServer.listen(port, host, () => {
+      httpServer.off('error', reject);
+      resolve(httpServer.address().port);
+    });
+  });
+}
 
 export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl = null, reconnectSeconds = 20 } = {}) {
   let presence = new LocalPresence();
@@ -19,22 +63,26 @@ export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl 
   MatchRoom.identity = identity;
   MatchRoom.reconnectSeconds = reconnectSeconds;
 
-  const transport = new WebSocketTransport({ maxPayload: 4096 });
+  const httpServer = createServer();
+  const transport = new BoundTransport({ server: httpServer, maxPayload: 4096 });
+  const boundPort = await bind(httpServer, port, host);
   const server = new Server({
     transport,
     presence,
     driver,
-    publicAddress: `${host}:${port}`,
+    publicAddress: `${host}:${boundPort}`,
     greet: false,
     gracefullyShutdown: false,
   });
-  server.router = matchRoutes(identity);
+  server.router = matchRoutes(identity, presence);
   server.define('match', MatchRoom).filterBy(['playerGroup']);
-  await server.listen(port, host);
+  await server.listen(boundPort, host);
+  // Ahead of every route, including the ones the listen above bound.
+  guardRequests(httpServer);
   return {
     server,
     identity,
-    port,
+    port: boundPort,
     stop: () => server.gracefullyShutdown(false),
     matchMaker,
   };

@@ -41,6 +41,17 @@ describe('two nodes sharing Redis', () => {
     await Promise.all([roomH.leave(), roomG.leave()]);
   });
 
+  test("a token's lookup allowance is one for all nodes", async () => {
+    const guesser = await player(nodeA.url, 'guess-7');
+    const answers = [];
+    for (let i = 0; i < 20; i++) {
+      const url = i % 2 ? nodeB.url : nodeA.url;
+      answers.push((await post(url, '/lintrel/code', { userName: guesser.userName, code: `QQQQ${String(i).padStart(4, '0')}` }, guesser.token)).status);
+    }
+    assert.equal(answers.filter((s) => s === 404).length, 10);
+    assert.equal(answers.filter((s) => s === 429).length, 10);
+  });
+
   test('two players searching one pool through different nodes meet', async () => {
     const a = await player(nodeA.url, 'pool-a');
     const b = await player(nodeB.url, 'pool-b');

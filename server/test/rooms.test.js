@@ -51,6 +51,15 @@ describe('match rooms on one node', () => {
     await Promise.all([roomA.leave(), roomB.leave(), roomC.leave()]);
   });
 
+  test('players searching one pool all at once are paired two by two', async () => {
+    const players = await Promise.all(Array.from({ length: 12 }, (_, i) => player(node.url, `burst-${i}`)));
+    const rooms = await Promise.all(players.map((p) => p.client.joinOrCreate('match', options(p, { playerGroup: 14, matchType: 'ranked' }))));
+    const sizes = new Map();
+    for (const room of rooms) sizes.set(room.roomId, (sizes.get(room.roomId) ?? 0) + 1);
+    assert.deepEqual([...sizes.values()], Array(6).fill(2));
+    await Promise.all(rooms.map((room) => room.leave()));
+  });
+
   test('peer commands and chat reach every member with the sender the server knows', async () => {
     const [a, b] = await Promise.all(['ra-1', 'rb-1'].map((n) => player(node.url, n)));
     const roomA = await a.client.create('match', options(a, { playerGroup: 23, gameType: 'multibestthree' }));
@@ -89,7 +98,7 @@ describe('match rooms on one node', () => {
     roomH.send('info');
     const { inviteCode, properties } = await info.next();
     assert.equal(properties.open, 3);
-    assert.match(inviteCode, /^[0-9A-Z]{5}$/);
+    assert.match(inviteCode, /^[0-9A-HJKMNP-TV-Z]{8}$/);
 
     await assert.rejects(stranger.client.join('match', options(stranger, { playerGroup: 22, gameType: 'multideathmatch' })));
     await assert.rejects(stranger.client.joinById(roomH.roomId, options(stranger, { playerGroup: 22, gameType: 'multideathmatch' })), /invite code/);
@@ -117,7 +126,7 @@ describe('match rooms on one node', () => {
     roomH.send('info');
     const { inviteCode, properties } = await info.next();
     assert.equal(properties.open, 1);
-    assert.match(inviteCode, /^[0-9A-Z]{5}$/);
+    assert.match(inviteCode, /^[0-9A-HJKMNP-TV-Z]{8}$/);
     const lookup = await post(node.url, '/lintrel/code', { userName: friend.userName, code: inviteCode }, friend.token);
     assert.equal(lookup.status, 200);
     assert.equal(lookup.body.roomId, roomH.roomId);

@@ -7,6 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Client } from '@colyseus/sdk';
+import { pack } from 'msgpackr';
 
 const serverDir = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
 export const LOOPBACK = '127.0.0.1';
@@ -27,7 +28,8 @@ function waitForLine(child, pattern, what) {
     let seen = '';
     const onData = (chunk) => {
       seen += chunk;
-      if (pattern.test(seen)) { child.stdout.off('data', onData); resolve(); }
+      const match = pattern.exec(seen);
+      if (match) { child.stdout.off('data', onData); resolve(match); }
     };
     child.stdout.on('data', onData);
     child.once('exit', (code) => reject(new Error(`${what} exited (${code}): ${seen}`)));
@@ -42,14 +44,15 @@ function stopper(child) {
   });
 }
 
-export async function startNode({ redisUrl = null, reconnectSeconds = 20 } = {}) {
-  const port = await freePort();
-  const args = ['src/main.js', '--host', LOOPBACK, '--port', String(port), '--reconnect-seconds', String(reconnectSeconds)];
+// A node on a port the system chooses, read back from the line the node prints once it answers.
+// Quiet: the node's own error log (of frames it refused) is not shown.
+export async function startNode({ redisUrl = null, reconnectSeconds = 20, quiet = false } = {}) {
+  const args = ['src/main.js', '--host', LOOPBACK, '--port', '0', '--reconnect-seconds', String(reconnectSeconds)];
   if (redisUrl) args.push('--redis', redisUrl);
-  const child = spawn(process.execPath, args, { cwd: serverDir, stdio: ['ignore', 'pipe', 'inherit'] });
+  const child = spawn(process.execPath, args, { cwd: serverDir, stdio: ['ignore', 'pipe', quiet ? 'ignore' : 'inherit'] });
   child.stdout.setEncoding('utf8');
-  await waitForLine(child, /listening /, 'match server');
-  return { port, url: `http://${LOOPBACK}:${port}`, stop: stopper(child) };
+  const [, port] = await waitForLine(child, /^listening on 127\.0\.0\.1:(\d+)$/m, 'match server');
+  return { port: Number(port), url: `http://${LOOPBACK}:${port}`, pid: child.pid, stop: stopper(child) };
 }
 
 export async function startRedis() {
@@ -99,4 +102,46 @@ export function inbox(room, type) {
     next: () => (queue.length ? Promise.resolve(queue.shift()) : new Promise((resolve) => waiters.push(resolve))),
     pending: () => queue.length,
   };
+}
+
+// Frames as a client speaks them on the room's socket, for tests that talk to the server the way
+// no well-behaved client would.
+export const FRAME = { JOIN_ROOM: 10, LEAVE_ROOM: 12, ROOM_DATA: 13, PING: 18 };
+
+export function roomData(type, payload) {
+  const name = Buffer.from(type, 'utf8');
+  const body = payload === undefined ? Buffer.alloc(0) : pack(payload);
+  return Buffer.concat([Buffer.from([FRAME.ROOM_DATA, 0xa0 | name.length]), name, body]);
+}
+
+// A seat taken over HTTP and the room's socket opened by hand: nothing is answered for the caller,
+// not even the join hand-shake. Frames received are kept in order.
+export async function rawSeat(url, p, method, room, opts) {
+  const response = await fetch(`${url}/matchmake/${method}/${room}`, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json', authorization: `Bearer ${p.token}` },
+    body: JSON.stringify(opts),
+  });
+  const seat = await response.json();
+  if (response.status !== 200) throw new Error(`seat refused: ${JSON.stringify(seat)}`);
+  const socket = new WebSocket(`${url.replace('http', 'ws')}/${seat.processId}/${seat.roomId}?sessionId=${seat.sessionId}`);
+  socket.binaryType = 'arraybuffer';
+  const frames = [];
+  const closed = new Promise((resolve) => socket.addEventListener('close', (event) => resolve(event.code)));
+  socket.addEventListener('message', (event) => frames.push(new Uint8Array(event.data)));
+  await new Promise((resolve, reject) => {
+    socket.addEventListener('open', resolve, { once: true });
+    socket.addEventListener('error', reject, { once: true });
+  });
+  return { seat, socket, frames, closed, send: (bytes) => socket.send(bytes) };
+}
+
+// Waits by wall time for a condition, bounded; false when the time ran out.
+export async function eventually(condition, limitMs = 5000) {
+  const until = Date.now() + limitMs;
+  while (Date.now() < until) {
+    if (await condition()) return true;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  return condition();
 }

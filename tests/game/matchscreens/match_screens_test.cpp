@@ -330,12 +330,14 @@ TEST_F(MatchScreensTest, TheOverlayChecksWhatIsTypedAndACancelledLookupJoinsNoth
   EXPECT_EQ(kit.overlay()->field()->text(), "Code");
   EXPECT_TRUE(kit.shows("Enter the invite code that was given to you by another player. This will let you join "
                         "their game directly."));
-  // Unreadable texts show the error at once, without a lookup; a code of no room after the lookup.
+  // Unreadable texts show the error at once, without a lookup; a code of no room after the lookup
+  // (short, or as long as the server's own codes).
   struct Case {
     const char* typed;
     bool lookedUp;
   };
-  for (const Case& c : {Case{"", false}, Case{"ab-12", false}, Case{"ä1", false}, Case{"ZZZZ9", true}}) {
+  for (const Case& c : {Case{"", false}, Case{"ab-12", false}, Case{"ä1", false}, Case{"ZZZZ9", true},
+                        Case{"zzzz9zzz", true}, Case{"ZZZZ9ZZZZ9Z", false}}) {
     SCOPED_TRACE(c.typed);
     ASSERT_NO_FATAL_FAILURE(kit.typeCode(c.typed));
     kit.overlay()->errorText()->visible = false;

@@ -1,0 +1,22 @@
+// Counts requests per caller (a hashed token, an address) in the presence store, so every node of one
+// Redis counts against the same allowance. A caller's count lasts until it has been quiet for a whole
+// window: one that keeps asking past its allowance stays refused until it stops for that long.
+export class QuietWindowLimit {
+  constructor(presence, name, { limit, windowSeconds }) {
+    this.presence = presence;
+    this.name = name;
+    this.limit = limit;
+    this.windowSeconds = windowSeconds;
+  }
+
+  // True while the caller is within its allowance; counts the request either way.
+  async take(key) {
+    const count = await this.presence.hincrbyex(`lintrel:limit:${this.name}:${key}`, 'n', 1, this.windowSeconds);
+    return Number(count) <= this.limit;
+  }
+
+  // The soonest a refused caller may ask again, for a Retry-After answer.
+  retryAfterSeconds() {
+    return this.windowSeconds;
+  }
+}

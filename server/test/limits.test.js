@@ -1,0 +1,101 @@
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { MAX_MESSAGES_PER_SECOND } from '../src/match_room.js';
+import { FRAME, eventually, inbox, options, player, post, rawSeat, roomData, startNode } from './support.js';
+
+// Each node here counts its own allowances, so no other test spends them.
+describe('allowances per client', { timeout: 60000 }, () => {
+  let node;
+  before(async () => { node = await startNode(); });
+  after(async () => { await node.stop(); });
+
+  test('code lookups beyond the allowance of a token, then of an address, are refused with 429', async () => {
+    const [host, guesser, neighbour] = await Promise.all(['lh-1', 'lg-1', 'ln-1'].map((n) => player(node.url, n)));
+    const opts = { privateGame: true, playerGroup: 22, gameType: 'multideathmatch' };
+    const roomH = await host.client.create('match', options(host, opts));
+    const info = inbox(roomH, 'room');
+    roomH.send('info');
+    const { inviteCode } = await info.next();
+
+    // A hundred lookups within a second from one token: ninety guesses at once, then the right code.
+    const lookup = (code) => post(node.url, '/lintrel/code', { userName: guesser.userName, code }, guesser.token);
+    const guesses = await Promise.all(Array.from({ length: 90 }, (_, i) => lookup(`ZZZZ${String(i).padStart(4, '0')}`)));
+    const right = await Promise.all(Array.from({ length: 10 }, () => lookup(inviteCode)));
+    assert.equal(guesses.filter((a) => a.status === 404).length, 10, 'the allowance of a token is answered');
+    assert.equal(guesses.filter((a) => a.status === 429).length, 80);
+    assert.ok(right.every((a) => a.status === 429), 'the right code sent past the allowance is never answered');
+    assert.ok([...guesses, ...right].filter((a) => a.status === 429).every((a) => a.body.error === 'too many lookups'));
+
+    // The address has spent its own allowance too: another install there is refused at once.
+    const other = await post(node.url, '/lintrel/code', { userName: neighbour.userName, code: inviteCode }, neighbour.token);
+    assert.equal(other.status, 429);
+    const unsigned = await fetch(`${node.url}/lintrel/code`, { method: 'POST', headers: { 'content-type': 'application/json' }, body: '{}' });
+    assert.equal(unsigned.status, 429, 'lookups without a token count against the address');
+    assert.ok(Number(unsigned.headers.get('retry-after')) >= 1);
+    // A header naming another address changes nothing.
+    const spoofed = await fetch(`${node.url}/lintrel/code`, {
+      method: 'POST',
+      headers: { 'content-type': 'application/json', 'x-lintrel-peer-address': '10.0.0.9', 'x-forwarded-for': '10.0.0.9', authorization: `Bearer ${neighbour.token}` },
+      body: JSON.stringify({ userName: neighbour.userName, code: inviteCode }),
+    });
+    assert.equal(spoofed.status, 429);
+
+    roomH.send('info');
+    assert.deepEqual((await info.next()).members.map((m) => m.userId), ['lh-1'], 'nobody joined the private room');
+    await roomH.leave();
+  });
+
+  test('a connection sending past its allowance is dropped with the error close code and leaves at once', async () => {
+    const [a, b] = await Promise.all(['fa-1', 'fb-1'].map((n) => player(node.url, n)));
+    const opts = { playerGroup: 23, gameType: 'multibestthree' };
+    const roomA = await a.client.create('match', options(a, opts));
+    const roomB = await b.client.joinById(roomA.roomId, options(b, opts));
+    const peerA = inbox(roomA, 'peer');
+    const leftA = inbox(roomA, 'left');
+    const closedB = new Promise((resolve) => roomB.onLeave((code) => resolve(code)));
+    roomB.onMessage('*', () => {});
+
+    for (let i = 0; i < 500; i++) roomB.send('peer', { payload: { command: 'updatescore', body: { score: i } } });
+    assert.equal(await closedB, 4002);
+    // The opponent is told at once, not after the reconnection window.
+    assert.deepEqual(await leftA.next(), { userId: 'fb-1' });
+    assert.ok(peerA.pending() <= MAX_MESSAGES_PER_SECOND + 1, `${peerA.pending()} of 500 relayed`);
+    const info = inbox(roomA, 'room');
+    roomA.send('info');
+    assert.deepEqual((await info.next()).members.map((m) => m.userId), ['fa-1']);
+
+    // A game's own pace stays well inside the allowance.
+    const roomC = await (await player(node.url, 'fc-1')).client.joinById(roomA.roomId, options({ userName: 'fc-1' }, opts)).catch(() => null);
+    assert.ok(roomC, 'the freed place is open again');
+    const peerC = inbox(roomC, 'peer');
+    for (let i = 0; i < 5; i++) roomC.send('peer', { payload: { command: 'sendevent', body: 'meteors' } });
+    for (let i = 0; i < 5; i++) assert.equal((await peerC.next()).payload.body, 'meteors');
+    await Promise.all([roomA.leave(), roomC.leave()]);
+  });
+
+  test('a message sent before the join hand-shake completes is never relayed', async () => {
+    const [host, guest] = await Promise.all(['ea-1', 'eb-1'].map((n) => player(node.url, n)));
+    const opts = { playerGroup: 23, gameType: 'multibestthree' };
+    const roomH = await host.client.create('match', options(host, opts));
+    const peerH = inbox(roomH, 'peer');
+    const chatH = inbox(roomH, 'chat');
+    const score = (n) => roomData('peer', { payload: { command: 'updatescore', body: { score: n } } });
+
+    const raw = await rawSeat(node.url, guest, 'joinById', roomH.roomId, options(guest, opts));
+    raw.send(score(1));  // before the server has even offered the join
+    assert.ok(await eventually(() => raw.frames.some((f) => f[0] === FRAME.JOIN_ROOM)), 'the server offers the join');
+    raw.send(score(2));  // offered, not yet answered
+    raw.send(roomData('chat', { text: 'early' }));
+    raw.send(roomData('props', { open: 0 }));
+    raw.send(Buffer.from([FRAME.JOIN_ROOM]));
+    raw.send(score(3));
+
+    assert.deepEqual(await peerH.next(), { sender: 'eb-1', payload: { command: 'updatescore', body: { score: 3, userId: 'eb-1' } } });
+    assert.equal(chatH.pending(), 0);
+    const info = inbox(roomH, 'room');
+    roomH.send('info');
+    assert.equal((await info.next()).properties.open, 1, 'a command sent early changed nothing');
+    raw.socket.close();
+    await roomH.leave();
+  });
+});
