@@ -24,16 +24,16 @@ using nlohmann::json;
 using testing_support::runProgram;
 using testing_support::writeFile;
 
-// One node of the match server on loopback, stopped by its process id when it goes; the port it
-// listens on is read from the line it prints once it answers.
+// One node of the match server on loopback, stopped by its process id when it goes. It chooses its
+// own free port (port 0), and the port is read from the line it prints once it answers.
 struct ServerNode {
   matchtest::ChildProcess process{{std::string(LINTREL_SOURCE_DIR) + "/server/node_modules/.bin/node", "src/main.js",
-                                   "--host", "127.0.0.1", "--port", std::to_string(matchtest::freeLoopbackPort())},
+                                   "--host", "127.0.0.1", "--port", "0"},
                                   std::string(LINTREL_SOURCE_DIR) + "/server",
                                   "listening "};
   int port() const {
     std::smatch m;
-    static const std::regex listening("listening (?:on )?[0-9.]+:([0-9]+)");
+    static const std::regex listening("listening on [0-9.]+:([0-9]+)");
     return process.ready() && std::regex_search(process.started(), m, listening) ? std::stoi(m[1]) : 0;
   }
 };

@@ -86,7 +86,7 @@ class MatchPlayer : public testing_support::HeadlessDevice {
   // takes only the network's answers, its clock held, so that it waits there for the other device
   // however slowly the network answers (unless told to go on).
   void frame() {
-    if (frozen || (holdAtEnd && panelText("Summary"))) {
+    if (frozen || (holdAtEnd && panelText("Summary")) || aheadOfPace()) {
       app().runPosted();
       return;
     }
@@ -113,12 +113,23 @@ class MatchPlayer : public testing_support::HeadlessDevice {
     return shown && !shown->covered;
   }
 
+  // A device's game runs at most this many times faster than the wall clock: what its board sends
+  // in a second of wall time (a live score every 3 s of play) then stays within what the server
+  // lets one connection send.
+  static constexpr std::int64_t kMostTimesRealPace = 40;
+  bool aheadOfPace() {
+    const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - paceStart_);
+    return now() - clockAtPaceStart_ > wall.count() * kMostTimesRealPace;
+  }
+
   bool plays = false;     // makes moves on its board
   bool holdAtEnd = true;  // stays on the final result panel
   bool frozen = false;    // takes only the network's answers, its clock held
 
  private:
   eng::Random mover_{11};
+  std::chrono::steady_clock::time_point paceStart_ = std::chrono::steady_clock::now();
+  std::int64_t clockAtPaceStart_ = now();
 };
 
 // Frames of every device, with the network's answers, until the condition holds; false after 90 s.
