@@ -8,8 +8,9 @@
 //   server/node_modules/.bin/node bench/match_load.mjs [--matches 500] [--pings 20] [--interval MS]
 //     [--settle MS] [--workers 4]
 // --interval: each match sends one round trip per interval (default 500 ms), the matches spread
-// evenly over it; 0 sends the next as soon as the last came back (saturation; a connection sending
-// more than the server allows in a second is dropped, so this measures the limit, not the latency).
+// evenly over it; 0 sends the next as soon as the last came back (saturation; a connection that
+// outruns the server's message allowance, a burst of 300 and then 20 a second, is dropped, so more
+// than about 150 round trips back to back measure that limit, not the latency).
 // --settle: the pause between the last seat and the first round trip (default 2000 ms), so the
 // round trips measure matches under way rather than the tail of a thousand searches at once; 0
 // measures them together.

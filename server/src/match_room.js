@@ -5,15 +5,12 @@
 import { ClientState, CloseCode, Room, ServerError, ErrorCode } from '@colyseus/core';
 import { GAME_TYPES, maySend, validChat, validJoinOptions, validPeerPayload } from './rules.js';
 import { dropCode, issueCode, normaliseCode } from './invite_codes.js';
+import { MessageAllowance } from './message_allowance.js';
 
 export const OPEN_PUBLIC = 1;
 export const OPEN_PRIVATE = 3;
 export const CLOSED = 0;
 
-// A game sends a few messages a second at most (a score every few seconds, a turn's commands and
-// chat), more only when its clock runs fast, as in tests; a connection sending more than this in a
-// second is dropped with the error close code, which the game reports as a lost connection.
-export const MAX_MESSAGES_PER_SECOND = 50;
 const PATCH_MS = 250;
 
 // The kinds of public room that carry an invite code too.
@@ -40,9 +37,8 @@ export class MatchRoom extends Room {
     const clean = validJoinOptions(options);
     if (!clean) throw new ServerError(ErrorCode.APPLICATION_ERROR, 'bad room options');
     this.maxClients = GAME_TYPES[clean.gameType];
-    this.maxMessagesPerSecond = MAX_MESSAGES_PER_SECOND;
-    // The rooms keep no state to patch; the interval only moves the room's clock (which times the
-    // message allowance), and at the default 20 a second it cost every room a timer call each 50 ms.
+    // The rooms keep no state to patch; the interval only moves the room's clock, and at the
+    // default 20 a second it cost every room a timer call each 50 ms.
     this.patchRate = PATCH_MS;
     this.autoDispose = true;
     this.ownerId = clean.userName;
@@ -72,6 +68,23 @@ export class MatchRoom extends Room {
     });
     this.onJoinedMessage('delete', (client) => this.deleteByOwner(client));
     this.onMessage('*', () => {});  // unknown message types are dropped
+  }
+
+  // Every frame a connection sends is counted against its allowance. A connection past it is
+  // dropped with the error close code (which its game reports as a lost connection), the way the
+  // core drops one over its own per-second count: its frames are no longer read, it leaves, then it
+  // is closed.
+  _onMessage(client, buffer) {
+    client.allowance ??= new MessageAllowance();
+    if (client.allowance.take()) return super._onMessage(client, buffer);
+    if (client.flooded) return undefined;
+    client.flooded = true;
+    const socket = client.ref;
+    socket.removeAllListeners('message');
+    socket.removeListener('close', socket.onleave);
+    return this._onLeave(client, CloseCode.WITH_ERROR).then(() => {
+      if (client.ref === socket) client.leave(CloseCode.WITH_ERROR);
+    });
   }
 
   // A handler for messages of members that have completed the join hand-shake; anything a

@@ -1,6 +1,6 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { MAX_MESSAGES_PER_SECOND } from '../src/match_room.js';
+import { MESSAGE_BURST } from '../src/message_allowance.js';
 import { FRAME, eventually, inbox, options, player, post, rawSeat, roomData, startNode } from './support.js';
 
 // Each node here counts its own allowances, so no other test spends them.
@@ -55,18 +55,20 @@ describe('allowances per client', { timeout: 60000 }, () => {
     const closedB = new Promise((resolve) => roomB.onLeave((code) => resolve(code)));
     roomB.onMessage('*', () => {});
 
-    for (let i = 0; i < 500; i++) roomB.send('peer', { payload: { command: 'updatescore', body: { score: i } } });
+    for (let i = 0; i < 2000; i++) roomB.send('peer', { payload: { command: 'updatescore', body: { score: i } } });
     assert.equal(await closedB, 4002);
     // The opponent is told at once, not after the reconnection window.
     assert.deepEqual(await leftA.next(), { userId: 'fb-1' });
-    assert.ok(peerA.pending() <= MAX_MESSAGES_PER_SECOND + 1, `${peerA.pending()} of 500 relayed`);
+    assert.ok(peerA.pending() <= MESSAGE_BURST + 5, `${peerA.pending()} of 2000 relayed`);
     const info = inbox(roomA, 'room');
     roomA.send('info');
     assert.deepEqual((await info.next()).members.map((m) => m.userId), ['fa-1']);
 
     // A game's own pace stays well inside the allowance.
-    const roomC = await (await player(node.url, 'fc-1')).client.joinById(roomA.roomId, options({ userName: 'fc-1' }, opts)).catch(() => null);
-    assert.ok(roomC, 'the freed place is open again');
+    const c = await player(node.url, 'fc-1');
+    let roomC = null;
+    const join = async () => (roomC = await c.client.joinById(roomA.roomId, options(c, opts)).catch(() => null)) !== null;
+    assert.ok(await eventually(join), 'the freed place is open again');
     const peerC = inbox(roomC, 'peer');
     for (let i = 0; i < 5; i++) roomC.send('peer', { payload: { command: 'sendevent', body: 'meteors' } });
     for (let i = 0; i < 5; i++) assert.equal((await peerC.next()).payload.body, 'meteors');
@@ -98,4 +100,18 @@ describe('allowances per client', { timeout: 60000 }, () => {
     raw.socket.close();
     await roomH.leave();
   });
+});
+
+test('a connection has a burst of messages, then a steady rate', async () => {
+  const { MessageAllowance } = await import('../src/message_allowance.js');
+  let now = 0;
+  const allowance = new MessageAllowance(() => now, 5, 2);
+  const takes = (n) => Array.from({ length: n }, () => allowance.take()).filter(Boolean).length;
+  assert.equal(takes(8), 5, 'the burst');
+  now += 499;
+  assert.equal(takes(3), 0, 'half a message has come back in 499 ms at 2 a second');
+  now += 1;
+  assert.equal(takes(3), 1);
+  now += 60000;
+  assert.equal(takes(10), 5, 'a long quiet gives the burst back, no more');
 });

@@ -108,6 +108,8 @@ export function inbox(room, type) {
 // no well-behaved client would.
 export const FRAME = { JOIN_ROOM: 10, LEAVE_ROOM: 12, ROOM_DATA: 13, PING: 18 };
 
+// A room message: the type as a short string (under 32 bytes; a longer one makes a malformed frame),
+// then the msgpack payload.
 export function roomData(type, payload) {
   const name = Buffer.from(type, 'utf8');
   const body = payload === undefined ? Buffer.alloc(0) : pack(payload);

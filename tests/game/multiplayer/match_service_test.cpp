@@ -112,7 +112,7 @@ TEST_F(MatchServiceTest, PrivateRoomIsJoinedByItsCodeInEitherCase) {
   host.find(lintrel::S_multiDeathMatch, "casual", true);
   ASSERT_TRUE(pump({&host}, [&] { return !host.match().inviteCode().empty(); }));
   std::string code = host.match().inviteCode();
-  EXPECT_EQ(code.size(), 5u);
+  EXPECT_EQ(code.size(), 8u);
 
   int invalid = 0;
   json looked;
