@@ -1,6 +1,7 @@
 #include "engine/driver/driver.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <csignal>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/core/app.hpp"
@@ -57,10 +59,48 @@ std::string trim(const std::string& s) {
 }
 }  // namespace
 
-Driver::Driver(App& app, std::string outDir) : app_(app), outDir_(std::move(outDir)) {}
+// A new driver starts unstopped, whatever stopped an earlier one.
+Driver::Driver(App& app, std::string outDir) : app_(app), outDir_(std::move(outDir)) { stopAsked = 0; }
 
 void Driver::wait(std::int64_t ms) {
   for (std::int64_t left = ms; left > 0 && !stopAsked; left -= kWaitSliceMs) app_.advanceMs(std::min(left, kWaitSliceMs));
+}
+
+bool Driver::stepRealTime(std::int64_t ms, const std::function<bool()>& done) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const auto until = start + std::chrono::milliseconds(ms);
+  const std::int64_t firstFrame = app_.clock().frame();
+  while (!stopAsked) {
+    if (done && done()) return true;
+    const auto now = Clock::now();
+    if (now >= until) return false;
+    // The frames due by now at 30 a second; a slow step is caught up rather than slowing the game.
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+    const std::int64_t due = firstFrame + elapsed * FrameClock::kFramesPerSecond / 1000;
+    if (app_.clock().frame() < due) {
+      app_.step();
+      continue;
+    }
+    const auto next = start + std::chrono::milliseconds((due + 1 - firstFrame) * 1000 / FrameClock::kFramesPerSecond);
+    std::this_thread::sleep_until(std::min(next, until));
+  }
+  return false;
+}
+
+void Driver::waitReal(std::int64_t ms) {
+  // However slow the last frames were, the game has moved by the whole time when the wait ends.
+  const std::int64_t target = app_.clock().frame() + ms * FrameClock::kFramesPerSecond / 1000;
+  stepRealTime(ms, nullptr);
+  while (!stopAsked && app_.clock().frame() < target) app_.step();
+}
+
+bool Driver::waitFor(const std::string& text, double seconds) {
+  if (stepRealTime(static_cast<std::int64_t>(seconds * 1000), [&] { return hasText(text); })) return true;
+  if (!stopAsked)
+    error_ = "no text \"" + text + "\" showed within " + std::to_string(static_cast<std::int64_t>(seconds)) +
+             " s of real time, in scene \"" + app_.scenes().currentKey() + "\"";
+  return false;
 }
 
 void Driver::tap(float x, float y) {
@@ -186,7 +226,7 @@ bool Driver::run(const std::string& raw) {
       return false;
     }
     for (std::size_t i = 0; i < out.size(); ++i) {
-      bool isTime = cmd == "wait" || i == 4;
+      bool isTime = cmd == "wait" || cmd == "wait-real" || i == 4;
       double low = isTime ? 0 : -kMaxCoordinate, high = isTime ? static_cast<double>(kMaxWaitMs) : kMaxCoordinate;
       if (!std::isfinite(out[i]) || out[i] < low || out[i] > high) {
         error_ = "\"" + cmd + "\": " + std::to_string(out[i]) + " is outside " + std::to_string(low) + " to " +
@@ -200,6 +240,22 @@ bool Driver::run(const std::string& raw) {
   if (cmd == "wait") {
     if (!numbers(1, n)) return false;
     wait(static_cast<std::int64_t>(n[0]));
+  } else if (cmd == "wait-real") {
+    if (!numbers(1, n)) return false;
+    waitReal(static_cast<std::int64_t>(n[0]));
+  } else if (cmd == "wait-for") {
+    // The text runs up to the last word, which is the time allowed in seconds.
+    auto cut = rest.find_last_of(" \t");
+    double seconds = -1;
+    std::istringstream last(cut == std::string::npos ? "" : rest.substr(cut + 1));
+    std::string text = cut == std::string::npos ? "" : trim(rest.substr(0, cut));
+    if (text.empty() || !(last >> seconds) || !last.eof() || !std::isfinite(seconds) || seconds < 0 ||
+        seconds > kMaxWaitForSeconds) {
+      error_ = "\"wait-for\" needs a text and its seconds, 0 to " +
+               std::to_string(static_cast<int>(kMaxWaitForSeconds));
+      return false;
+    }
+    return waitFor(text, seconds) || stopAsked;
   } else if (cmd == "tap") {
     if (!numbers(2, n)) return false;
     tap(static_cast<float>(n[0]), static_cast<float>(n[1]));

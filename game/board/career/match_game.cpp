@@ -91,6 +91,9 @@ void MatchGame::built(PlayScene& scene) {
   service_.setOnOpponentLeftRoom([this, alive] {
     if (!alive.expired() && *alive.lock()) onOpponentLeft();
   });
+  service_.setOnServiceLost([this, alive] {
+    if (!alive.expired() && *alive.lock()) onServiceLost();
+  });
   scoreTimer_ = app.timers().performWithDelay(
       scene.owner(), kScoreUpdateMs, [this] { sendScoreUpdate(); }, eng::Timers::kForever);
 
@@ -309,6 +312,18 @@ void MatchGame::onOpponentLeft() {
     takeAbandonedRecord();
     goOnWithResult();
   }
+}
+
+// --- the service is lost
+
+// The service has ended the match with no winner and told the player: the board leaves at once,
+// booking nothing and waiting on nothing.
+void MatchGame::onServiceLost() {
+  if (matchEnded_) return;
+  matchEnded_ = true;
+  stopEvents();
+  stopTimers();
+  scene_->leaveFor(scenes::matchGameType);
 }
 
 // The buy-in taken when the player accepted this match (a best of five's fee, a ranked buy-in's

@@ -45,6 +45,7 @@ class MatchGame : public SceneExtra {
   void onOpponentMessage(const nlohmann::json& message);
   void onOpponentRecord(const nlohmann::json& record);
   void onOpponentLeft();
+  void onServiceLost();
 
   // --- the steps, by name
   void sendScoreUpdate();
@@ -70,6 +71,7 @@ class MatchGame : public SceneExtra {
 
  private:
   void showBadges();
+  bool endsTheMatch(matchrules::Outcome outcome) const;
   void completeRecord(std::int64_t finalScore);
   void sendRecord();
   void goOnWithResult();

@@ -74,17 +74,29 @@ void MatchGame::applyMatchResult(bool saveEnabled) {
     r[vg::newELO] = ratings->own;
   }
 
-  lib.completeProfileGame(name, r, saveEnabled);
-
-  ProfileRef p = lib.getProfile(name);
-  if (!p) return;
-  addTo(*p, vp::multiplayerGamesPlayed, 1);
-  addTo(*p, vp::multiplayerGamesWon, lastOutcome_ == Outcome::win ? 1 : 0);
-  addTo(*p, vp::multiplayerGamesLost, lastOutcome_ == Outcome::loss ? 1 : 0);
-  if (ratings) (*p)[vp::eloRating] = ratings->own;
-  lib.saveProfile(*p);
+  // The game, its counters and rating, and the end of the match when this game ends it, are booked in
+  // one step: a crash leaves the match either booked as this result or still open (and then counted
+  // as abandoned at the next start), never both.
+  const bool endsMatch = endsTheMatch(lastOutcome_);
+  lib.completeProfileGame(name, r, saveEnabled, [&](nlohmann::json& p, nlohmann::json& globalsDoc) {
+    addTo(p, vp::multiplayerGamesPlayed, 1);
+    addTo(p, vp::multiplayerGamesWon, lastOutcome_ == Outcome::win ? 1 : 0);
+    addTo(p, vp::multiplayerGamesLost, lastOutcome_ == Outcome::loss ? 1 : 0);
+    if (ratings) p[vp::eloRating] = ratings->own;
+    if (endsMatch) globalsDoc[globals::multiplayerInProgress] = false;
+  });
 
   if (auto* top = scene_->hud().topLabel()) top->setText("vs:" + addCommas(opponentTotal));
+}
+
+// A single game ends its match; a turn ends it when it brings either side to the goal, or when the
+// opponent has gone.
+bool MatchGame::endsTheMatch(matchrules::Outcome outcome) const {
+  if (!turnMatch() || opponentGone_) return true;
+  const long long goal = static_cast<long long>(service_.turnsToWin.value_or(0));
+  const long long won = wholeOr(service_.gameDetails, "turnsWon", 0) + (outcome == Outcome::win ? 1 : 0);
+  const long long lost = wholeOr(service_.gameDetails, "turnsLost", 0) + (outcome == Outcome::loss ? 1 : 0);
+  return won == goal || lost == goal;
 }
 
 void MatchGame::displayFinalSummary() {

@@ -93,9 +93,7 @@ void Multiplayer2::joinRoom(const std::string& method, const std::string& target
     roomRefused(status, ownRoom);
   };
   h.message = [this, handle](const std::string& type, const std::string& json) {
-    if (room_ != *handle) return;
-    nlohmann::json message = eng::parseBoundedJson(json, eng::kMaxMatchMessageBytes).value_or(nullptr);
-    if (message.is_object()) roomMessage(type, message);
+    if (room_ == *handle) receiveRoomMessage(type, json);
   };
   h.closed = [this, handle](int code) {
     if (room_ == *handle) roomClosed(code);
@@ -109,7 +107,7 @@ void Multiplayer2::roomJoined(const std::string& roomId, bool ownRoom) {
   gameDetails["roomId"] = roomId;
   gameDetails["roomOwner"] = ownRoom;
   if (queued_) queued_(roomId);
-  client_.send(*room_, "info", "{}");
+  sendToRoom("info", "{}");
 }
 
 void Multiplayer2::roomRefused(int status, bool ownRoom) {
@@ -125,11 +123,21 @@ void Multiplayer2::roomRefused(int status, bool ownRoom) {
   else abort(joinGroupFail, status);
 }
 
+// A request to the room joined; none when the room has gone in the meantime.
+void Multiplayer2::sendToRoom(const std::string& type, const std::string& json) {
+  if (room_) client_.send(*room_, type, json);
+}
+
+void Multiplayer2::receiveRoomMessage(const std::string& type, const std::string& json) {
+  nlohmann::json message = eng::parseBoundedJson(json, eng::kMaxMatchMessageBytes).value_or(nullptr);
+  if (message.is_object()) roomMessage(type, message);
+}
+
 void Multiplayer2::roomMessage(const std::string& type, const nlohmann::json& message) {
   if (type == "room") {
     readRoom(message);
   } else if (type == "joined") {
-    client_.send(*room_, "info", "{}");
+    sendToRoom("info", "{}");
   } else if (type == "left") {
     userLeft(textOr(message, "userId", ""));
   } else if (type == "deleted") {
@@ -173,7 +181,7 @@ void Multiplayer2::readRoom(const nlohmann::json& room) {
     if (allReady) matchIsFound();
     return;
   }
-  client_.send(*room_, "props", R"({"open":0})");
+  sendToRoom("props", R"({"open":0})");
   matchIsFound();
 }
 
@@ -196,6 +204,10 @@ void Multiplayer2::roomClosed(int code) {
   room_.reset();
   if (code == 4000) return;  // our own leave, or a room the owner deleted
   app_.log().info("match room connection lost");
+  if (inProgress) {
+    serviceLostInMatch();
+    return;
+  }
   const bool wasActive = currentlyQueued || inProgress;
   currentlyQueued = false;
   matchFound = false;

@@ -42,6 +42,7 @@ void Multiplayer2::init() {
   queued_ = nullptr;
   onOpponentAccepted_ = nullptr;
   onOpponentLeft_ = nullptr;
+  onServiceLost_ = nullptr;
   matchFee_ = 0;
   inviteCode_.clear();  // a new room has its own code, or none
   earlyReady_.clear();

@@ -109,11 +109,25 @@ class Multiplayer2 {
   void setEndGameListener(std::function<void(const nlohmann::json& record)> f) { endGameListener_ = std::move(f); }
   void setOnStartNextTurn(std::function<void()> f) { onStartNextTurn_ = std::move(f); }
   void setOnOpponentLeftRoom(std::function<void()> f) { onOpponentLeft_ = std::move(f); }
+  // The service was lost during the match (the server gone, or the network past the reconnection
+  // window): the match has ended with no winner and the player has been told; the board leaves.
+  void setOnServiceLost(std::function<void()> f) { onServiceLost_ = std::move(f); }
+
+  // The alert of a match ended by the loss of the service.
+  static constexpr const char* S_serviceLost_Title = "Lintrel";
+  static constexpr const char* S_serviceLost_Message =
+      "The connection to the match server was lost. The match has ended with no winner: nothing is counted "
+      "and any buy in has been refunded to your Reward Points balance.";
+  static constexpr const char* S_serviceLost_OK = "OK";
 
   // The entry fee or stake this match took, so a match that never started pays back exactly that,
   // and nothing when nothing was taken. The prompt records it when it debits.
   void recordMatchFee(double amount) { matchFee_ = amount; }
   double refundableFee() const { return matchFee_; }
+
+  // A message of the joined room as the match client hands it over: its type and its JSON text,
+  // whatever a peer or the server put in it.
+  void receiveRoomMessage(const std::string& type, const std::string& json);
 
   eng::MatchClient& client() { return client_; }
   // The room connection of the match under way, if any.
@@ -136,7 +150,9 @@ class Multiplayer2 {
   void roomChat(const std::string& sender, const std::string& text);
   void userLeft(const std::string& userId);
   void roomClosed(int code);
+  void serviceLostInMatch();
   void sendPeer(nlohmann::json payload);
+  void sendToRoom(const std::string& type, const std::string& json);
   void setTurnGoal(const std::string& gameType, bool withBuyIn);
   nlohmann::json playerCard();
   nlohmann::json matchProfile();
@@ -152,7 +168,7 @@ class Multiplayer2 {
   std::optional<int> group_;
   QueueCallback queued_;
   FoundCallback found_;
-  std::function<void()> onOpponentAccepted_, onStartNextTurn_, onOpponentLeft_;
+  std::function<void()> onOpponentAccepted_, onStartNextTurn_, onOpponentLeft_, onServiceLost_;
   std::function<void(nlohmann::json&)> onStartGame_;
   std::function<void(const nlohmann::json&)> gameListener_, endGameListener_;
   bool connecting_ = false;

@@ -5,6 +5,14 @@ namespace lintrel {
 
 void Virarivi::handleRPTransaction(double amount, const std::string& description, bool credit, bool earned) {
   nlohmann::json g = getGlobals();
+  addRPTransactionTo(g, amount, description, credit, earned);
+  // The balance and its statement line go to disk in one write: a crash never leaves one without
+  // the other.
+  saveGlobals(g);
+}
+
+void Virarivi::addRPTransactionTo(nlohmann::json& g, double amount, const std::string& description, bool credit,
+                                  bool earned) {
   const long long points = eng::saturatingWhole(amount);
   const long long change = credit ? points : eng::saturatingSub(0, points);
   const long long before = std::max(0LL, wholeOr(g, globals::rewardPointBalance, 0));
@@ -25,9 +33,6 @@ void Virarivi::handleRPTransaction(double amount, const std::string& description
   line.productName = description;
   appendStatementLine(g, line);
   soloPlay.qdwPossibleRefund = amount;
-  // The balance and its statement line go to disk in one write: a crash never leaves one without
-  // the other.
-  saveGlobals(g);
 }
 
 }  // namespace lintrel

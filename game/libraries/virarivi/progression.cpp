@@ -48,6 +48,11 @@ void Virarivi::levelUp(nlohmann::json& p, bool sendTag) {
 }
 
 nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann::json& game, bool save) {
+  return completeProfileGame(name, game, save, nullptr);
+}
+
+nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann::json& game, bool save,
+                                              const SameBooking& alsoBook) {
   ProfileRef ref = getProfile(name);
   if (!ref) {
     app_.log().error("a career game ended for a profile that does not exist; nothing booked");
@@ -144,7 +149,15 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   if (!save) {
     debug("### game data save disabled, not updating globals.");
     debug("### game data save disabled, not saving history.");
+    if (alsoBook) {
+      // The profile's change and the match's own bookkeeping still go in one step, on the globals
+      // as they are, without this game's reward points.
+      nlohmann::json unchanged = getGlobals();
+      alsoBook(p, unchanged);
+      saveWithProfile(unchanged, name, p, nullptr);
+    }
   } else {
+    if (alsoBook) alsoBook(p, g);
     // The reward points, the game record and the profile are booked together (pending_save.cpp).
     saveWithProfile(g, name, p, &game);
   }

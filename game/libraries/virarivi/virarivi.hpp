@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -87,11 +88,21 @@ class Virarivi {
 
   // --- end of a career game ---
   nlohmann::json& completeProfileGame(const std::string& name, nlohmann::json& game, bool save = true);
+  // What a match adds to its game's booking, in the same step: its counters and rating on the profile
+  // and, when the game ends the match, the cleared in-progress mark in the globals. With it the booking
+  // is one step a crash cannot split, also when `save` is false (then without history or reward points).
+  using SameBooking = std::function<void(nlohmann::json& profile, nlohmann::json& globalsDoc)>;
+  nlohmann::json& completeProfileGame(const std::string& name, nlohmann::json& game, bool save,
+                                      const SameBooking& alsoBook);
   void addExperience(nlohmann::json& profile, long long amount);
   void addRewardPoints(long long amount);
 
   // --- reward-point ledger, Zyn caps, the start-of-game check ---
   void handleRPTransaction(double amount, const std::string& description, bool credit, bool earned);
+  // The same change on a globals document the caller writes itself (a refund that goes to disk with
+  // the end of a match).
+  void addRPTransactionTo(nlohmann::json& globalsDoc, double amount, const std::string& description, bool credit,
+                          bool earned);
   void addZynCaps(long long amount);
   // The same change on a globals document the caller writes itself, with whatever must go to disk
   // in the same write (a purchase's statement line).

@@ -87,16 +87,9 @@ class MatchPlayer : public testing_support::HeadlessDevice {
   // held, so that it waits there for the other device however slowly the network answers (unless
   // told to go on).
   void frame() {
-    // No faster than a frame a millisecond: a clock thirty times a phone's still sends its live
-    // score well within the server's allowance of messages a second.
-    const auto now = std::chrono::steady_clock::now();
-    if (now < nextFrame_) {
-      app().runPosted();
-      return;
-    }
-    nextFrame_ = now + std::chrono::milliseconds(1);
     lintrel::MatchGame* match = matchGame();
-    if (frozen || (holdAtEnd && panelText("Summary")) || (holdWhileWaiting && match && match->waitingForOpponent())) {
+    if (frozen || (holdAtEnd && panelText("Summary")) || (holdWhileWaiting && match && match->waitingForOpponent()) ||
+        aheadOfPace()) {
       app().runPosted();
       return;
     }
@@ -123,6 +116,15 @@ class MatchPlayer : public testing_support::HeadlessDevice {
     return shown && !shown->covered;
   }
 
+  // A device's game runs at most this many times faster than the wall clock: what its board sends
+  // in a second of wall time (a live score every 3 s of play) then stays within what the server
+  // lets one connection send.
+  static constexpr std::int64_t kMostTimesRealPace = 40;
+  bool aheadOfPace() {
+    const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - paceStart_);
+    return now() - clockAtPaceStart_ > wall.count() * kMostTimesRealPace;
+  }
+
   bool plays = false;     // makes moves on its board
   bool holdAtEnd = true;  // stays on the final result panel
   bool holdWhileWaiting = true;  // its clock stands while it waits on the opponent
@@ -130,7 +132,8 @@ class MatchPlayer : public testing_support::HeadlessDevice {
 
  private:
   eng::Random mover_{11};
-  std::chrono::steady_clock::time_point nextFrame_{};
+  std::chrono::steady_clock::time_point paceStart_ = std::chrono::steady_clock::now();
+  std::int64_t clockAtPaceStart_ = now();
 };
 
 // Frames of every device, with the network's answers, until the condition holds; false after 90 s.

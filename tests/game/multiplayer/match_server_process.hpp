@@ -67,6 +67,7 @@ class ChildProcess {
       else ::usleep(5000);  // waiting for a child to start; no test timing rides on it
     }
     ready_ = seen.find(readyLine) != std::string::npos;
+    seen_ = seen;
     output_ = out[0];
   }
   ~ChildProcess() {
@@ -80,11 +81,18 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   bool ready() const { return ready_; }
+  // What the process printed up to its ready line.
+  const std::string& started() const { return seen_; }
+  // Sends the process a signal (a kill in the middle of a match); the object still reaps it.
+  void signal(int sig) {
+    if (pid_ > 0) ::kill(pid_, sig);
+  }
 
  private:
   pid_t pid_ = -1;
   int output_ = -1;
   bool ready_ = false;
+  std::string seen_;
 };
 
 // Redis on a free loopback port with a folder of its own.

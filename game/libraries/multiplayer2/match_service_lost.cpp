@@ -1,0 +1,39 @@
+// The service lost during a match: the server stopped or the network stayed away past the room's
+// reconnection window. Neither device can learn the other's result any more, so the match ends with
+// no winner on each device by itself: nothing booked, no rating change, no abandoned loss at the next
+// start, and the fee taken at Join Game paid back, once.
+#include "engine/core/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/native/alerts.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/virarivi/constants.hpp"
+#include "game/libraries/virarivi/keys.hpp"
+#include "game/libraries/virarivi/virarivi.hpp"
+
+namespace lintrel {
+
+void Multiplayer2::serviceLostInMatch() {
+  inProgress = false;
+  currentlyQueued = false;
+  matchFound = false;
+  // The cleared mark and the refund go to disk in one write, so a crash right here leaves either the
+  // match open (an abandoned match at the next start, its fee kept) or closed and paid back.
+  auto& core = app_.module<Virarivi>();
+  nlohmann::json globalsDoc = core.getGlobals();
+  globalsDoc[globals::multiplayerInProgress] = false;
+  const double fee = matchFee_;
+  matchFee_ = 0;
+  if (fee > 0) {
+    const bool bestOfFive = textOr(gameDetails, "gameType", "") == S_multiBestFive;
+    core.addRPTransactionTo(globalsDoc, fee, bestOfFive ? "Best of 5 Buy In Refund" : "Ranked Buy In Refund", true,
+                            false);
+  }
+  core.saveGlobals(globalsDoc);
+  app_.log().info("the match service was lost during a match; it ends with no winner");
+  app_.alerts().show(S_serviceLost_Title, S_serviceLost_Message, {S_serviceLost_OK});
+  // The board goes; whatever it still holds of the match is never booked.
+  if (auto lost = std::exchange(onServiceLost_, nullptr)) lost();
+}
+
+}  // namespace lintrel

@@ -1,0 +1,186 @@
+// The road of two players through the real executables and the real match server: two `lintrel`
+// processes, each with its own settings file naming the server and its own documents folder, meet
+// in the casual pool by their scripts alone and play a Death Match to its result and a Best of 3 to
+// its final summary. One of them makes moves, the other does not. The scripts wait for the network
+// by wall time, bounded, so a loaded machine only makes the road slower.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "game/multiplayer/match_server_process.hpp"
+#include "support/run_program.hpp"
+#include "support/test_app.hpp"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::runProgram;
+using testing_support::writeFile;
+
+// One node of the match server on loopback, stopped by its process id when it goes. It chooses its
+// own free port (port 0), and the port is read from the line it prints once it answers.
+struct ServerNode {
+  matchtest::ChildProcess process{{std::string(LINTREL_SOURCE_DIR) + "/server/node_modules/.bin/node", "src/main.js",
+                                   "--host", "127.0.0.1", "--port", "0"},
+                                  std::string(LINTREL_SOURCE_DIR) + "/server",
+                                  "listening "};
+  int port() const {
+    std::smatch m;
+    static const std::regex listening("listening on [0-9.]+:([0-9]+)");
+    return process.ready() && std::regex_search(process.started(), m, listening) ? std::stoi(m[1]) : 0;
+  }
+};
+
+// From the first start to the game-type scene.
+const std::string kToGameType =
+    "wait 1000\n"
+    "expect-scene menu\n"
+    "tap-text Play Career\n"
+    "wait 500\n"
+    "expect-scene virarivi.virariviplaytype\n"
+    "tap-text Play Online\n"
+    "wait 600\n"
+    "expect-scene virarivi.multiplayer.multiplaytype\n";
+
+// Into a match of the casual pool: the search, and Join Game on the prompt once the other device is
+// found. On the second visit to the game-type scene The Helper asks the player to share the game;
+// its close button (the cross at the box's top right) takes it away.
+std::string joinMatch(const std::string& gameType, bool helperAsks = false) {
+  return "tap-text " + gameType +
+         "\n"
+         "wait 1200\n" +
+         (helperAsks ? "expect-text Having Fun?\ntap 737 216\nwait 500\n" : "") +
+         "tap-text Find Match\n"
+         "wait 700\n"
+         "wait-for Join Game 60\n"
+         "wait 600\n"
+         "tap-text Join Game\n";
+}
+
+// The mover's swipes: every circle a little way in each of the four directions, as a player tries
+// the board; the ones its shaded edges allow are moves, some of which clear lines. Each takes five
+// frames.
+constexpr int kSwipes = 100;
+std::string swipes() {
+  std::string s;
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 5; ++x) {
+      const int cx = 100 + 149 * x, cy = 207 + 149 * y;
+      for (auto [dx, dy] : {std::pair{40, 0}, {-40, 0}, {0, 40}, {0, -40}})
+        s += "drag " + std::to_string(cx) + " " + std::to_string(cy) + " " + std::to_string(cx + dx) + " " +
+             std::to_string(cy + dy) + " 100\n";
+    }
+  return s;
+}
+
+// One game on the board, from its countdown to the panel that follows it. The board needs no one
+// else until its end, so the game is played on the frame clock up to shortly before its clock can
+// first run out (the clock and the countdown take more than 100 s); from there on the script follows
+// at real pace until the panel, which needs the other device's record.
+std::string playGame(bool moves, const std::string& panelText, const std::string& dumpName) {
+  const int played = moves ? kSwipes * 5 * 1000 / 30 : 0;
+  return std::string("wait-for Get Ready! 60\n") + (moves ? swipes() : "") + "wait " +
+         std::to_string(100000 - played) + "\nwait-for " + panelText + " 120\ndump " + dumpName + "\n";
+}
+
+std::string script(bool moves) {
+  return kToGameType + joinMatch("Death Match") + playGame(moves, "Summary", "death_match") +
+         "tap-text Summary\n"
+         "wait 500\n"
+         "expect-scene virarivi.gamesummary\n"
+         "goto virarivi.multiplayer.multiplaytype\n"
+         "wait 600\n" +
+         joinMatch("Best of 3", true) + playGame(moves, "Starting next turn in 10 seconds", "first_turn") +
+         playGame(moves, "Summary", "final") + "expect-text Total Points:\n";
+}
+
+struct Shown {
+  std::string text;
+  double top = 0, bottom = 0, left = 0;
+};
+
+// The texts of a driver dump, with where they stand.
+std::vector<Shown> textsOf(const std::string& path) {
+  std::ifstream in(path);
+  json dump = json::parse(in, nullptr, false);
+  std::vector<Shown> texts;
+  if (dump.is_object())
+    for (const auto& o : dump["objects"])
+      if (o.contains("text")) texts.push_back({o["text"], o["bounds"][1], o["bounds"][3], o["bounds"][0]});
+  return texts;
+}
+
+// The figure a result panel shows on the row of a label: the text right of it on the same line.
+std::string rowValue(const std::vector<Shown>& texts, const std::string& label) {
+  for (const Shown& l : texts) {
+    if (l.text != label) continue;
+    for (const Shown& v : texts)
+      if (v.left > l.left && v.top < l.bottom && l.top < v.bottom) return v.text;
+  }
+  return "";
+}
+
+std::string titleOf(const std::vector<Shown>& texts) {
+  for (const Shown& t : texts)
+    if (t.text == "Victory" || t.text == "Defeat" || t.text == "Draw") return t.text;
+  return "";
+}
+
+struct Player {
+  std::string name;
+  bool moves;
+  int seed;
+  long long clock;  // a device clock of its own, so that each install's player id is its own
+};
+
+TEST(MatchRoadTest, TwoExecutablesPlayADeathMatchAndABestOfThreeThroughTheServer) {
+  testing_support::TempDir dir;
+  ServerNode server;
+  ASSERT_GT(server.port(), 0) << "the match server did not start";
+  const std::vector<Player> players{{"mover", true, 7, 1767225600}, {"sitter", false, 8, 1767225611}};
+  std::vector<std::future<testing_support::ProgramResult>> runs;
+  for (const Player& p : players) {
+    const std::string home = dir.file(p.name);
+    std::filesystem::create_directories(home + "/config/lintrel");
+    writeFile(home + "/config/lintrel/settings.json",
+              json{{"matchServer", "127.0.0.1:" + std::to_string(server.port())}}.dump());
+    writeFile(home + "/script.txt", script(p.moves));
+    const std::string command = "XDG_CONFIG_HOME=" + home + "/config " + LINTREL_BUILD_DIR +
+                                "/lintrel --headless --documents " + home + "/docs --seed " + std::to_string(p.seed) +
+                                " --clock " + std::to_string(p.clock) + " --script " + home + "/script.txt --out " +
+                                home + "/out";
+    runs.push_back(std::async(std::launch::async, [command] { return runProgram(command); }));
+  }
+  std::vector<testing_support::ProgramResult> results;
+  for (auto& r : runs) results.push_back(r.get());
+  for (std::size_t i = 0; i < players.size(); ++i)
+    EXPECT_EQ(results[i].status, 0) << players[i].name << ":\n" << results[i].output;
+  ASSERT_FALSE(HasFailure());
+
+  // The Death Match: a win and a loss, or a draw on both, and each device's own score is the other's
+  // opponent score.
+  const auto mover = textsOf(dir.file("mover/out/death_match.json"));
+  const auto sitter = textsOf(dir.file("sitter/out/death_match.json"));
+  const std::string titles = titleOf(mover) + " / " + titleOf(sitter);
+  EXPECT_TRUE(titles == "Victory / Defeat" || titles == "Defeat / Victory" || titles == "Draw / Draw") << titles;
+  EXPECT_NE(rowValue(mover, "Your Score:"), "");
+  EXPECT_EQ(rowValue(mover, "Your Score:"), rowValue(sitter, "Opponent:"));
+  EXPECT_EQ(rowValue(mover, "Opponent:"), rowValue(sitter, "Your Score:"));
+
+  // The Best of 3 went to its final summary on both devices after two turns won by the same side
+  // (every turn deals the same board, and each device plays it the same way each turn).
+  const auto moverFinal = textsOf(dir.file("mover/out/final.json"));
+  const auto sitterFinal = textsOf(dir.file("sitter/out/final.json"));
+  const std::string tally = rowValue(moverFinal, "Wins / Losses:") + " | " + rowValue(sitterFinal, "Wins / Losses:");
+  EXPECT_TRUE(tally == "2 / 0 | 0 / 2" || tally == "0 / 2 | 2 / 0") << tally;
+  EXPECT_EQ(rowValue(moverFinal, "Total Points:").empty(), false);
+}
+
+}  // namespace
