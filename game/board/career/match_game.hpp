@@ -72,6 +72,12 @@ class MatchGame : public SceneExtra {
  private:
   void showBadges();
   bool endsTheMatch(matchrules::Outcome outcome) const;
+  // The end-of-match payout of a turn match (a ranked buy-in's pot, a best-of's win bonus), from the
+  // sums of its turns and the turns won.
+  matchrules::MatchPayout turnMatchPayout(const nlohmann::json& record, const matchrules::TurnSums& sums,
+                                          long long won, bool winner) const;
+  // The payout booked on the documents of the deciding turn's booking, which the caller writes.
+  void bookFinalPayout(nlohmann::json& profile, nlohmann::json& globalsDoc);
   void completeRecord(std::int64_t finalScore);
   void sendRecord();
   void goOnWithResult();
@@ -119,6 +125,8 @@ class MatchGame : public SceneExtra {
   long long ownSentTotal_ = 0;
   double ratingBeforeLastResult_ = 0;
   matchrules::Outcome lastOutcome_ = matchrules::Outcome::draw;
+  // The turn match's payout, once booked with its deciding turn.
+  std::optional<matchrules::MatchPayout> bookedPayout_;
 };
 
 }  // namespace lintrel

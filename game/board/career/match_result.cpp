@@ -84,6 +84,9 @@ void MatchGame::applyMatchResult(bool saveEnabled) {
     addTo(p, vp::multiplayerGamesLost, lastOutcome_ == Outcome::loss ? 1 : 0);
     if (ratings) p[vp::eloRating] = ratings->own;
     if (endsMatch) globalsDoc[globals::multiplayerInProgress] = false;
+    // The turn that ends a turn match carries the match's payout in the same step, summed over the
+    // turns with this one.
+    if (endsMatch && turnMatch()) bookFinalPayout(p, globalsDoc);
   });
 
   if (auto* top = scene_->hud().topLabel()) top->setText("vs:" + addCommas(opponentTotal));

@@ -8,6 +8,7 @@
 #include "game/board/play_scene.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/virarivi/experience_gain.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
@@ -27,7 +28,41 @@ constexpr const char* kTurnDetails = "turnDetails";
 constexpr const char* kIsWinner = "isWinner";
 
 int wholePercent(double fraction) { return static_cast<int>(std::floor(fraction * 100 + 0.5)); }
+
+const char* payoutLine(bool ranked) {
+  return ranked ? "Ranked Buy In Game Winnings (credit)" : "Best of 5 Buy In Game Winnings (credit)";
+}
 }  // namespace
+
+matchrules::MatchPayout MatchGame::turnMatchPayout(const nlohmann::json& r, const matchrules::TurnSums& sums,
+                                                   long long won, bool winner) const {
+  if (textOr(r, vg::gameType, "") == S_multiRankedBuyIn) {
+    // A forfeit has paid the stake back already: the pot never formed.
+    if (opponentGone_) return {};
+    return matchrules::rankedBuyInPayout(numberOr(r, "rankedBuyInRP", 0), winner, won);
+  }
+  return matchrules::winBonus(sums, won);
+}
+
+// Called within the booking of the turn that ends the match, before that turn is counted in the
+// record: the payout sums the turns with this one.
+void MatchGame::bookFinalPayout(nlohmann::json& profile, nlohmann::json& globalsDoc) {
+  nlohmann::json& r = record();
+  const bool ranked = textOr(r, vg::gameType, "") == S_multiRankedBuyIn;
+  // Read without adding the key: the record goes into the history as it stands.
+  const auto earlier = r.find(kTurnDetails);
+  nlohmann::json turns = earlier != r.end() && earlier->is_array() ? *earlier : nlohmann::json::array();
+  turns.push_back(matchrules::turnEntry(r));
+  const long long won = wholeOr(r, kTurnsWon, 0) + (lastOutcome_ == Outcome::win ? 1 : 0);
+  const long long lost = wholeOr(r, kTurnsLost, 0) + (lastOutcome_ == Outcome::loss ? 1 : 0);
+  const matchrules::MatchPayout payout =
+      turnMatchPayout(r, matchrules::sumTurns(turns), won, opponentGone_ || won > lost);
+  if (!ranked && payout.experience > 0) gainExperience(profile, payout.experience);
+  if (payout.rewardPoints > 0)
+    scene_->app().module<Virarivi>().addRPTransactionTo(globalsDoc, static_cast<double>(payout.rewardPoints),
+                                                        payoutLine(ranked), true, true);
+  bookedPayout_ = payout;
+}
 
 void MatchGame::showTurnResult() {
   if (scene_->game().stageState() == StageState::notstarted || resultApplied_) return;
@@ -103,19 +138,16 @@ void MatchGame::displayFinalTurnSummary() {
   r[kIsWinner] = winner;
 
   matchrules::MatchPayout payout;
-  if (ranked) {
-    // A forfeit has paid the stake back already: the pot never formed.
-    if (!opponentGone_) payout = matchrules::rankedBuyInPayout(numberOr(r, "rankedBuyInRP", 0), winner, won);
-    if (payout.rewardPoints > 0)
-      lib.handleRPTransaction(static_cast<double>(payout.rewardPoints), "Ranked Buy In Game Winnings (credit)", true,
-                              true);
+  if (bookedPayout_) {
+    payout = *bookedPayout_;
   } else {
-    payout = matchrules::winBonus(sums, won);
-    if (payout.experience > 0)
+    // No deciding turn was booked here (the opponent left during a turn panel): the payout is its
+    // own booking.
+    payout = turnMatchPayout(r, sums, won, winner);
+    if (!ranked && payout.experience > 0)
       if (ProfileRef p = lib.getCurrentProfile()) lib.addExperience(*p, payout.experience);
     if (payout.rewardPoints > 0)
-      lib.handleRPTransaction(static_cast<double>(payout.rewardPoints), "Best of 5 Buy In Game Winnings (credit)", true,
-                              true);
+      lib.handleRPTransaction(static_cast<double>(payout.rewardPoints), payoutLine(ranked), true, true);
   }
 
   MatchPanelContent c;

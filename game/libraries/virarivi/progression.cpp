@@ -7,6 +7,7 @@
 #include "game/libraries/perks/perks.hpp"
 #include "game/libraries/push_service.hpp"
 #include "game/libraries/revisions/revisions.hpp"
+#include "game/libraries/virarivi/experience_gain.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
@@ -31,20 +32,31 @@ void addTo(nlohmann::json& doc, const char* key, long long amount) {
 
 }  // namespace
 
-void Virarivi::levelUp(nlohmann::json& p, bool sendTag) {
+bool raiseLevelOnce(nlohmann::json& p) {
   long long level = wholeOr(p, vp::level, 1);
   long long threshold;
-  if (level == LLONG_MAX || __builtin_mul_overflow(level + 1, S_expLevelMultiplier, &threshold)) return;
+  if (level == LLONG_MAX || __builtin_mul_overflow(level + 1, S_expLevelMultiplier, &threshold)) return false;
   long long forLevel = wholeOr(p, vp::experienceForLevel, 0);
-  if (forLevel < threshold) return;
+  if (forLevel < threshold) return false;
   ++level;
   p[vp::level] = level;
   p[vp::gamesPlayedThisLevel] = 0;
   p[vp::experienceForLevel] = forLevel - threshold;
   p[vp::previousLevelExperience] = 0;
-  if (sendTag) app_.module<PushFacade>().pushService().setTag(tags::careerLevel, std::to_string(level));
   if (auto points = vp::levelRevisionPoints(static_cast<int>(level))) addTo(p, vp::revisionPointsBalance, *points);
   if (auto points = vp::levelPerkPoints(static_cast<int>(level))) addTo(p, vp::perkPointsBalance, *points);
+  return true;
+}
+
+void gainExperience(nlohmann::json& profile, long long amount) {
+  addTo(profile, vp::cumulativeExperience, amount);
+  addTo(profile, vp::experienceForLevel, amount);
+  raiseLevelOnce(profile);
+}
+
+void Virarivi::levelUp(nlohmann::json& p, bool sendTag) {
+  if (raiseLevelOnce(p) && sendTag)
+    app_.module<PushFacade>().pushService().setTag(tags::careerLevel, std::to_string(wholeOr(p, vp::level, 1)));
 }
 
 nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann::json& game, bool save) {
@@ -165,9 +177,7 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
 }
 
 void Virarivi::addExperience(nlohmann::json& profile, long long amount) {
-  addTo(profile, vp::cumulativeExperience, amount);
-  addTo(profile, vp::experienceForLevel, amount);
-  levelUp(profile, /*sendTag=*/false);
+  gainExperience(profile, amount);
   saveProfile(profile);
 }
 

@@ -1,14 +1,17 @@
-// A whole ranked Death Match between two devices, killed at each of its writes in turn: a kill
-// right after a write leaves the disk as that write left it (every write is whole: a kill within one
-// leaves the disk as the write before it), so the folder is kept as it stands after every write of
-// the match, and a device starts again on each of those folders and runs its start check. The match
-// is then booked as the result it was, or not at all and counted as abandoned (or, before it
-// started, not counted), never both; the history, the counters and the rating always agree.
+// Whole matches between two devices, killed at each of their writes in turn: a kill right after a
+// write leaves the disk as that write left it (every write is whole: a kill within one leaves the
+// disk as the write before it), so the folder is kept as it stands after every write of the match,
+// and a device starts again on each of those folders and runs its start check. The match is then
+// booked as the result it was, or not at all and counted as abandoned (or, before it started, not
+// counted), never both; the history, the counters and the rating always agree. A turn match's end
+// payout (a best-of's win bonus, a ranked buy-in's pot) goes with the turn that ends the match:
+// never that turn without it, never twice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/system/json_document.hpp"
 #include "game/libraries/virarivi/constants.hpp"
@@ -69,49 +72,128 @@ std::string bookedAs(Restarted& d, bool winner) {
          std::to_string(won) + ", lost " + std::to_string(lost) + ", rating " + std::to_string(rating);
 }
 
+// What a device holds after the restart of a turn match, against the uncut match: booked whole, the
+// deciding turn with its payout; counted abandoned with no payout; or not there at all.
+struct TurnMatchBooking {
+  long long played = 0, lost = 0, balance = 0, experience = 0, payouts = 0;
+  bool inProgress = false;
+};
+
+TurnMatchBooking turnMatchBooking(Restarted& d, const std::string& payoutLine) {
+  const json p = d.profile();
+  const json g = d.lib().getGlobals();
+  TurnMatchBooking b{lintrel::wholeOr(p, "multiplayerGamesPlayed", 0), lintrel::wholeOr(p, "multiplayerGamesLost", 0),
+                     lintrel::wholeOr(g, "rewardPointBalance", 0), lintrel::wholeOr(p, "cumulativeExperience", 0), 0,
+                     lintrel::isTrue(g, "multiplayerInProgress")};
+  if (g.contains("transactions") && g["transactions"].is_array())
+    for (const auto& line : g["transactions"]) b.payouts += line.value("productName", "") == payoutLine ? 1 : 0;
+  return b;
+}
+
+std::string turnMatchBookedAs(Restarted& d, const TurnMatchBooking& whole, const std::string& payoutLine) {
+  const TurnMatchBooking b = turnMatchBooking(d, payoutLine);
+  if (b.inProgress) return "still in progress";
+  if (b.played == whole.played && b.balance == whole.balance && b.experience == whole.experience &&
+      b.payouts == whole.payouts)
+    return "result";
+  if (b.played == 0 && b.lost == 0 && b.payouts == 0) return "nothing";
+  if (b.played < whole.played && b.lost > 0 && b.payouts == 0) return "abandoned";
+  return "split: played " + std::to_string(b.played) + " of " + std::to_string(whole.played) + ", lost " +
+         std::to_string(b.lost) + ", balance " + std::to_string(b.balance) + " (whole " +
+         std::to_string(whole.balance) + "), experience " + std::to_string(b.experience) + " (whole " +
+         std::to_string(whole.experience) + "), payouts " + std::to_string(b.payouts);
+}
+
+struct KilledMatch {
+  const char* gameType;
+  // The ledger line of the winner's end payout; none for a single game.
+  const char* payoutLine;
+  // What the match-found prompt takes at Join Game.
+  double stake;
+};
+
 TEST(MatchBookingKillTest, AKillAtAnyWriteLeavesTheMatchBookedOnceOrCountedAbandoned) {
   MatchServerProcess server;
   ASSERT_TRUE(server.process.ready()) << "the match server did not start";
-  testing_support::TempDir kept;
-  MatchPlayer owner("KillOwner", server.port, 1000), guest("KillGuest", server.port, 1000);
-  auto ownerFolders = keepEveryWrite(owner, fs::path(kept.file("owner")));
-  auto guestFolders = keepEveryWrite(guest, fs::path(kept.file("guest")));
-  startMatch(owner, guest, lintrel::S_multiDeathMatch, "ranked");
-  owner.plays = true;
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.panelTitle() == "Victory" && guest.panelTitle() == "Defeat"; }))
-      << owner.panelTitle() << " / " << guest.panelTitle();
-  // What the frame's end would still write, and the way to the game summary.
-  owner.holdAtEnd = guest.holdAtEnd = false;
-  ASSERT_TRUE(pump({&owner, &guest}, [&] {
-    return owner.scenes().currentKey() == lintrel::scenes::careerSummary &&
-           guest.scenes().currentKey() == lintrel::scenes::careerSummary;
-  }));
-  owner.app().module<eng::JsonDocuments>().flush();
-  guest.app().module<eng::JsonDocuments>().flush();
-  ASSERT_GT(ownerFolders->size(), 3u);
+  const KilledMatch matches[] = {
+      {lintrel::S_multiDeathMatch, nullptr, 0},
+      {lintrel::S_multiBestThree, "Best of 5 Buy In Game Winnings (credit)", 0},
+      {lintrel::S_multiRankedBuyIn, "Ranked Buy In Game Winnings (credit)", 500},
+  };
+  for (const KilledMatch& match : matches) {
+    SCOPED_TRACE(match.gameType);
+    testing_support::TempDir kept;
+    const std::string tag = match.gameType;
+    MatchPlayer owner("Owner" + tag, server.port, 1000), guest("Guest" + tag, server.port, 1000);
+    auto ownerFolders = keepEveryWrite(owner, fs::path(kept.file("owner")));
+    auto guestFolders = keepEveryWrite(guest, fs::path(kept.file("guest")));
+    startMatch(owner, guest, match.gameType, "ranked");
+    if (match.stake > 0)
+      for (auto* p : {&owner, &guest}) {
+        p->lib().handleRPTransaction(match.stake, "Ranked Buy In Fee", false, false);
+        p->service().recordMatchFee(match.stake);
+      }
+    owner.plays = true;
+    // The owner wins every turn; the final panels are those with the way to the summary.
+    ASSERT_TRUE(pump({&owner, &guest}, [&] {
+      return owner.panelTitle() == "Victory" && owner.panelText("Summary") && guest.panelTitle() == "Defeat" &&
+             guest.panelText("Summary");
+    })) << owner.panelTitle() << " / " << guest.panelTitle();
+    // What the frame's end would still write, and the way to the game summary.
+    owner.holdAtEnd = guest.holdAtEnd = false;
+    // A ranked buy-in's winner is shown the purchase history with the pot.
+    const std::string ownerGoesTo =
+        match.stake > 0 ? lintrel::scenes::purchaseHistory : lintrel::scenes::careerSummary;
+    ASSERT_TRUE(pump({&owner, &guest}, [&] {
+      return owner.scenes().currentKey() == ownerGoesTo &&
+             guest.scenes().currentKey() == lintrel::scenes::careerSummary;
+    }));
+    owner.app().module<eng::JsonDocuments>().flush();
+    guest.app().module<eng::JsonDocuments>().flush();
+    ASSERT_GT(ownerFolders->size(), 3u);
 
-  std::map<std::string, int> seen;
-  for (auto [folders, winner] : {std::pair{ownerFolders, true}, {guestFolders, false}}) {
-    for (std::size_t k = 0; k < folders->size(); ++k) {
-      SCOPED_TRACE(std::string(winner ? "owner" : "guest") + " killed after write " + std::to_string(k) + " of " +
-                   std::to_string(folders->size() - 1));
-      Restarted device((*folders)[k]);
-      const std::string booked = bookedAs(device, winner);
-      EXPECT_TRUE(booked == "result" || booked == "abandoned" || booked == "nothing") << booked;
-      ++seen[booked];
-      // A second start books nothing more.
-      const json before = device.profile();
-      device.lib().gameStartCheck();
-      EXPECT_EQ(device.profile(), before);
+    std::map<std::string, int> seen;
+    for (auto [player, folders, winner] :
+         {std::tuple{&owner, ownerFolders, true}, std::tuple{&guest, guestFolders, false}}) {
+      TurnMatchBooking whole;
+      if (match.payoutLine) {
+        // Uncut, the match is booked as the devices played it, the winner's payout once.
+        const fs::path copy = fs::path(kept.file(winner ? "owner-uncut" : "guest-uncut"));
+        fs::copy(folders->back(), copy, fs::copy_options::recursive);
+        Restarted uncut(copy.string());
+        whole = turnMatchBooking(uncut, match.payoutLine);
+        EXPECT_EQ(whole.balance, static_cast<long long>(player->balance()));
+        EXPECT_EQ(whole.experience, lintrel::wholeOr(player->profile(), "cumulativeExperience", 0));
+        EXPECT_EQ(whole.payouts, winner ? 1 : 0);
+        EXPECT_FALSE(whole.inProgress);
+      }
+      for (std::size_t k = 0; k < folders->size(); ++k) {
+        SCOPED_TRACE(std::string(winner ? "owner" : "guest") + " killed after write " + std::to_string(k) + " of " +
+                     std::to_string(folders->size() - 1));
+        Restarted device((*folders)[k]);
+        const std::string booked =
+            match.payoutLine ? turnMatchBookedAs(device, whole, match.payoutLine) : bookedAs(device, winner);
+        EXPECT_TRUE(booked == "result" || booked == "abandoned" || booked == "nothing") << booked;
+        ++seen[booked];
+        // A second start books nothing more.
+        const json before = device.profile();
+        const json globalsBefore = device.lib().getGlobals();
+        device.lib().gameStartCheck();
+        EXPECT_EQ(device.profile(), before);
+        EXPECT_EQ(device.lib().getGlobals().value("rewardPointBalance", json()),
+                  globalsBefore.value("rewardPointBalance", json()));
+      }
+      // Uncut, the match is booked as its result.
+      if (!match.payoutLine) {
+        Restarted uncut(folders->back());
+        EXPECT_EQ(bookedAs(uncut, winner), "result");
+      }
     }
-    // Uncut, the match is booked as its result.
-    Restarted whole(folders->back());
-    EXPECT_EQ(bookedAs(whole, winner), "result");
+    // The kills fell before, within and after the match.
+    EXPECT_GT(seen["nothing"], 0);
+    EXPECT_GT(seen["abandoned"], 0);
+    EXPECT_GT(seen["result"], 0);
   }
-  // The kills fell before, within and after the match.
-  EXPECT_GT(seen["nothing"], 0);
-  EXPECT_GT(seen["abandoned"], 0);
-  EXPECT_GT(seen["result"], 0);
 }
 
 }  // namespace
