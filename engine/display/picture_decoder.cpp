@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-
 namespace eng {
 
 namespace {
@@ -34,7 +33,12 @@ DecodedPicture decodePicture(const std::string& file) {
 PictureDecoder::PictureDecoder() {
   // The image libraries are loaded here, before the thread decodes with them.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  thread_ = std::thread([this] { run(); });
+  thread_ = std::thread([this] {
+    run();
+    // SDL keeps a failed load's error text in storage of this thread, which only SDL's own threads
+    // free by themselves.
+    SDL_TLSCleanup();
+  });
 }
 
 PictureDecoder::~PictureDecoder() {

@@ -26,6 +26,9 @@ namespace {
 // Stored counts may stand anywhere in their range: every sum stops at its end.
 long long nearest(double x) { return eng::saturatingWhole(x); }
 
+long long sum(long long a, long long b) { return eng::saturatingAdd(a, b); }
+void plus(long long& total, long long amount) { total = eng::saturatingAdd(total, amount); }
+
 void addTo(nlohmann::json& doc, const char* key, long long amount) {
   doc[key] = eng::saturatingAdd(wholeOr(doc, key, 0), amount);
 }
@@ -101,11 +104,11 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   experience = nearest(experience * S_multiplayerExpMultiplier);
 
   const auto bonusPointsRevision = revisionValue(p, revisions::bonuspoints);
-  if (bonusPointsRevision) bonusDrop += nearest(preliminary / 100.0 * *bonusPointsRevision);
-  if (perkOn(p, perks::bonusPoints)) bonusDrop += nearest((bonusDrop + preliminary) * 0.02);
+  if (bonusPointsRevision) plus(bonusDrop, nearest(preliminary / 100.0 * *bonusPointsRevision));
+  if (perkOn(p, perks::bonusPoints)) plus(bonusDrop, nearest(sum(bonusDrop, preliminary) * 0.02));
 
   long long bonusExperience = wholeOr(game, vg::bonusExperience, 0);
-  if (auto v = revisionValue(p, revisions::bonusexp)) bonusExperience += nearest(experience / 100.0 * *v);
+  if (auto v = revisionValue(p, revisions::bonusexp)) plus(bonusExperience, nearest(experience / 100.0 * *v));
 
   // Two-times games double the base experience after the revision bonus was taken on it.
   long long doubleGames = wholeOr(g, globals::activeExpBonusGamesRemaining, 0);
@@ -113,17 +116,17 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
     experience = eng::saturatingAdd(experience, experience);
     g[globals::activeExpBonusGamesRemaining] = doubleGames - 1;
   }
-  if (perkOn(p, perks::bonusExperience)) bonusExperience += nearest((bonusExperience + experience) * 0.05);
+  if (perkOn(p, perks::bonusExperience)) plus(bonusExperience, nearest(sum(bonusExperience, experience) * 0.05));
   if (anyMatchGame && perkOn(p, perks::multiExperienceBonus))
-    bonusExperience += nearest((bonusExperience + experience) * 0.1);
+    plus(bonusExperience, nearest(sum(bonusExperience, experience) * 0.1));
 
   // Reward points come from the score after its bonuses.
   long long bonusRewardPoints = wholeOr(game, vg::bonusRewardPoints, 0);
-  long long rewardPoints = nearest((bonusDrop + preliminary) * S_rewardRatio_Game);
+  long long rewardPoints = nearest(sum(bonusDrop, preliminary) * S_rewardRatio_Game);
   rewardPoints = nearest(rewardPoints * S_multiplayerPointMultiplier);
   auto addBonus = [&](long long bonus) {
-    bonusRewardPoints += bonus;
-    rewardPoints += bonus;
+    plus(bonusRewardPoints, bonus);
+    plus(rewardPoints, bonus);
   };
   if (bonusPointsRevision) addBonus(nearest(rewardPoints / 100.0 * *bonusPointsRevision));
   if (perkOn(p, perks::bonusRewardPoints)) addBonus(nearest(rewardPoints * 0.15));
@@ -133,7 +136,7 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   for (const BoostRecord& boost : boosts(g)) {
     if (!boost.appliesToGames()) continue;
     if (boost.boosttype == "experience") {
-      boostExperience = nearest((bonusExperience + experience) * boost.boostvalue);
+      boostExperience = nearest(sum(bonusExperience, experience) * boost.boostvalue);
     } else if (boost.boosttype == "points") {
       boostRewardPoints = nearest(rewardPoints * boost.boostvalue);
       rewardPoints = eng::saturatingAdd(rewardPoints, boostRewardPoints);
