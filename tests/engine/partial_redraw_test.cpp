@@ -101,7 +101,9 @@ TEST_F(PartialRedrawTest, EveryChangedFrameEqualsTheWholeFrameAtEverySize) {
       }
     // Most of these frames changed a small part of the screen and were not drawn whole (a
     // letter-boxed output is drawn whole).
-    if (w * 1280 == h * 800) EXPECT_GT(pair.partialFrames, 20) << pair.name();
+    if (w * 1280 == h * 800) {
+      EXPECT_GT(pair.partialFrames, 20) << pair.name();
+    }
   }
 }
 
@@ -163,7 +165,9 @@ TEST(ChangedRegion, ClipsOfWholeUnitsCoverTheirPixelBoxes) {
         SDL_Rect units = eng::unitsCovering(box, scale, scale);
         eng::PixelRect covered = eng::clipPixels(units, scale, scale);
         ASSERT_TRUE(covered.contains(box)) << scale << " " << x0 << " " << w;
-        if (scale <= 1) EXPECT_EQ(covered, box) << scale << " " << x0 << " " << w;
+        if (scale <= 1) {
+          EXPECT_EQ(covered, box) << scale << " " << x0 << " " << w;
+        }
         EXPECT_LT(covered.area(), box.area() + 4 * scale * (box.x1 - box.x0 + box.y1 - box.y0 + 2)) << scale;
       }
   }
