@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace eng {
 
@@ -15,16 +16,8 @@ int pixels(float size) { return std::max(1, static_cast<int>(std::lround(size)))
 
 // The code point starting at `i` and its length in bytes; a broken sequence reads as one byte.
 std::pair<Uint32, std::size_t> decode(const std::string& s, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b = byte(i);
-  const std::size_t length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || i + length > s.size()) return {0xFFFD, 1};
-  Uint32 cp = length == 1 ? b : b & (0xFF >> (length + 1));
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return {0xFFFD, 1};
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  return {cp, length};
+  const Utf8Step step = decodeUtf8(s, i);
+  return {step.valid ? step.codePoint : 0xFFFD, step.length};
 }
 
 // Hangul: its jamo, compatibility jamo, extended jamo and syllables.

@@ -1,12 +1,11 @@
 #include "engine/services/local_social_network.hpp"
 
-#include <sys/random.h>
-
 #include <cstdio>
 
 #include "engine/core/app.hpp"
 #include "engine/services/social_sheet.hpp"
 #include "engine/system/device.hpp"
+#include "engine/system/secure_random.hpp"
 #include "engine/system/settings.hpp"
 
 namespace eng {
@@ -14,12 +13,8 @@ namespace eng {
 namespace {
 // A token nobody can guess; it goes to the caller and the app link only, never to the log.
 std::string freshToken() {
-  unsigned char buf[24];
-  std::string out = "local";
-  if (getrandom(buf, sizeof buf, 0) != static_cast<ssize_t>(sizeof buf)) return "";
-  char hex[3];
-  for (unsigned char b : buf) std::snprintf(hex, sizeof hex, "%02x", b), out += hex;
-  return out;
+  const std::string hex = secureRandomHex(24);
+  return hex.empty() ? "" : "local" + hex;
 }
 
 std::string answerName(LocalSocialNetwork::Answer a) {

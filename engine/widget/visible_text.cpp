@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "engine/core/utf8.hpp"
+
 namespace eng {
 namespace {
 
@@ -107,19 +109,8 @@ bool isPictograph(char32_t c) {
 // One code point from position i: its value (kBroken for a byte that starts no valid sequence) and
 // its length in bytes.
 std::pair<char32_t, std::size_t> decode(const std::string& s, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b = byte(i);
-  std::size_t length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || i + length > s.size()) return {kBroken, 1};
-  if (length == 1) return {b, 1};
-  char32_t c = b & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return {kBroken, 1};
-    c = (c << 6) | (byte(i + k) & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {kBroken, 1};
-  return {c, length};
+  const Utf8Step step = decodeUtf8(s, i);
+  return {step.valid ? step.codePoint : kBroken, step.length};
 }
 
 // The byte length of the grapheme that starts at position i.

@@ -1,7 +1,5 @@
 #include "game/libraries/social/social.hpp"
 
-#include <sys/random.h>
-
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -9,6 +7,7 @@
 #include "engine/core/app.hpp"
 #include "engine/system/credentials.hpp"
 #include "engine/system/device.hpp"
+#include "engine/system/secure_random.hpp"
 
 namespace lintrel {
 
@@ -17,16 +16,6 @@ constexpr const char* kLoginState = "facebookLoginState";
 constexpr const char* kLoginStateTime = "facebookLoginStateTime";
 // An answer that comes back later than this belongs to no login the player is waiting for.
 constexpr std::int64_t kLoginLifetimeSeconds = 15 * 60;
-
-std::string randomHex(std::size_t bytes) {
-  std::string out;
-  unsigned char buf[32];
-  bytes = std::min(bytes, sizeof buf);
-  if (getrandom(buf, bytes, 0) != static_cast<ssize_t>(bytes)) return "";
-  char hex[3];
-  for (std::size_t i = 0; i < bytes; ++i) std::snprintf(hex, sizeof hex, "%02x", buf[i]), out += hex;
-  return out;
-}
 
 // Compares without stopping at the first difference, so timing tells nothing of the stored state.
 bool sameSecret(const std::string& a, const std::string& b) {
@@ -45,7 +34,7 @@ void Social::publishInstall(const std::string& appId) {
 }
 
 std::string Social::beginLogin() {
-  std::string state = randomHex(16);
+  std::string state = eng::secureRandomHex(16);
   auto& store = app_.module<eng::Credentials>();
   store.set(kLoginState, state);
   store.set(kLoginStateTime, std::to_string(app_.device().now()));
