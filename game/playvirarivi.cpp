@@ -3,7 +3,7 @@
 
 #include "game/board/career/career_mode.hpp"
 #include "game/board/play_scene.hpp"
-#include "game/libraries/events/controller/controller.hpp"
+#include "game/board/events/controller/controller.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 
 namespace lintrel {

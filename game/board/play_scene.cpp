@@ -10,7 +10,7 @@
 #include "game/board/play_sounds.hpp"
 #include "game/board/play_top_ten.hpp"
 #include "game/libraries/analytics/analytics.hpp"
-#include "game/libraries/playhelper.hpp"
+#include "game/board/play_helper.hpp"
 #include "game/libraries/scores/scores.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviui/navigation.hpp"

@@ -6,7 +6,7 @@
 #include "game/board/board_game.hpp"
 #include "game/board/board_observer.hpp"
 #include "game/board/play_scene.hpp"
-#include "game/libraries/events/powerups.hpp"
+#include "game/board/effects/powerups.hpp"
 #include "game/libraries/sounds/sounds.hpp"
 #include "game/libraries/theme.hpp"
 

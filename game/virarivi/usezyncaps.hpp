@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/scene.hpp"
-#include "game/virarivi/next_game_bonus.hpp"
+#include "game/board/career/next_game_bonus.hpp"
 
 namespace eng {
 class App;

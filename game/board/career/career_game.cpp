@@ -13,7 +13,7 @@
 #include "game/board/play_looks.hpp"
 #include "game/board/play_scene.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/playhelper.hpp"
+#include "game/board/play_helper.hpp"
 #include "game/libraries/push_service.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"

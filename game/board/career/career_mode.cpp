@@ -10,7 +10,7 @@
 #include "game/board/career/career_game.hpp"
 #include "game/board/career/match_game.hpp"
 #include "game/board/powerup_circles.hpp"
-#include "game/libraries/events/controller/controller.hpp"
+#include "game/board/events/controller/controller.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/perks/perks.hpp"
@@ -20,7 +20,7 @@
 #include "game/libraries/virariviprofile/level_tables.hpp"
 #include "game/libraries/virariviprofile/profile_values.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
-#include "game/virarivi/next_game_bonus.hpp"
+#include "game/board/career/next_game_bonus.hpp"
 
 namespace lintrel {
 

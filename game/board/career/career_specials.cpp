@@ -12,7 +12,7 @@
 #include "game/board/powerup_circles.hpp"
 #include "game/board/play_scene.hpp"
 #include "game/board/play_sounds.hpp"
-#include "game/libraries/events/powerups.hpp"
+#include "game/board/effects/powerups.hpp"
 #include "game/libraries/theme.hpp"
 
 namespace lintrel {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/board/modes/colorless_powerups.hpp"
-#include "game/libraries/events/powerups.hpp"
+#include "game/board/effects/powerups.hpp"
 
 namespace lintrel {
 

@@ -9,7 +9,7 @@
 #include "game/board/board_game.hpp"
 #include "game/board/clear_rules.hpp"
 #include "game/board/piece_types.hpp"
-#include "game/libraries/playhelper.hpp"
+#include "game/board/play_helper.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel {

@@ -2,7 +2,7 @@
 
 #include "game/board/modes/colorless.hpp"
 #include "game/board/modes/colorless_powerups.hpp"
-#include "game/libraries/events/powerups.hpp"
+#include "game/board/effects/powerups.hpp"
 
 namespace lintrel {
 

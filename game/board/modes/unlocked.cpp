@@ -5,7 +5,7 @@
 #include "game/board/board_game.hpp"
 #include "game/board/modes/auto_unlock.hpp"
 #include "game/board/play_scene.hpp"
-#include "game/libraries/events/powerups.hpp"
+#include "game/board/effects/powerups.hpp"
 
 namespace lintrel {
 

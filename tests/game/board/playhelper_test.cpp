@@ -1,7 +1,7 @@
 #include "board_test_support.hpp"
 #include "engine/display/display.hpp"
 #include "game/board/modes/glue.hpp"
-#include "game/libraries/playhelper.hpp"
+#include "game/board/play_helper.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 

@@ -2,8 +2,8 @@
 // A career board to play events on, before any match: the test drives the board's event controller
 // directly, on the frame clock.
 #include "game/board/career/career_game.hpp"
-#include "game/libraries/events/controller/controller.hpp"
-#include "game/libraries/events/falling/falling_events.hpp"
+#include "game/board/events/controller/controller.hpp"
+#include "game/board/events/falling/falling_events.hpp"
 #include "game/play/play_test_support.hpp"
 #include "game/playvirarivi.hpp"
 

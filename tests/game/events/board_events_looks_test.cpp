@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "board_events_device.hpp"
-#include "game/libraries/events/blackhole/blackhole.hpp"
+#include "game/board/events/blackhole/blackhole.hpp"
 
 namespace eventstest {
 namespace {

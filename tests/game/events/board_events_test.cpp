@@ -2,8 +2,8 @@
 // the rocks landing on the same cells every time, the path of a received event, and the events'
 // end at time-up and with the scene.
 #include "board_events_device.hpp"
-#include "game/libraries/events/blackhole/blackhole.hpp"
-#include "game/libraries/events/controller/event_paths.hpp"
+#include "game/board/events/blackhole/blackhole.hpp"
+#include "game/board/events/controller/event_paths.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 
 namespace eventstest {

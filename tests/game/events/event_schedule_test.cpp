@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "game/libraries/events/controller/event_paths.hpp"
-#include "game/libraries/events/controller/event_schedule.hpp"
+#include "game/board/events/controller/event_paths.hpp"
+#include "game/board/events/controller/event_schedule.hpp"
 
 namespace {
 

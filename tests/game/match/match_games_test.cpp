@@ -4,7 +4,7 @@
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/board/career/career_game.hpp"
 #include "game/board/career/match_rules.hpp"
-#include "game/libraries/events/controller/controller.hpp"
+#include "game/board/events/controller/controller.hpp"
 #include "game/libraries/virarivi/elo.hpp"
 #include "game/main/system_events.hpp"
 #include "tests/game/match/match_player.hpp"

@@ -5,7 +5,7 @@
 #include "engine/services/local_game_network.hpp"
 #include "engine/services/services.hpp"
 #include "game/board/cell_events.hpp"
-#include "game/libraries/playhelper.hpp"
+#include "game/board/play_helper.hpp"
 #include "game/libraries/virariviui/share_score.hpp"
 #include "game/play/play_test_support.hpp"
 #include "game/board/modes/flux_morph.hpp"

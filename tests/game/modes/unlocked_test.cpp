@@ -2,7 +2,7 @@
 // kinds at the normal pace, and the power-up circles a refill places and an emptied circle fires.
 #include "engine/audio/audio.hpp"
 #include "game/board/modes/unlocked.hpp"
-#include "game/libraries/playhelper.hpp"
+#include "game/board/play_helper.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/play/play_test_support.hpp"
 #include "game/playautounlock.hpp"

@@ -1,12 +1,12 @@
-#include "game/libraries/events/falling/falling_events.hpp"
+#include "game/board/events/falling/falling_events.hpp"
 
 #include <algorithm>
 
 #include "engine/core/app.hpp"
 #include "engine/core/timers.hpp"
 #include "engine/display/display.hpp"
-#include "game/libraries/events/controller/event_paths.hpp"
-#include "game/libraries/events/controller/penalty_number.hpp"
+#include "game/board/events/controller/event_paths.hpp"
+#include "game/board/events/controller/penalty_number.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel::events {

@@ -21,7 +21,7 @@
 #include "engine/core/owner.hpp"
 #include "engine/display/display_object.hpp"
 #include "game/board/scene_extra.hpp"
-#include "game/libraries/events/controller/event_schedule.hpp"
+#include "game/board/events/controller/event_schedule.hpp"
 
 namespace eng {
 class App;

@@ -1,4 +1,4 @@
-#include "game/libraries/events/blackhole/blackhole.hpp"
+#include "game/board/events/blackhole/blackhole.hpp"
 
 #include <array>
 #include <string>
@@ -6,7 +6,7 @@
 #include "engine/core/app.hpp"
 #include "engine/core/transitions.hpp"
 #include "engine/display/display.hpp"
-#include "game/libraries/events/controller/penalty_number.hpp"
+#include "game/board/events/controller/penalty_number.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel::events {

@@ -1,4 +1,4 @@
-#include "game/libraries/playhelper.hpp"
+#include "game/board/play_helper.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/libraries/events/controller/controller.hpp"
+#include "game/board/events/controller/controller.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -7,9 +7,9 @@
 #include "engine/display/display.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/board/play_scene.hpp"
-#include "game/libraries/events/blackhole/blackhole.hpp"
-#include "game/libraries/events/falling/falling_events.hpp"
-#include "game/libraries/events/powerups.hpp"
+#include "game/board/events/blackhole/blackhole.hpp"
+#include "game/board/events/falling/falling_events.hpp"
+#include "game/board/effects/powerups.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/libraries/events/controller/event_schedule.hpp"
+#include "game/board/events/controller/event_schedule.hpp"
 
 #include <algorithm>
 #include <array>

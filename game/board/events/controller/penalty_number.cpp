@@ -1,4 +1,4 @@
-#include "game/libraries/events/controller/penalty_number.hpp"
+#include "game/board/events/controller/penalty_number.hpp"
 
 #include <string>
 

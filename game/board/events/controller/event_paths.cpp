@@ -1,4 +1,4 @@
-#include "game/libraries/events/controller/event_paths.hpp"
+#include "game/board/events/controller/event_paths.hpp"
 
 #include <algorithm>
 

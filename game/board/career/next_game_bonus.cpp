@@ -1,4 +1,4 @@
-#include "game/virarivi/next_game_bonus.hpp"
+#include "game/board/career/next_game_bonus.hpp"
 
 #include <nlohmann/json.hpp>
 

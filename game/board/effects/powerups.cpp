@@ -1,4 +1,4 @@
-#include "game/libraries/events/powerups.hpp"
+#include "game/board/effects/powerups.hpp"
 
 #include <array>
 #include <functional>
