@@ -74,6 +74,7 @@ App::~App() {
 Renderer* App::renderer() { return backend_ ? &backend_->renderer() : nullptr; }
 
 void App::cancelOwner(Owner owner) {
+  ownerCancels_->cancelled(owner);
   timers_.cancelOwner(owner);
   transitions_->cancelOwner(owner);
   std::erase_if(frameListeners_, [&](auto& l) { return l.owner == owner; });

@@ -87,8 +87,11 @@ class App {
   ModuleRegistry& modules() { return modules_; }
 
   Owner newOwner() { return nextOwner_++; }
-  // Cancels every timer, transition and frame listener the owner scheduled.
+  // Cancels every timer, transition and frame listener the owner scheduled, and ends its module
+  // events and the answers held for it (engine/core/owned_event.hpp).
   void cancelOwner(Owner owner);
+  // The owner from now until its next cancel.
+  OwnerLife ownerLife(Owner owner) const { return {ownerCancels_, owner}; }
 
   // The seed a random source should use: the App's seed when one was given, else the fallback.
   double seedFor(double fallback) const { return config_.seed ? *config_.seed : fallback; }
@@ -131,6 +134,7 @@ class App {
   std::unique_ptr<Services> services_;
   ModuleRegistry modules_;
   Owner nextOwner_ = 1;
+  std::shared_ptr<OwnerCancels> ownerCancels_ = std::make_shared<OwnerCancels>();
 
   struct FrameListener {
     int id;

@@ -4,10 +4,12 @@
 
 namespace eng {
 
-Scene::Scene(App& app) : app_(app), view_(std::make_shared<Group>()), owner_(app.newOwner()) {}
+Scene::Scene(App& app)
+    : app_(app), view_(std::make_shared<Group>()), owner_(app.newOwner()), lifetime_(app.newOwner()) {}
 
 Scene::~Scene() {
   app_.cancelOwner(owner_);
+  app_.cancelOwner(lifetime_);
   view_->removeSelf();
 }
 

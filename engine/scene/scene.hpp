@@ -12,7 +12,8 @@ using SceneParams = nlohmann::json;
 
 // One screen. The manager calls its steps in this order: create (once per build), willEnter and
 // didEnter (every visit), willExit and didExit (every departure), destroy (when purged or removed).
-// Everything the scene schedules under owner() is cancelled when it exits.
+// Everything the scene schedules under owner() is cancelled when it exits; under lifetime(), when
+// the scene itself goes.
 class Scene {
  public:
   explicit Scene(App& app);
@@ -34,6 +35,9 @@ class Scene {
   const GroupPtr& viewPtr() const { return view_; }
   // Cancelled at every exit: timers, transitions and frame listeners of a visit.
   Owner owner() const { return owner_; }
+  // Cancelled when the scene goes (purged or removed): what must outlive a visit, such as a module
+  // event the scene hears while another screen shows.
+  Owner lifetime() const { return lifetime_; }
   const std::string& key() const { return key_; }
   App& app() { return app_; }
 
@@ -42,6 +46,7 @@ class Scene {
   App& app_;
   GroupPtr view_;
   Owner owner_;
+  Owner lifetime_;
   std::string key_;
 };
 
