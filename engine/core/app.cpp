@@ -125,7 +125,7 @@ void App::advanceMs(std::int64_t ms) {
 
 bool App::draw() {
   if (!backend_) return false;
-  backend_->renderer().draw(stage_->root(), stage_->clearColor);
+  backend_->renderer().draw(stage_->root(), stage_->clearColor, clock_.nowMs());
   backend_->present();
   return true;
 }

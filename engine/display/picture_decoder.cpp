@@ -6,20 +6,25 @@
 namespace eng {
 
 namespace {
+// Whether every pixel's alpha is 255: read where the format keeps alpha, so that no converted copy
+// of a large picture is made just to look. For 32-bit pixels with an alpha mask.
+bool alphaAllOpaque(SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) return false;
+  }
+  return true;
+}
+
 bool isOpaque(SDL_Surface* s) {
   if (!s) return false;
   if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
+  if (s->format->BytesPerPixel == 4 && s->format->Amask != 0 && !SDL_MUSTLOCK(s)) return alphaAllOpaque(s);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return false;
-  bool opaque = true;
-  for (int y = 0; y < rgba->h && opaque; ++y) {
-    const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x)
-      if (row[x * 4 + 3] != 255) {
-        opaque = false;
-        break;
-      }
-  }
+  bool opaque = alphaAllOpaque(rgba);
   SDL_FreeSurface(rgba);
   return opaque;
 }

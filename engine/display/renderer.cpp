@@ -16,6 +16,7 @@
 #include "engine/display/font_book.hpp"
 #include "engine/display/picture_decoder.hpp"
 #include "engine/display/picture_paths.hpp"
+#include "engine/display/rounded_shape.hpp"
 
 namespace eng {
 
@@ -23,20 +24,16 @@ namespace {
 SDL_Color vertexColor(Color c, float alpha) {
   return {c.r, c.g, c.b, static_cast<Uint8>(std::clamp(c.a * alpha, 0.0f, 255.0f))};
 }
-
-// Signed distance from (px, py) to a rounded box centred at the origin with half sizes hw, hh.
-float roundedDistance(float px, float py, float hw, float hh, float r) {
-  float qx = std::fabs(px) - (hw - r), qy = std::fabs(py) - (hh - r);
-  float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
-}
 }  // namespace
 
 
 Renderer::Renderer(SDL_Renderer* renderer, FontBook& fonts, Log& log, PathResolver resolve)
-    : renderer_(renderer), fonts_(fonts), log_(log), resolve_(std::move(resolve)) {}
+    : renderer_(renderer), fonts_(fonts), log_(log), resolve_(std::move(resolve)) {
+  mapLargeBlocksApart();
+}
 
 Renderer::~Renderer() {
+  freeDecodedThisFrame();
   if (cache_) SDL_FreeSurface(cache_);
   for (auto& [p, d] : decoding_) {
     DecodedPicture decoded = d.result.get();
@@ -73,10 +70,21 @@ SDL_Texture* Renderer::picture(const std::string& path, int* w, int* h) {
       opaque_.insert(pic.texture);
       SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
     }
-    if (s) pic.bytes = static_cast<std::size_t>(s->w) * s->h * 4, SDL_FreeSurface(s);
+    if (s) {
+      pic.bytes = static_cast<std::size_t>(s->w) * s->h * 4;
+      // A small picture is likely stretched to its size on the output in this same frame: from
+      // these pixels, not from its file read again.
+      if (prescale_ && static_cast<long long>(s->w) * s->h <= kPrescaledPixels) {
+        SDL_Surface*& kept = decodedThisFrame_[path];
+        if (kept) SDL_FreeSurface(kept);
+        kept = s;
+      } else {
+        SDL_FreeSurface(s);
+      }
+    }
     it = pictures_.emplace(path, pic).first;
   }
-  it->second.lastDrawn = frames_;
+  it->second.lastDrawn = now();
   SDL_Texture* tex = it->second.texture;
   if (tex && (w || h)) SDL_QueryTexture(tex, nullptr, nullptr, w, h);
   return tex;
@@ -150,7 +158,7 @@ Renderer::SharedTexture* Renderer::objectTexture(const DisplayObject& o) {
     }
     binding = Binding{o.weak_from_this(), o.revision(), scale_, &it->second};
   }
-  binding.shared->lastUsed = frames_;
+  binding.shared->lastUsed = now();
   return binding.shared;
 }
 
@@ -215,28 +223,7 @@ void Renderer::renderRounded(const DisplayObject& o, SharedTexture& out) {
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return;
-  auto* px = static_cast<Uint8*>(s->pixels);
-  float hw = w / 2.0f, hh = h / 2.0f;
-  for (int yy = 0; yy < h; ++yy) {
-    for (int xx = 0; xx < w; ++xx) {
-      float d = roundedDistance(xx + 0.5f - hw, yy + 0.5f - hh, hw, hh, radius);
-      float inside = std::clamp(0.5f - d, 0.0f, 1.0f);
-      float ring = strokeWidth > 0 ? std::clamp(0.5f - std::fabs(d + strokeWidth / 2) + strokeWidth / 2, 0.0f, 1.0f)
-                                   : 0.0f;
-      ring = std::min(ring, inside);
-      float fa = hasFill ? inside * (fill.a / 255.0f) : 0;
-      float sa = ring * (stroke.a / 255.0f);
-      float a = sa + fa * (1 - sa);
-      Uint8* p = px + yy * s->pitch + xx * 4;
-      if (a <= 0) {
-        p[0] = p[1] = p[2] = p[3] = 0;
-        continue;
-      }
-      auto mix = [&](float sc, float fc) { return static_cast<Uint8>((sc * sa + fc * fa * (1 - sa)) / a); };
-      p[0] = mix(stroke.r, fill.r), p[1] = mix(stroke.g, fill.g), p[2] = mix(stroke.b, fill.b);
-      p[3] = static_cast<Uint8>(a * 255);
-    }
-  }
+  paintRounded({w, h, radius, strokeWidth, hasFill, fill, stroke}, static_cast<std::uint8_t*>(s->pixels), s->pitch);
   out.texture = fromSurface(s);
   out.w = w, out.h = h;
   SDL_FreeSurface(s);
@@ -297,7 +284,7 @@ void Renderer::usePrescaled(DrawCall& call, const std::string& path) {
                           "x" + std::to_string(ph);
   auto [it, fresh] = prescaled_.try_emplace(key);
   if (fresh) it->second.texture = prescaledTexture(call, path, pw, ph);
-  it->second.lastUsed = frames_;
+  it->second.lastUsed = now();
   if (!it->second.texture) return;
   call.texture = it->second.texture;
   call.textureSerial = serials_[call.texture];
@@ -309,10 +296,11 @@ void Renderer::usePrescaled(DrawCall& call, const std::string& path) {
 SDL_Texture* Renderer::prescaledTexture(const DrawCall& call, const std::string& path, int pw, int ph) {
   Uint32 format = 0;
   if (SDL_QueryTexture(call.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-  DecodedPicture decoded = decodePicture(resolve_(path));
-  if (!decoded.surface) return nullptr;
-  SDL_Surface* source = SDL_ConvertSurfaceFormat(decoded.surface, format, 0);
-  SDL_FreeSurface(decoded.surface);
+  auto kept = decodedThisFrame_.find(path);
+  SDL_Surface* decoded = kept != decodedThisFrame_.end() ? kept->second : decodePicture(resolve_(path)).surface;
+  if (!decoded) return nullptr;
+  SDL_Surface* source = SDL_ConvertSurfaceFormat(decoded, format, 0);
+  if (kept == decodedThisFrame_.end()) SDL_FreeSurface(decoded);
   SDL_Surface* out = source ? SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, format) : nullptr;
   SDL_Texture* t = nullptr;
   SDL_Rect src = call.src;
@@ -452,39 +440,60 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float al
   }
 }
 
+bool Renderer::idle(const LastUse& last, std::uint64_t frames, std::int64_t ms) const {
+  const std::uint64_t idleFrames = frames_ - last.frame;
+  return idleFrames > frames || (nowMs_ != kNoClock && idleFrames > 1 && nowMs_ - last.ms >= ms);
+}
+
 void Renderer::sweep(bool otherScales) {
+  bool released = false;
   for (auto it = prescaled_.begin(); it != prescaled_.end();) {
-    if (otherScales || frames_ - it->second.lastUsed > 60) {
+    if (otherScales || idle(it->second.lastUsed, kTextureFrames, kTextureIdleMs)) {
       if (it->second.texture) opaque_.erase(it->second.texture), serials_.erase(it->second.texture),
           SDL_DestroyTexture(it->second.texture);
-      it = prescaled_.erase(it);
+      it = prescaled_.erase(it), released = true;
     } else {
       ++it;
     }
   }
   std::erase_if(bindings_, [](auto& b) { return b.second.owner.expired(); });
   for (auto it = shared_.begin(); it != shared_.end();) {
-    if (frames_ - it->second.lastUsed > 60 || (otherScales && it->second.scale != scale_)) {
+    if (idle(it->second.lastUsed, kTextureFrames, kTextureIdleMs) || (otherScales && it->second.scale != scale_)) {
       for (auto& [o, b] : bindings_)
         if (b.shared == &it->second) b.shared = nullptr;
       if (it->second.texture) serials_.erase(it->second.texture), SDL_DestroyTexture(it->second.texture);
-      it = shared_.erase(it);
+      it = shared_.erase(it), released = true;
     } else {
       ++it;
     }
   }
+  if (released) returnFreedMemory();
 }
 
 void Renderer::releaseIdlePictures() {
   bool released = false;
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     Picture& pic = it->second;
-    if (pic.texture && pic.bytes >= kLargePictureBytes && frames_ - pic.lastDrawn > kLargePictureFrames)
+    if (pic.texture && pic.bytes >= kLargePictureBytes && idle(pic.lastDrawn, kLargePictureFrames, kLargePictureIdleMs))
       it = releasePicture(it), released = true;
     else
       ++it;
   }
   if (released) returnFreedMemory();
+}
+
+void Renderer::freeDecodedThisFrame() {
+  for (auto& [path, surface] : decodedThisFrame_) SDL_FreeSurface(surface);
+  decodedThisFrame_.clear();
+}
+
+void Renderer::mapLargeBlocksApart() {
+  // Pictures and surfaces are large and come and go with screens. Blocks this large get pages of
+  // their own, given back as they are freed; left to itself the allocator raises that size to the
+  // largest block freed (up to 32 MB) and keeps freed pictures in its arenas.
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargePictureBytes));
+#endif
 }
 
 void Renderer::returnFreedMemory() {
@@ -499,7 +508,7 @@ void Renderer::releasePictures(const std::set<std::string>& paths, const Group& 
   bool walked = false, released = false;
   for (const std::string& path : paths) {
     auto it = pictures_.find(path);
-    if (it == pictures_.end() || !it->second.texture || it->second.bytes < kPurgedPictureBytes) continue;
+    if (it == pictures_.end() || !it->second.texture || it->second.bytes < kLargePictureBytes) continue;
     if (!walked) shown = picturePaths(stageRoot), walked = true;
     if (!shown.count(path)) releasePicture(it), released = true;
   }
@@ -513,9 +522,10 @@ std::map<std::string, Renderer::Picture>::iterator Renderer::releasePicture(std:
   return pictures_.erase(it);
 }
 
-void Renderer::draw(const Group& root, Color clear) {
+void Renderer::draw(const Group& root, Color clear, std::int64_t nowMs) {
   ++frames_;
-  if (frames_ % 60 == 0) sweep();
+  nowMs_ = nowMs;
+  sweep();
   releaseIdlePictures();
   if (!decoding_.empty()) dropUnusedDecodes();
   float sx = 1, sy = 1;
@@ -537,6 +547,7 @@ void Renderer::draw(const Group& root, Color clear) {
   if (!partial) drawWhole(target, clear);
   cacheFrame_ = frame;
   lastPartial_ = partial;
+  freeDecodedThisFrame();
   previous_.swap(calls_);
 }
 

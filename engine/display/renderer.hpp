@@ -32,7 +32,8 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  void draw(const Group& root, Color clear);
+  // nowMs: the game's clock, when there is one; a picture's idle time is then also counted in it.
+  void draw(const Group& root, Color clear, std::int64_t nowMs = kNoClock);
   // The surface the SDL renderer draws into, when it is a software one: a frame then redraws only
   // the boxes that changed over a kept layer of what did not. Without one every frame is drawn whole.
   void setTargetSurface(std::function<SDL_Surface*()> target) { target_ = std::move(target); }
@@ -54,10 +55,16 @@ class Renderer {
   // Output pixels per content unit, as of the last frame drawn.
   float scale() const { return scale_; }
 
-  // Pictures at least this large (bytes of pixels) are let go after this many frames not drawn.
-  static constexpr std::size_t kLargePictureBytes = 1u << 20;
-  static constexpr std::size_t kPurgedPictureBytes = 1u << 17;
+  // Pictures at least this large (bytes of pixels) are let go after this many frames not drawn, or
+  // once neither the last frame nor this long on the game's clock drew them: a screen that redraws
+  // rarely (a board's clock bar) would otherwise hold a gone screen's pictures for long.
+  static constexpr std::size_t kLargePictureBytes = 1u << 17;
   static constexpr std::uint64_t kLargePictureFrames = 30;
+  static constexpr std::int64_t kLargePictureIdleMs = 1000;
+  // Texts' and shapes' textures, and stretched copies of small pictures, likewise.
+  static constexpr std::uint64_t kTextureFrames = 60;
+  static constexpr std::int64_t kTextureIdleMs = 2000;
+  static constexpr std::int64_t kNoClock = -1;
   // Without a kept layer, a frame that changes more than this many tenths of the output is drawn whole.
   static constexpr long long kMostChangedTenths = 6;
   static constexpr std::size_t kMaxChangedRects = 12;
@@ -71,13 +78,18 @@ class Renderer {
   std::size_t picturesBeingPrepared() const { return decoding_.size(); }
 
  private:
+  // The frame, and the time on the game's clock, at which something was last drawn.
+  struct LastUse {
+    std::uint64_t frame = 0;
+    std::int64_t ms = 0;
+  };
   // A texture rendered from a text or a shape, shared by every object that draws the same.
   struct SharedTexture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;         // pixels
     float scale = 1;          // pixels per content unit it was rendered at
     float offsetX = 0;        // pixels of the texture left of the object's box (wide text)
-    std::uint64_t lastUsed = 0;
+    LastUse lastUsed;
   };
   struct Binding {
     std::weak_ptr<const DisplayObject> owner;
@@ -88,7 +100,7 @@ class Renderer {
   struct Picture {
     SDL_Texture* texture = nullptr;
     std::size_t bytes = 0;
-    std::uint64_t lastDrawn = 0;
+    LastUse lastDrawn;
   };
   void drawObject(const DisplayObject& o, const Affine& parent, float alpha);
   // Records the SDL call that draws a quad; the frame's calls are made once all are known.
@@ -121,9 +133,13 @@ class Renderer {
              viewport.h == o.viewport.h && clear == o.clear;
     }
   };
+  LastUse now() const { return {frames_, nowMs_}; }
+  bool idle(const LastUse& last, std::uint64_t frames, std::int64_t ms) const;
   void sweep(bool otherScales = false);
   void releaseIdlePictures();
+  static void mapLargeBlocksApart();
   static void returnFreedMemory();
+  void freeDecodedThisFrame();
   DecodedPicture takeDecoded(const std::string& path);
   void dropUnusedDecodes();
   std::map<std::string, Picture>::iterator releasePicture(std::map<std::string, Picture>::iterator it);
@@ -144,6 +160,7 @@ class Renderer {
   std::map<std::string, SharedTexture> shared_;
   std::map<const DisplayObject*, Binding> bindings_;
   std::uint64_t frames_ = 0;
+  std::int64_t nowMs_ = kNoClock;
   float scale_ = 1;
   float scaleX_ = 1, scaleY_ = 1;
   std::map<SDL_Texture*, std::uint64_t> serials_;
@@ -154,9 +171,10 @@ class Renderer {
   bool prescale_ = true;
   struct Prescaled {
     SDL_Texture* texture = nullptr;
-    std::uint64_t lastUsed = 0;
+    LastUse lastUsed;
   };
   std::map<std::string, Prescaled> prescaled_;
+  std::map<std::string, SDL_Surface*> decodedThisFrame_;  // small pictures' pixels, until the frame ends
   SDL_Surface* cache_ = nullptr;  // the layer: the first cachedCalls_ calls of a frame, drawn
   std::size_t cachedCalls_ = 0;
   bool cacheValid_ = false;

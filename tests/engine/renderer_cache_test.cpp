@@ -167,3 +167,44 @@ TEST_F(RendererCacheTest, ANewScaleDropsTheTexturesOfTheOldOne) {
 }
 
 }  // namespace
+
+// A board redraws a few times a second when little moves; what the screen before it showed must not
+// wait for thirty such frames, but what a still screen shows stays however long nothing is drawn.
+TEST(RendererIdleClockTest, WhatNoLongerShowsGoesAfterAWhileOnTheGamesClockWhateverTheFrameCount) {
+  struct Case {
+    const char* what;
+    bool removed;
+    std::vector<std::int64_t> drawsAtMs;  // after the first frame, which shows everything
+    std::size_t pictures, textures;
+  };
+  const Case cases[] = {
+      {"gone, three frames over a second", true, {400, 1100}, 1, 2},
+      {"gone, twenty frames within a second", true, std::vector<std::int64_t>{30, 60, 90, 120, 150, 180, 210, 240, 270, 300,
+                                                                            330, 360, 390, 420, 450, 480, 510, 540, 570},
+       3, 4},
+      {"gone, one frame after a long still spell", true, {10000}, 3, 4},
+      {"gone, two frames after a long still spell", true, {10000, 10030}, 1, 1},
+      {"still shown, a frame after a long still spell", false, {10000}, 3, 4},
+      {"gone, frames over two seconds: its text goes too", true, {1000, 2100}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempDir dir;
+    eng::App app{testing_support::testConfig(dir, eng::BackendKind::Headless)};
+    ASSERT_NE(app.renderer(), nullptr);
+    eng::Display& d = app.display();
+    eng::Group& layer = app.stage().scenes();
+    auto screen = d.newGroup(&layer);
+    d.newImageRect(screen.get(), "assets/themes/material/static_background.png", 800, 1280)->setPosition(400, 640);
+    d.newImageRect(screen.get(), "assets/themes/material/blue2_button.png", 400, 200)->setPosition(400, 300);
+    d.newText(screen.get(), "Challenge Modes", 400, 200, eng::FontFace::System, 30);
+    d.newImageRect(&layer, "assets/game/piece_1.png", 128, 128)->setPosition(400, 1000);
+    const std::int64_t start = 5000;
+    app.renderer()->draw(app.stage().root(), app.stage().clearColor, start);
+    ASSERT_EQ(app.renderer()->cachedPictures(), 3u);
+    if (c.removed) screen->removeSelf();
+    for (std::int64_t at : c.drawsAtMs) app.renderer()->draw(app.stage().root(), app.stage().clearColor, start + at);
+    EXPECT_EQ(app.renderer()->cachedPictures(), c.pictures);
+    EXPECT_EQ(app.renderer()->cachedTextures(), c.textures);
+  }
+}
