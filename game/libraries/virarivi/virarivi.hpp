@@ -114,7 +114,6 @@ class Virarivi {
 
   // --- run-time slots ---
   SceneHandoffs sceneHandoffs;
-  BoardHooks boardHooks;
   SoloPlayHooks soloPlay;
   IntermissionHooks intermission;
   // Where this library's native alerts go; unset, they go to the device's alerts (one button, no
