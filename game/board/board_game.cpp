@@ -4,7 +4,6 @@
 #include "game/board/board_layout.hpp"
 #include "game/board/board_texts.hpp"
 #include "game/board/deal_rules.hpp"
-#include "game/libraries/virarivi/runtime_slots.hpp"
 
 namespace lintrel {
 
@@ -53,45 +52,9 @@ void BoardGame::end() {
   if (ended_) return;
   ended_ = true;
   for (auto& extra : extras_) extra->gameLeft(*this);
-  alive_.reset();
   app_.cancelOwner(owner_);
   gameTimer_ = restTimer_ = 0;
   dragging_ = false;
-}
-
-void BoardGame::registerBoardHooks(BoardHooks& hooks) {
-  std::weak_ptr<int> alive = alive_;
-  auto live = [alive] { return !alive.expired(); };
-  hooks.removePieceAt = [this, live](int x, int y, const RemovePieceOptions& o) {
-    std::optional<BoardPoint> flyTo;
-    if (o.fanTarget) flyTo = BoardPoint{static_cast<double>(o.fanTarget->first), static_cast<double>(o.fanTarget->second)};
-    if (live()) removePieceAt(x, y, o.byDrop, o.spin, o.animation, flyTo);
-  };
-  hooks.setNewImageForPiece = [this, live](const PieceRef& piece, const std::string& path, const std::string& kind,
-                                           const std::string& anim, bool spin) {
-    if (live()) setNewImageForPiece(piece.get(), path, kind, anim, spin);
-  };
-  hooks.getRandomPiece = [this, live](int x, int y) { return live() ? getRandomPiece(x, y) : PieceRef(); };
-  hooks.cleanGrid = [this, live](bool useFixList) {
-    if (live()) cleanGrid(useFixList);
-  };
-  hooks.hideNewGrid = [this, live] {
-    if (live()) hideNewGrid();
-  };
-  hooks.showGrid = [this, live] {
-    if (live()) showGrid();
-  };
-  hooks.clearAfterMoves = [this, live](bool byDrop, bool penalty) {
-    if (live()) clearAfterMoves(byDrop, penalty);
-  };
-  hooks.powerupScore = [this, live](int x, int y) {
-    if (live()) powerupScore(x, y);
-  };
-  hooks.qdwScorePerPiece = [this, live] { return live() ? pointsPerPiece_ : 0; };
-  hooks.qdwUpdateGameScore = [this, live](std::int64_t points) {
-    if (live()) addToScore(points);
-  };
-  hooks.borderGlue.clear();      // the glue of an earlier board is not this one's
 }
 
 void BoardGame::setStage(StageState s) {

@@ -10,14 +10,13 @@
 
 #include "engine/core/app.hpp"
 #include "engine/core/random.hpp"
+#include "game/board/board_hooks.hpp"
 #include "game/board/board_observer.hpp"
 #include "game/board/grid.hpp"
 #include "game/board/play_mode.hpp"
 #include "game/board/stage_state.hpp"
 
 namespace lintrel {
-
-struct BoardHooks;
 
 // One game of one mode on one board, without drawing: the deal, moves, clears, bombs, the Unlock
 // Switch, the clock and the Bonus Stage. Everything it schedules runs on the App's timers under one
@@ -76,9 +75,8 @@ class BoardGame {
   // Restart, quit or exit: the clock and every pending step of this game are dropped, and nothing
   // of this game acts again. Idempotent.
   void end();
-  // Fills the shared board slots with this game's steps, for the libraries that act on whichever
-  // board runs. A slot called after this game ended does nothing.
-  void registerBoardHooks(BoardHooks& hooks);
+  // What this game hands its parts (power-up effects, board events, the glue refill) to act on it.
+  BoardHooks& hooks() { return hooks_; }
 
   // --- State
   eng::App& app() { return app_; }
@@ -229,7 +227,7 @@ class BoardGame {
   bool stageDropping_ = false;  // the drop under way is the Bonus Stage's own
   bool stageRecheck_ = false;   // the clear pass under way is the re-check of a stage drop
 
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the board hooks' tie to this game
+  BoardHooks hooks_{*this};
   bool started_ = false;
   bool paused_ = false;
   bool finished_ = false;

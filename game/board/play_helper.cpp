@@ -6,7 +6,6 @@
 #include "engine/display/display.hpp"
 #include "game/board/line_windows.hpp"
 #include "game/libraries/theme.hpp"
-#include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel {
 
@@ -50,20 +49,20 @@ void PlayHelper::drawBackground(const Grid& grid, eng::Group* group, int xSize, 
     }
 }
 
-void PlayHelper::resetPieces(const Grid& grid, int xSize, int ySize, eng::Owner boardOwner) {
+void PlayHelper::resetPieces(BoardHooks& board, int xSize, int ySize, eng::Owner boardOwner) {
   clearBackground();
+  const Grid& grid = board.grid();
   for (int x = 0; x <= xSize; ++x)
     for (int y = 0; y <= ySize; ++y) {
       const GridPiece* p = grid.at(x, y);
       if (!p || !p->isEmpty()) continue;
-      app_.timers().performWithDelay(boardOwner, kGlueDelayMs, [this, &grid, x, y] {
-        BoardHooks& hooks = app_.module<Virarivi>().boardHooks;
-        if (!hooks.getRandomPiece || !hooks.setNewImageForPiece || !grid.at(x, y)) return;
-        PieceRef glue = hooks.getRandomPiece(x, y);
+      app_.timers().performWithDelay(boardOwner, kGlueDelayMs, [&board, &grid, x, y] {
+        if (!grid.at(x, y)) return;
+        PieceRef glue = board.getRandomPiece(x, y);
         if (!glue) return;
         glue->pieceType = Kind(PieceTypes::glue);
-        hooks.setNewImageForPiece(grid.ref(x, y), kGlueImage, Kind(PieceTypes::glue), "none", false);
-        hooks.borderGlue.push_back(std::move(glue));
+        board.setNewImageForPiece(grid.ref(x, y), kGlueImage, Kind(PieceTypes::glue), "none", false);
+        board.borderGlue().push_back(std::move(glue));
       });
     }
 }

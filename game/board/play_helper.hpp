@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/owner.hpp"
+#include "game/board/board_hooks.hpp"
 #include "game/board/grid.hpp"
 
 namespace eng {
@@ -34,9 +35,9 @@ class PlayHelper {
   void drawBackground(const Grid& grid, eng::Group* group, int xSize, int ySize);
   void clearBackground();
   // The glue boards' re-imaging: the tiles go, and every cell emptied now turns to glue 500 ms later
-  // through the running board's hooks, whatever the cell holds by then. The steps belong to the
+  // through the hooks of the board given, whatever the cell holds by then. The steps belong to the
   // board's owner and go with its game.
-  void resetPieces(const Grid& grid, int xSize, int ySize, eng::Owner boardOwner);
+  void resetPieces(BoardHooks& board, int xSize, int ySize, eng::Owner boardOwner);
 
   // --- Swap-target hints
   // A mark on each neighbour the piece may trade with, highlighted where the board after that trade

@@ -38,7 +38,6 @@ struct PlayMode {
   bool countsAsQuickPlay = true;  // a finished game counts in quickPlayGames and its push tag
   bool soloPlayHooks = true;      // a match found during the game pauses it, and accepting ends it
   int summaryButtonFontSize = 50;  // the labels of the summary's Share Score and Continue
-  bool registersBoardHooks = true;  // the shared board slots act on this board while it runs
 
   // --- Parts
   DealPart deal;

@@ -105,7 +105,6 @@ void PlayScene::didEnter(const eng::SceneParams&) {
     installSoloHooks();
   else
     app().module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;  // this game is none of a match's business
-  if (mode_.registersBoardHooks) game_->registerBoardHooks(app().module<Virarivi>().boardHooks);
   startBoardMusic(app());
   musicOn_ = true;
   for (auto& extra : extras_) extra->entered(*this);

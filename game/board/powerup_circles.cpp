@@ -113,7 +113,7 @@ bool PowerupCircles::fireEmptied(PlayScene& scene, const GridPiece& piece, const
   }
   const BoardPoint at = piece.home();
   // The effects' steps belong to this game: they go when it ends.
-  return powerups::fire(scene.app(), game.owner(), game.grid(), layer, r.powerup, static_cast<float>(at.x),
+  return powerups::fire(scene.app(), game.owner(), game.hooks(), layer, r.powerup, static_cast<float>(at.x),
                         static_cast<float>(at.y), piece.xPosition, piece.yPosition);
 }
 

@@ -6,7 +6,6 @@
 #include "game/libraries/transaction/transaction.hpp"
 
 #include "engine/core/app.hpp"
-#include "engine/native/alerts.hpp"
 #include "engine/native/url_opener.hpp"
 #include "engine/services/ad_network.hpp"
 #include "engine/services/services.hpp"
@@ -15,6 +14,7 @@
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/helper/helper.hpp"
 #include "game/libraries/json_values.hpp"
+#include "game/libraries/multiplayer2/match_alerts.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/perks/perks.hpp"
 #include "game/libraries/prefs/prefs.hpp"
@@ -26,7 +26,6 @@
 #include "game/libraries/sounds/switch_volumes.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
-#include "game/libraries/virariviprofile/dialog_strings.hpp"
 #include "game/libraries/virariviprofile/free_badges.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/main/app_links.hpp"
@@ -98,19 +97,6 @@ void startPushService(eng::App& app, const nlohmann::json& globalsAtStart) {
   });
 }
 
-void runtimeNoInternet(eng::App& app) {
-  using namespace virariviprofile;
-  app.alerts().show(S_noInternet_Title, S_noInternet_Message, {S_noInternet_OK});
-}
-
-void runtimeMatchAbort(eng::App& app, int failure) {
-  using namespace virariviprofile;
-  if (failure == Multiplayer2::nameRefused)
-    app.alerts().show(S_matchNameRefused_Title, S_matchNameRefused_Message, {S_matchNameRefused_OK});
-  else
-    runtimeNoInternet(app);
-}
-
 void startApp(eng::App& app, const Edition& edition) {
   prepareDocuments(app);
   applyEdition(app, edition);
@@ -118,7 +104,6 @@ void startApp(eng::App& app, const Edition& edition) {
   const BuildSettings& s = vr.settings();
   // Debug output is gated from the first line on: a launch link can carry a credential.
   app.log().debugEnabled = s.debug;
-  vr.showAlert = [&app](const NativeAlert& a) { app.alerts().show(a.title, a.message, a.buttons); };
   registerScenes(app);
   app.module<Helper>().openUrl = [&app](const std::string& url) { return app.module<eng::UrlOpener>().open(url); };
 

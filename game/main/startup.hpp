@@ -22,11 +22,6 @@ struct StartupState {
 // when the application start event arrives.
 void startApp(eng::App& app, const Edition& edition);
 
-// The alert that the match servers cannot be reached.
-void runtimeNoInternet(eng::App& app);
-// The alert for a search the match service gave up (its failure code): a refused player id is told
-// as such, every other failure as the servers out of reach.
-void runtimeMatchAbort(eng::App& app, int failure);
 // The push callback: it only notes the message.
 void DidReceiveRemoteNotification(eng::App& app, const std::string& message, const std::string& data, bool active);
 // Runs at application start: defers registration until the first career game on devices that ask

@@ -71,6 +71,6 @@ void CareerGame::pauseChanged(PlayScene& scene, bool paused) {
     timers.resume(shuffleTimer_);
 }
 
-void CareerGame::shuffle() { powerups::morph(scene_->app(), scene_->game().grid()); }
+void CareerGame::shuffle() { powerups::morph(scene_->game().hooks()); }
 
 }  // namespace lintrel

@@ -10,7 +10,6 @@
 #include "engine/display/display.hpp"
 #include "game/libraries/sounds/sounds.hpp"
 #include "game/libraries/theme.hpp"
-#include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel::powerups {
 
@@ -22,8 +21,6 @@ constexpr std::int64_t kFanBlowMs = 200, kFanHoldMs = 2000, kFanFadeMs = 500;
 constexpr float kFanThrow = 300;
 constexpr std::int64_t kPunchHoldMs = 1500, kPunchFadeMs = 500;
 
-BoardHooks& hooks(eng::App& app) { return app.module<Virarivi>().boardHooks; }
-
 void sound(eng::App& app, eng::Sound Sounds::*which, const char* name) {
   auto& sounds = app.module<Sounds>();
   sounds.play(sounds.priorityChannel, sounds.*which);
@@ -31,12 +28,11 @@ void sound(eng::App& app, eng::Sound Sounds::*which, const char* name) {
 }
 
 // Pays for a circle and empties it, at the cell where it stands now.
-void destroy(eng::App& app, const GridPiece& piece, const RemovePieceOptions& how) {
+void destroy(BoardHooks& board, const GridPiece& piece, const RemovePieceOptions& how) {
   if (piece.isEmpty()) return;
-  BoardHooks& h = hooks(app);
   const int x = piece.xPosition, y = piece.yPosition;
-  if (h.powerupScore) h.powerupScore(x, y);
-  if (h.removePieceAt) h.removePieceAt(x, y, how);
+  board.powerupScore(x, y);
+  board.removePieceAt(x, y, how);
 }
 
 std::shared_ptr<eng::Sprite> sheetSprite(eng::App& app, eng::Group& group, const char* key, int frames, int cycleMs,
@@ -65,14 +61,15 @@ std::string getRandomPowerUp(eng::Random& rng) {
 
 std::string getPowerupTypeSpeedrun(eng::Random& rng) { return rng.range(0, 1) == 0 ? "scissors" : "fan"; }
 
-void scissors(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, float px, float py, int col,
+void scissors(eng::App& app, eng::Owner owner, BoardHooks& board, eng::Group& group, float px, float py, int col,
               int row) {
   sound(app, &Sounds::powerupScissorsSound, "powerupScissorsSound");
   std::weak_ptr<eng::DisplayObject> where = group.shared_from_this();
-  app.timers().performWithDelay(owner, kStartMs, [&app, owner, &grid, where, px, py, col, row] {
+  app.timers().performWithDelay(owner, kStartMs, [&app, owner, &board, where, px, py, col, row] {
     auto shown = where.lock();
     if (!shown) return;  // the screen has gone
     auto& target = static_cast<eng::Group&>(*shown);
+    const Grid& grid = board.grid();
     for (const Cutter& c : kCutters) {
       std::vector<PieceRef> cut;
       for (int x = col + c.dx, y = row + c.dy; grid.onBoard(x, y); x += c.dx, y += c.dy)
@@ -86,9 +83,9 @@ void scissors(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& gro
       if (c.dx != 0) t.x = static_cast<float>(last.x);
       else t.y = static_cast<float>(last.y);
       t.time = kCutMs, t.easing = eng::Easing::OutExpo;
-      t.onComplete = [&app, cut](eng::DisplayObject& o) {
+      t.onComplete = [&board, cut](eng::DisplayObject& o) {
         o.removeSelf();
-        for (const PieceRef& p : cut) destroy(app, *p, {.animation = "powerup"});
+        for (const PieceRef& p : cut) destroy(board, *p, {.animation = "powerup"});
       };
       app.transitions().to(owner, sprite, t);
     }
@@ -98,8 +95,9 @@ void scissors(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& gro
 namespace {
 // The fan's cell bursts: a copy of the picture standing there now grows and fades, so a circle that
 // fell into the cell meanwhile stays on the board, whole and playable.
-void burstFanCell(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, int col, int row,
+void burstFanCell(eng::App& app, eng::Owner owner, BoardHooks& board, eng::Group& group, int col, int row,
                   std::function<void()> then) {
+  const Grid& grid = board.grid();
   const GridPiece* here = grid.at(col, row);
   if (!here || here->imagePath.empty()) return then();
   const float size = static_cast<float>(grid.defs().pieceSize);
@@ -117,7 +115,7 @@ void burstFanCell(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group&
 }
 }  // namespace
 
-void fan(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, float px, float py, int col, int row) {
+void fan(eng::App& app, eng::Owner owner, BoardHooks& board, eng::Group& group, float px, float py, int col, int row) {
   auto sprite = sheetSprite(app, group, "fan_sheet", 3, 200, 0);
   sprite->x = px, sprite->y = py;
   sprite->name = "fan_sheet";
@@ -126,59 +124,58 @@ void fan(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, f
   fade.alpha = 0, fade.delay = kFanHoldMs, fade.time = kFanFadeMs;
   fade.onComplete = [](eng::DisplayObject& o) { o.removeSelf(); };
   app.transitions().to(owner, sprite, fade);
-  auto blow = [&app, &grid, col, row] {
+  auto blow = [&board, col, row] {
     static constexpr int kAround[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     for (const auto& [dx, dy] : kAround) {
-      const GridPiece* p = grid.at(col + dx, row + dy);
+      const GridPiece* p = board.grid().at(col + dx, row + dy);
       if (!p) continue;
       BoardPoint home = p->home();
       std::pair<int, int> away{static_cast<int>(home.x + dx * kFanThrow), static_cast<int>(home.y + dy * kFanThrow)};
-      destroy(app, *p, {.fanTarget = away});
+      destroy(board, *p, {.fanTarget = away});
     }
   };
   std::weak_ptr<eng::DisplayObject> where = group.shared_from_this();
-  app.timers().performWithDelay(owner, kStartMs, [&app, owner, &grid, where, col, row, blow] {
+  app.timers().performWithDelay(owner, kStartMs, [&app, owner, &board, where, col, row, blow] {
     auto shown = where.lock();
     if (!shown) return;  // the screen has gone
-    burstFanCell(app, owner, grid, static_cast<eng::Group&>(*shown), col, row, blow);
+    burstFanCell(app, owner, board, static_cast<eng::Group&>(*shown), col, row, blow);
   });
 }
 
-void morph(eng::App& app, const Grid& grid) {
-  BoardHooks& h = hooks(app);
-  if (!h.removePieceAt || !h.getRandomPiece || !h.setNewImageForPiece) return;
+void morph(BoardHooks& board) {
+  const Grid& grid = board.grid();
   for (int x = 0; x <= grid.xSize(); ++x)
     for (int y = 0; y <= grid.ySize(); ++y) {
       const PieceRef& p = grid.ref(x, y);
       if (!p || p->isEmpty()) continue;
-      h.removePieceAt(x, y, {.animation = "anomaly"});
-      PieceRef drawn = h.getRandomPiece(x, y);
+      board.removePieceAt(x, y, {.animation = "anomaly"});
+      PieceRef drawn = board.getRandomPiece(x, y);
       if (!drawn) return;  // the board has gone
-      h.setNewImageForPiece(p, "assets/game/piece_" + drawn->pieceType + ".png", drawn->pieceType, "alphaShow", false);
+      board.setNewImageForPiece(p, "assets/game/piece_" + drawn->pieceType + ".png", drawn->pieceType, "alphaShow", false);
     }
-  if (h.clearAfterMoves) h.clearAfterMoves(false, true);
+  board.clearAfterMoves(false, true);
 }
 
-void holepunch(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, float px, float py) {
+void holepunch(eng::App& app, eng::Owner owner, BoardHooks& board, eng::Group& group, float px, float py) {
   auto punch = app.display().newImageRect(&group, app.module<Theme>()["holepunch"], kPieceSize, kPieceSize);
   punch->x = px, punch->y = py;
   eng::Tween fade;
   fade.alpha = 0, fade.delay = kPunchHoldMs, fade.time = kPunchFadeMs;
-  fade.onComplete = [&app, &grid](eng::DisplayObject& o) {
+  fade.onComplete = [&board](eng::DisplayObject& o) {
     o.removeSelf();
-    morph(app, grid);
+    morph(board);
   };
   app.transitions().to(owner, punch, fade);
 }
 
-bool fire(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, const std::string& powerup, float px,
+bool fire(eng::App& app, eng::Owner owner, BoardHooks& board, eng::Group& group, const std::string& powerup, float px,
           float py, int col, int row) {
   if (powerup == "scissors")
-    scissors(app, owner, grid, group, px, py, col, row);
+    scissors(app, owner, board, group, px, py, col, row);
   else if (powerup == "fan")
-    fan(app, owner, grid, group, px, py, col, row);
+    fan(app, owner, board, group, px, py, col, row);
   else if (powerup == "holepunch")
-    holepunch(app, owner, grid, group, px, py);
+    holepunch(app, owner, board, group, px, py);
   else
     return false;
   return true;

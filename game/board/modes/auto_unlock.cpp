@@ -19,8 +19,6 @@ PlayMode autoUnlockPlayMode() {
   m.clock.bonusStage.markCutShort = false;
   m.pictures.emptyCellTiles = false;
   m.pictures.emptiedPicturesSpin = true;
-  // Nothing of another board (power-ups, board events) acts here, so the shared slots stay as they are.
-  m.registersBoardHooks = false;
   return m;
 }
 

@@ -13,7 +13,6 @@ PlayMode cellEventBoard(CellEventRule rule) {
   PlayMode m = colorlessBoard();
   useColourCircles(m);
   m.ruleLine = "Same rules as career mode.";
-  m.registersBoardHooks = false;  // no power-up or board event of another board acts here
   m.deal.kinds = {"1", "2", "3", "4"};
   m.pictures.tilesGoWhenDropping = false;
   m.pictures.oldPictureUnderFadeIn = false;

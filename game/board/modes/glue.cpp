@@ -10,7 +10,6 @@
 #include "game/board/clear_rules.hpp"
 #include "game/board/piece_types.hpp"
 #include "game/board/play_helper.hpp"
-#include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel {
 
@@ -58,9 +57,9 @@ class GlueCreep : public BoardExtra {
  private:
   void seed(BoardGame& game);
   void spread(BoardGame& game);
-  // The list the glue grows from: its own, or the board helpers' shared one.
+  // The list the glue grows from: its own, or the one the glue refill fills on this game's hooks.
   std::vector<PieceRef>& spreadList(BoardGame& game) {
-    return rules_.sharedSpreadList ? game.app().module<Virarivi>().boardHooks.borderGlue : spread_;
+    return rules_.sharedSpreadList ? game.hooks().borderGlue() : spread_;
   }
 
   GlueCreepRules rules_;
@@ -138,10 +137,10 @@ class GlueRefill : public BoardExtra {
   explicit GlueRefill(bool listStartsWithEveryBoard) : listStartsWithEveryBoard_(listStartsWithEveryBoard) {}
   void boardShown(BoardGame& game) override {
     if (listStartsWithEveryBoard_ || !std::exchange(shownOnce_, true))
-      game.app().module<Virarivi>().boardHooks.borderGlue.clear();
+      game.hooks().borderGlue().clear();
   }
   void pieceReimaged(BoardGame& game, GridPiece&) override {
-    game.app().module<PlayHelper>().resetPieces(game.grid(), game.grid().xSize(), game.grid().ySize(), game.owner());
+    game.app().module<PlayHelper>().resetPieces(game.hooks(), game.grid().xSize(), game.grid().ySize(), game.owner());
   }
 
  private:

@@ -48,8 +48,7 @@ PlayMode unlockedPlayMode() {
   m.sounds.pauseClicks = false;
   m.sounds.bonusStageBeeps = false;
   m.sounds.highScoreSound = false;
-  // The power-up effects act on this board through the shared slots.
-  m.registersBoardHooks = true;
+  // The power-up effects act on this board through its own hooks.
   m.sceneExtras.makers = {[] { return std::make_unique<UnlockedPowerups>(); }};
   return m;
 }

@@ -5,13 +5,13 @@
 #include "engine/core/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/native/alerts.hpp"
+#include "game/libraries/multiplayer2/match_alerts.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/social/social.hpp"
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
 #include "game/libraries/virariviui/match_prompt.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
-#include "game/main/startup.hpp"
 
 namespace lintrel {
 

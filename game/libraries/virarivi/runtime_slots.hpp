@@ -10,9 +10,6 @@
 
 namespace lintrel {
 
-struct GridPiece;  // the board engine's cell
-using PieceRef = std::shared_ptr<GridPiece>;
-
 // State that scenes hand to each other while the app runs; nothing here is saved.
 struct SceneHandoffs {
   int preInterstitialCount = 0;
@@ -26,34 +23,6 @@ struct SceneHandoffs {
   std::optional<std::string> newTipsLink;
   bool facebookLoginOnly = false;
   bool alreadyInvitedFriends = false;
-};
-
-// How a board takes a piece off: the board events and power-ups pass what they need.
-struct RemovePieceOptions {
-  bool byDrop = false;
-  bool spin = false;
-  std::string animation;
-  std::optional<std::pair<int, int>> fanTarget;
-};
-
-// The running board's functions, so that shared board code acts on whichever board runs. Each board
-// that sets them replaces the previous board's; an empty slot is one no board has set.
-struct BoardHooks {
-  std::function<void(int x, int y, const RemovePieceOptions&)> removePieceAt;
-  std::function<void(const PieceRef& piece, const std::string& imagePath, const std::string& kind,
-                     const std::string& anim, bool spin)>
-      setNewImageForPiece;
-  std::function<PieceRef(int x, int y)> getRandomPiece;
-  std::function<void(bool useFixList)> cleanGrid;
-  std::function<void()> hideNewGrid;
-  std::function<void()> showGrid;
-  std::function<void(bool byDrop, bool penalty)> clearAfterMoves;
-  std::function<void(int x, int y)> powerupScore;
-  std::vector<PieceRef> borderGlue;
-  // What the board events read and change besides (removePieceAt stands for the board's removal
-  // too): the points a cleared circle earns now, and a signed change of the score, never below 0.
-  std::function<int()> qdwScorePerPiece;
-  std::function<void(std::int64_t points)> qdwUpdateGameScore;
 };
 
 // Hooks of the running solo game, used by the match-found prompt, and the amount of the last

@@ -25,8 +25,8 @@ const ServiceSettings& Virarivi::serviceSettings() {
 }
 
 void Virarivi::alert(NativeAlert a) {
-  if (showAlert) {
-    showAlert(a);
+  if (alertRoute_) {
+    alertRoute_(a);
     return;
   }
   app_.alerts().show(a.title, a.message, a.buttons);

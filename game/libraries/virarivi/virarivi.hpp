@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/libraries/virarivi/boost_record.hpp"
@@ -112,14 +113,14 @@ class Virarivi {
   void gameStartCheck();
   double generateGameSeed();
 
+  // This library's native alerts go to the device's alerts (one button, no follow-up action); a
+  // test device routes them to its own list instead, and null routes them back.
+  void routeAlerts(std::function<void(const NativeAlert&)> to) { alertRoute_ = std::move(to); }
+
   // --- run-time slots ---
   SceneHandoffs sceneHandoffs;
-  BoardHooks boardHooks;
   SoloPlayHooks soloPlay;
   IntermissionHooks intermission;
-  // Where this library's native alerts go; unset, they go to the device's alerts (one button, no
-  // follow-up action). Tests collect them here.
-  std::function<void(const NativeAlert&)> showAlert;
 
  private:
   void alert(NativeAlert a);
@@ -141,6 +142,7 @@ class Virarivi {
   eng::App& app_;
   BuildSettings settings_;
   std::optional<ServiceSettings> services_;
+  std::function<void(const NativeAlert&)> alertRoute_;
 };
 
 }  // namespace lintrel

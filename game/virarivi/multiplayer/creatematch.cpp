@@ -11,6 +11,7 @@
 #include "engine/widget/button.hpp"
 #include "game/libraries/gc_multiplayer/gc_multiplayer.hpp"
 #include "game/libraries/json_values.hpp"
+#include "game/libraries/multiplayer2/match_alerts.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/social/invitations.hpp"
 #include "game/libraries/theme.hpp"
@@ -20,7 +21,6 @@
 #include "game/libraries/virariviui/match_prompt.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
-#include "game/main/startup.hpp"
 #include "game/virarivi/multiplayer/matchfound.hpp"
 
 namespace lintrel {

@@ -7,11 +7,11 @@
 #include "engine/input/touch_event.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/widget/text_field.hpp"
+#include "game/libraries/multiplayer2/match_alerts.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/social/social.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virariviui/theme_button.hpp"
-#include "game/main/startup.hpp"
 
 namespace lintrel {
 

@@ -155,20 +155,19 @@ TEST_F(PlayHelperTest, TheWouldMatchTestCountsTheKindsFoundCellByCell) {
 // A small glue board: Classic, except that every re-imaging hands the board to resetPieces.
 class GlueTest : public PlayHelperTest {
  protected:
-  lintrel::BoardHooks& hooks = app.module<lintrel::Virarivi>().boardHooks;
+  lintrel::BoardHooks& hooks() { return game->hooks(); }
 
   void playGlue(const std::vector<std::string>& rows) {
     lintrel::PlayMode mode = lintrel::classicPlayMode();
     mode.pictures.emptyCellTiles = false;
     mode.extras.makers = {lintrel::glueRefillExtra()};
     play(rows, mode);
-    game->registerBoardHooks(hooks);
   }
 };
 
 TEST_F(GlueTest, EmptiedCellsTurnToGlueHalfASecondLater) {
   playGlue({". 6 7 8 9", "10 11 12 13 14", "6 7 . 9 5", "11 12 13 14 10", "7 8 9 5 ."});
-  helper.resetPieces(game->grid(), 4, 4, game->owner());
+  helper.resetPieces(game->hooks(), 4, 4, game->owner());
   runUntilBefore(500);
   EXPECT_EQ(kind(0, 0), "empty");
   runUntil(500);
@@ -176,19 +175,19 @@ TEST_F(GlueTest, EmptiedCellsTurnToGlueHalfASecondLater) {
   EXPECT_EQ(kind(2, 2), "glue");
   EXPECT_EQ(kind(4, 4), "glue");
   EXPECT_EQ(game->grid().at(2, 2)->imagePath, "assets/game/piece_glue.png");
-  ASSERT_EQ(hooks.borderGlue.size(), 3u);
-  EXPECT_EQ(hooks.borderGlue[1]->xPosition, 2);
-  EXPECT_EQ(hooks.borderGlue[1]->yPosition, 2);
-  EXPECT_EQ(hooks.borderGlue[1]->pieceType, "glue");
+  ASSERT_EQ(hooks().borderGlue().size(), 3u);
+  EXPECT_EQ(hooks().borderGlue()[1]->xPosition, 2);
+  EXPECT_EQ(hooks().borderGlue()[1]->yPosition, 2);
+  EXPECT_EQ(hooks().borderGlue()[1]->pieceType, "glue");
   // Each glue cell's own re-imaging scheduled the cells still empty then: they turn to glue again.
   app.advanceMs(500);
-  EXPECT_EQ(hooks.borderGlue.size(), 6u);
+  EXPECT_EQ(hooks().borderGlue().size(), 6u);
   EXPECT_EQ(app.timers().pendingFor(game->owner()), 1u);  // only the clock is left
 }
 
 TEST_F(GlueTest, TheStepTurnsTheCellWhateverItHoldsByThen) {
   playGlue({". 6 7 8 9", "10 11 12 13 14", "6 7 8 9 5", "11 12 13 14 10", "7 8 9 5 6"});
-  helper.resetPieces(game->grid(), 4, 4, game->owner());
+  helper.resetPieces(game->hooks(), 4, 4, game->owner());
   game->grid().at(0, 0)->pieceType = "1";
   app.advanceMs(500);
   EXPECT_EQ(kind(0, 0), "glue");
@@ -199,20 +198,20 @@ TEST_F(GlueTest, AClearedLineTurnsToGlueAndCellsMayBeAppendedMoreThanOnce) {
   game->clearAfterMoves(false);  // three re-imagings: the cells are scheduled once, twice, three times
   app.advanceMs(1000);
   EXPECT_EQ(board()[0], "glue glue glue 8 9");
-  EXPECT_GT(hooks.borderGlue.size(), 3u);
+  EXPECT_GT(hooks().borderGlue().size(), 3u);
   EXPECT_EQ(app.timers().pendingFor(game->owner()), 1u);  // the clock
 }
 
 TEST_F(GlueTest, GlueStepsOfAnEndedBoardAreDropped) {
   playGlue({". 6 7 8 9", "10 11 12 13 14", "6 7 8 9 5", "11 12 13 14 10", "7 8 9 5 6"});
-  helper.resetPieces(game->grid(), 4, 4, game->owner());
+  helper.resetPieces(game->hooks(), 4, 4, game->owner());
   game->end();
   app.advanceMs(1000);
   EXPECT_EQ(kind(0, 0), "empty");
-  EXPECT_TRUE(hooks.borderGlue.empty());
+  EXPECT_TRUE(hooks().borderGlue().empty());
   // The slots the ended board left behind do nothing.
-  hooks.removePieceAt(1, 1, {});
-  EXPECT_EQ(hooks.getRandomPiece(1, 1), nullptr);
+  hooks().removePieceAt(1, 1, {});
+  EXPECT_EQ(hooks().getRandomPiece(1, 1), nullptr);
   EXPECT_EQ(kind(1, 1), "11");
 }
 

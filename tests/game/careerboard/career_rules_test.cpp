@@ -168,8 +168,7 @@ TEST_F(CareerBoardTest, TheBoardSlotsEmptyAsTheyAreToldAndPayForAPowerupsCircle)
   } watch{app};
   play(kQuietBoard, plainCareer());
   game->setObserver(&watch);
-  lintrel::BoardHooks hooks;
-  game->registerBoardHooks(hooks);
+  lintrel::BoardHooks& hooks = game->hooks();
   game->grid().at(1, 1)->powerupType = "fan";
   hooks.removePieceAt(1, 1, {.animation = "anomaly"});
   hooks.removePieceAt(2, 2, {.animation = "wobble", .fanTarget = std::pair{700, -100}});

@@ -75,7 +75,7 @@ TEST_F(BoardEventsLooksTest, MeteorsHangAboveTheUpperLeftAndRainDown) {
 
 TEST_F(BoardEventsLooksTest, TheBlackHoleGrowsOverItsCellAndDrawsTheCirclesIn) {
   openAndPlay(boardtest::kQuietBoard);
-  lintrel::events::blackholeAt(app, events().owner(), game().grid(), *events().layer(), app.random(), 2, 2);
+  lintrel::events::blackholeAt(app, events().owner(), game().hooks(), *events().layer(), app.random(), 2, 2);
   device.wait(2500);
   auto hole = shown("black hole");
   ASSERT_EQ(hole.size(), 1u);

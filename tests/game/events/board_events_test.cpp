@@ -154,7 +154,7 @@ TEST_F(BoardEventsTest, ABlackHoleSwallowsTheSquareAroundItsCellThatLiesOnTheBoa
     openAndPlay(boardtest::kQuietBoard);
     game().addToScore(100000);
     const std::int64_t score = game().score();
-    lintrel::events::blackholeAt(app, events().owner(), game().grid(), *events().layer(), app.random(), c.col, c.row);
+    lintrel::events::blackholeAt(app, events().owner(), game().hooks(), *events().layer(), app.random(), c.col, c.row);
     EXPECT_EQ(emptyCells().size(), c.swallowed);  // at once
     for (auto [x, y] : emptyCells()) EXPECT_TRUE(std::abs(x - c.col) <= 2 && std::abs(y - c.row) <= 2) << x << "," << y;
     EXPECT_EQ(game().score(), score);  // the price is paid as each circle arrives
@@ -170,7 +170,7 @@ TEST_F(BoardEventsTest, ABlackHoleSwallowsTheSquareAroundItsCellThatLiesOnTheBoa
 TEST_F(BoardEventsTest, NoEventTakesTheScoreBelowZero) {
   openAndPlay(boardtest::kQuietBoard);
   game().addToScore(100);
-  lintrel::events::blackholeAt(app, events().owner(), game().grid(), *events().layer(), app.random(), 0, 0);
+  lintrel::events::blackholeAt(app, events().owner(), game().hooks(), *events().layer(), app.random(), 0, 0);
   device.wait(6200);
   EXPECT_EQ(game().score(), 0);
 }

@@ -12,7 +12,6 @@ class GlueBoardTest : public BoardTest {
 
   void playGlue(const std::vector<std::string>& rows) {
     play(rows, lintrel::gluePlayMode());
-    game->registerBoardHooks(app.module<lintrel::Virarivi>().boardHooks);
   }
   int glueCells() const {
     int n = 0;

@@ -74,10 +74,10 @@ const std::vector<std::string> kOneMove = {
 };
 
 TEST_F(GlueSceneTest, ClearedCirclesVanishInBlackAndWhiteAndTheHelpersGlueListStartsAfreshEachGame) {
-  auto& borderGlue = device.lib().boardHooks.borderGlue;
   for (int game = 0; game < 2; ++game) {
     SCOPED_TRACE(game);
     std::int64_t t0 = openBoard();
+    auto& borderGlue = board()->game().hooks().borderGlue();
     ASSERT_TRUE(board()->game().loadLayout(kOneMove));
     device.runUntil(t0 + 7200);
     EXPECT_TRUE(borderGlue.empty());  // nothing of the game before

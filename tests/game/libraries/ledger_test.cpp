@@ -223,7 +223,7 @@ namespace {
 TEST(GameStartCheckAlerts, WithoutAHookTheyStandOnTheDevice) {
   gametest::TestDevice device;
   auto& lib = device.lib();
-  lib.showAlert = nullptr;
+  lib.routeAlerts(nullptr);
   lib.newProfile("Ada", "", lintrel::BadgeItem{});
   lib.setCurrentProfile("Ada");
   json g = lib.getGlobals();

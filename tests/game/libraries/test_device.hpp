@@ -32,7 +32,7 @@ struct TestDevice {
       : temp(edition.appName), app(temp.app.get()) {
     app->log().debugEnabled = true;
     lintrel::applyEdition(*app, edition);
-    lib().showAlert = [this](const lintrel::NativeAlert& a) { alerts.push_back(a); };
+    lib().routeAlerts([this](const lintrel::NativeAlert& a) { alerts.push_back(a); });
   }
 
   lintrel::Virarivi& lib() { return app->module<lintrel::Virarivi>(); }

@@ -3,6 +3,7 @@
 // mode's own list of scores.json only.
 #include "engine/audio/audio.hpp"
 #include "game/board/board_layout.hpp"
+#include "game/board/events/controller/controller.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/play/play_test_support.hpp"
 #include "game/playautounlock.hpp"
@@ -71,9 +72,8 @@ TEST_P(AutoUnlockSceneTest, AWholeGameLandsInTheModesOwnListOnly) {
 
   std::int64_t t0 = openBoard();
   ASSERT_NE(board(), nullptr);
-  // No power-up or board event acts here: the shared board slots are left as they were.
-  EXPECT_FALSE(device.lib().boardHooks.removePieceAt);
-  EXPECT_FALSE(device.lib().boardHooks.clearAfterMoves);
+  // No power-up or board event acts here: the board carries no event controller.
+  EXPECT_EQ(lintrel::events::EventController::of(*board()), nullptr);
   for (const char* text : {mode.title, "Get Ready!", mode.ruleLine, "Top: 1,234"})
     EXPECT_TRUE(device.shows(text)) << text;
   EXPECT_FALSE(device.shows("Unlock"));

@@ -5,6 +5,7 @@
 #include "engine/services/local_game_network.hpp"
 #include "engine/services/services.hpp"
 #include "game/board/cell_events.hpp"
+#include "game/board/events/controller/controller.hpp"
 #include "game/board/play_helper.hpp"
 #include "game/libraries/virariviui/share_score.hpp"
 #include "game/play/play_test_support.hpp"
@@ -71,8 +72,8 @@ TEST_P(CellEventSceneTest, AWholeGameLandsInTheModesOwnListAndOnItsLeaderboard) 
 
   std::int64_t t0 = openBoard();
   ASSERT_NE(board(), nullptr);
-  // The board slots are left as they were: no power-up of another board acts on this one.
-  EXPECT_FALSE(device.lib().boardHooks.removePieceAt);
+  // No power-up or board event acts on this board: it carries no event controller.
+  EXPECT_EQ(lintrel::events::EventController::of(*board()), nullptr);
   for (const char* text : {mode.title, "Get Ready!", "Same rules as career mode.", "Top: 1,000"})
     EXPECT_TRUE(device.shows(text)) << text;
   // No event waits through the countdown; sixteen wait from its end.

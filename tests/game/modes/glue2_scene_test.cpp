@@ -9,7 +9,7 @@ namespace {
 class Glue2SceneTest : public ::testing::Test {
  protected:
   PowerupBoardDevice device;
-  std::vector<lintrel::PieceRef>& borderGlue() { return device.lib().boardHooks.borderGlue; }
+  std::vector<lintrel::PieceRef>& borderGlue() { return device.game().hooks().borderGlue(); }
   std::vector<std::string> rows() { return lintrel::layoutRows(device.game().grid()); }
 };
 

@@ -92,7 +92,7 @@ TEST_P(BoardLifecycleTest, StartingRestartingAndLeavingLeavesNothingOfTheOldGame
   ASSERT_NE(second, nullptr);
   ASSERT_NE(second, first);
   EXPECT_EQ(pendingOf(firstOwners), 0u);
-  EXPECT_TRUE(lib.boardHooks.borderGlue.empty());
+  EXPECT_TRUE(second->game().hooks().borderGlue().empty());
   EXPECT_EQ(second->game().score(), 0);
 
   // Through its countdown and the first seconds of play, left alone, the new board stands as dealt:
@@ -106,7 +106,7 @@ TEST_P(BoardLifecycleTest, StartingRestartingAndLeavingLeavesNothingOfTheOldGame
   }
   EXPECT_TRUE(second->game().started());
   EXPECT_EQ(second->game().score(), 0);
-  EXPECT_TRUE(lib.boardHooks.borderGlue.empty());
+  EXPECT_TRUE(second->game().hooks().borderGlue().empty());
 
   // Leave in the middle of play.
   playFor(2000);
@@ -117,10 +117,8 @@ TEST_P(BoardLifecycleTest, StartingRestartingAndLeavingLeavesNothingOfTheOldGame
   EXPECT_EQ(pendingOf(secondOwners), 0u);
   const std::string shownScene = device.current();
 
-  // The slots the last game filled do nothing now, and nothing plays, moves or changes screen later.
-  if (lib.boardHooks.clearAfterMoves) lib.boardHooks.clearAfterMoves(false, false);
-  if (lib.boardHooks.removePieceAt) lib.boardHooks.removePieceAt(0, 0, {});
-  if (lib.boardHooks.showGrid) lib.boardHooks.showGrid();
+  // The solo-play slot the last game filled does nothing now (its board hooks went with it), and
+  // nothing plays, moves or changes screen later.
   if (lib.soloPlay.qdwSoloPlayPause) lib.soloPlay.qdwSoloPlayPause();
   int sounds = device.countLog("### sound");
   std::size_t logLines = app.log().lines().size();

@@ -7,7 +7,6 @@
 #include "engine/core/transitions.hpp"
 #include "engine/display/display.hpp"
 #include "game/board/events/controller/penalty_number.hpp"
-#include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel::events {
 
@@ -40,16 +39,17 @@ void spin(eng::App& app, eng::Owner owner, const std::shared_ptr<eng::DisplayObj
 }
 }  // namespace
 
-void blackhole(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, eng::Random& rng) {
+void blackhole(eng::App& app, eng::Owner owner, BoardHooks& board, eng::Group& group, eng::Random& rng) {
+  const Grid& grid = board.grid();
   const int col = static_cast<int>(rng.range(0, grid.xSize()));
   const int row = static_cast<int>(rng.range(0, grid.ySize()));
-  blackholeAt(app, owner, grid, group, rng, col, row);
+  blackholeAt(app, owner, board, group, rng, col, row);
 }
 
-void blackholeAt(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group, eng::Random& rng, int col,
+void blackholeAt(eng::App& app, eng::Owner owner, BoardHooks& board, eng::Group& group, eng::Random& rng, int col,
                  int row) {
-  BoardHooks& hooks = app.module<Virarivi>().boardHooks;
-  if (!grid.onBoard(col, row) || !hooks.removePieceAt || !hooks.qdwScorePerPiece || !hooks.qdwUpdateGameScore) return;
+  const Grid& grid = board.grid();
+  if (!grid.onBoard(col, row)) return;
   const BoardPoint centre = grid.defs().centreOf(col, row);
   const float cx = static_cast<float>(centre.x), cy = static_cast<float>(centre.y);
 
@@ -69,8 +69,8 @@ void blackholeAt(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& 
   };
   app.transitions().to(owner, hole, grow);
 
-  const int penalty = hooks.qdwScorePerPiece();
-  std::weak_ptr<eng::DisplayObject> board = group.shared_from_this();
+  const int penalty = board.qdwScorePerPiece();
+  std::weak_ptr<eng::DisplayObject> shownOn = group.shared_from_this();
   for (int x = col - kReach; x <= col + kReach; ++x)
     for (int y = row - kReach; y <= row + kReach; ++y) {
       const GridPiece* piece = grid.at(x, y);
@@ -83,18 +83,17 @@ void blackholeAt(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& 
       eng::Tween dim;
       dim.alpha = kCopyAlpha, dim.time = kCopyFadeMs;
       app.transitions().to(owner, copy, dim);
-      hooks.removePieceAt(x, y, {.animation = "none"});
+      board.removePieceAt(x, y, {.animation = "none"});
 
       eng::Tween pull;
       pull.x = cx, pull.y = cy, pull.width = pull.height = 0, pull.rotation = kPullTurn;
       pull.delay = drawn(rng, kPullDelays), pull.time = kPullMs, pull.easing = eng::Easing::InExpo;
       const std::int64_t penaltyDelay = drawn(rng, kPenaltyDelays);
-      pull.onComplete = [&app, owner, board, cx, cy, penalty, penaltyDelay](eng::DisplayObject& o) {
+      pull.onComplete = [&app, &board, owner, shownOn, cx, cy, penalty, penaltyDelay](eng::DisplayObject& o) {
         o.removeSelf();
-        auto shown = board.lock();
+        auto shown = shownOn.lock();
         if (!shown) return;  // the board has gone
-        BoardHooks& h = app.module<Virarivi>().boardHooks;
-        if (h.qdwUpdateGameScore) h.qdwUpdateGameScore(-penalty);
+        board.qdwUpdateGameScore(-penalty);
         showPenalty(app, owner, static_cast<eng::Group&>(*shown), cx, cy, penalty, penaltyDelay, kPenaltyMs);
       };
       app.transitions().to(owner, copy, pull);

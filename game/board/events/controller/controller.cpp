@@ -48,7 +48,7 @@ void EventController::built(PlayScene& scene) {
 
 FallingEvents& EventController::falling() {
   if (!falling_) {
-    falling_ = std::make_unique<FallingEvents>(*app_, owner_, scene_->game().grid(), *layer_);
+    falling_ = std::make_unique<FallingEvents>(*app_, owner_, scene_->game().hooks(), *layer_);
     if (stopped_) falling_->stop();  // made after the end: it takes no rock
   }
   return *falling_;
@@ -131,9 +131,9 @@ void EventController::trigger(const std::string& kind) {
   else if (kind == kMeteors)
     falling().meteors(rng);
   else if (kind == kAnomaly)
-    powerups::morph(*app_, game.grid());
+    powerups::morph(game.hooks());
   else if (kind == kBlackhole)
-    blackhole(*app_, owner_, game.grid(), *layer_, rng);
+    blackhole(*app_, owner_, game.hooks(), *layer_, rng);
   else
     return;
   app_->log().debug("### board event " + kind);

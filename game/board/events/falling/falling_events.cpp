@@ -7,7 +7,6 @@
 #include "engine/display/display.hpp"
 #include "game/board/events/controller/event_paths.hpp"
 #include "game/board/events/controller/penalty_number.hpp"
-#include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel::events {
 
@@ -37,8 +36,13 @@ constexpr int kSequenceMs = 3000;
 const RockLook& lookOf(bool meteor) { return meteor ? kMeteor : kAsteroid; }
 }  // namespace
 
-FallingEvents::FallingEvents(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group)
-    : app_(app), owner_(owner), grid_(grid), group_(std::static_pointer_cast<eng::Group>(group.shared_from_this())) {
+FallingEvents::FallingEvents(eng::App& app, eng::Owner owner, BoardHooks& board, eng::Group& group)
+    : app_(app),
+      owner_(owner),
+      board_(board),
+      grid_(board.grid()),
+      group_(std::static_pointer_cast<eng::Group>(group.shared_from_this())) {
+  const Grid& grid = grid_;
   // Every cell carries a body, empty or not: what stands there is looked up at the hit.
   for (int x = 0; x <= grid.xSize(); ++x)
     for (int y = 0; y <= grid.ySize(); ++y) {
@@ -145,16 +149,15 @@ void FallingEvents::contact(eng::BodyId a, eng::BodyId b) {
 void FallingEvents::onEventCollision(int x, int y, RockPtr rock) {
   const GridPiece* piece = grid_.at(x, y);
   if (stopped_ || !piece || piece->isEmpty()) return;  // an empty cell lets the rock fly on
-  BoardHooks& hooks = app_.module<Virarivi>().boardHooks;
   auto group = group_.lock();
-  if (!group || !hooks.removePieceAt || !hooks.qdwScorePerPiece || !hooks.qdwUpdateGameScore) return;
+  if (!group) return;
   if (rock->meteor) drop(rock);  // spent on the first circle it meets; the asteroid flies on
-  const int penalty = hooks.qdwScorePerPiece();
+  const int penalty = board_.qdwScorePerPiece();
   const BoardPoint home = piece->home();
   showPenalty(app_, owner_, *group, static_cast<float>(home.x), static_cast<float>(home.y), penalty, 0,
               kHitPenaltyMs);
-  hooks.removePieceAt(x, y, {});
-  hooks.qdwUpdateGameScore(-penalty);
+  board_.removePieceAt(x, y, {});
+  board_.qdwUpdateGameScore(-penalty);
 }
 
 void FallingEvents::drop(RockPtr rock) {

@@ -7,7 +7,7 @@
 #include "engine/core/owner.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "game/board/grid.hpp"
+#include "game/board/board_hooks.hpp"
 
 namespace eng {
 class App;
@@ -21,11 +21,10 @@ namespace lintrel::events {
 // own that fall through a body on every cell and empty the circles they touch, at a circle's price
 // each. One physics world per board, stepped once a frame by a fixed 1/30 s while the board plays,
 // so the same rocks over the same board always land on the same cells. The board is reached only
-// through the board slots of the core library; every timer and the frame listener belong to
-// `owner`.
+// through the hooks it hands over; every timer and the frame listener belong to `owner`.
 class FallingEvents {
  public:
-  FallingEvents(eng::App& app, eng::Owner owner, const Grid& grid, eng::Group& group);
+  FallingEvents(eng::App& app, eng::Owner owner, BoardHooks& board, eng::Group& group);
   ~FallingEvents();
   FallingEvents(const FallingEvents&) = delete;
   FallingEvents& operator=(const FallingEvents&) = delete;
@@ -67,6 +66,7 @@ class FallingEvents {
 
   eng::App& app_;
   eng::Owner owner_;
+  BoardHooks& board_;
   const Grid& grid_;
   std::weak_ptr<eng::Group> group_;
   eng::PhysicsWorld world_;
