@@ -108,8 +108,6 @@ class MatchPlayer : public testing_support::HeadlessDevice {
       }
   }
 
-  // A picture of the screen in the looks folder ($LINTREL_SHOT_DIR when set).
-  void shot(const std::string& name) { eng::Driver(app(), shotDir()).shot(name); }
   // The words shown on the screen as a player sees them, at half opacity or more and uncovered.
   bool showsUncovered(const std::string& words) {
     auto shown = testing_support::shownText(driver(), words);
