@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/app.hpp"
+#include "engine/core/owned_event.hpp"
 #include "engine/display/display.hpp"
 #include "engine/input/touch_event.hpp"
 #include "engine/native/url_opener.hpp"
@@ -63,7 +64,6 @@ void OurGamesScene::create(const eng::SceneParams&) {
 
 void OurGamesScene::willEnter(const eng::SceneParams&) {
   app().module<SideDrawer>().createDrawer(view());
-  visit_ = std::make_shared<Visit>();
   readList();
 }
 
@@ -75,7 +75,6 @@ void OurGamesScene::willExit() {
 }
 
 void OurGamesScene::clearPage() {
-  visit_.reset();  // answers still on their way are dropped
   for (auto id : downloads_) app().services().http().cancel(id);
   downloads_.clear();
   for (auto& page : pages_) page->removeSelf();
@@ -92,11 +91,9 @@ void OurGamesScene::readList() {
   const ServiceSettings& keys = app().module<Virarivi>().serviceSettings();
   auto& cloud = app().services().cloudDocuments();
   cloud.init(keys.gamesCloudApiKey, keys.gamesCloudSecretKey);
-  std::weak_ptr<Visit> visit = visit_;
-  cloud.readAll(S_ourGamesDatabaseName, S_ourGamesCollectionName, [this, visit](const eng::CloudAnswer& answer) {
-    if (visit.expired()) return;
-    takeAnswer(answer);
-  });
+  // Answers still on their way when the visit ends are dropped.
+  cloud.readAll(S_ourGamesDatabaseName, S_ourGamesCollectionName,
+                eng::whileOwned(app(), owner(), [this](const eng::CloudAnswer& answer) { takeAnswer(answer); }));
 }
 
 void OurGamesScene::takeAnswer(const eng::CloudAnswer& answer) {
@@ -181,16 +178,16 @@ void OurGamesScene::fetchIcon(std::size_t index) {
     drawIcon(index, entry.noNetworkIcon);
     return;
   }
-  std::weak_ptr<Visit> visit = visit_;
   downloads_.push_back(app().services().http().download(
-      entry.iconUrl, iconFileName(entry.iconUrl), [this, visit, index](const eng::HttpResponse& response) {
-        if (visit.expired() || index >= tiles_.size()) return;
+      entry.iconUrl, iconFileName(entry.iconUrl),
+      eng::whileOwned(app(), owner(), [this, index](const eng::HttpResponse& response) {
+        if (index >= tiles_.size()) return;
         if (!response.ok())
           app().log().debug("### ourgames: icon " + std::to_string(index + 1) + " not fetched (" + response.message + ")");
         // The picture's file by its whole path: a relative one would be read among the assets.
         drawIcon(index, response.ok() ? std::filesystem::absolute(response.file).string()
                                       : tiles_[index].entry.noNetworkIcon);
-      }));
+      })));
 }
 
 void OurGamesScene::drawIcon(std::size_t index, const std::string& path) {

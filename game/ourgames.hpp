@@ -51,8 +51,6 @@ class OurGamesScene : public eng::Scene {
   static std::string iconFileName(const std::string& iconUrl);
 
  private:
-  struct Visit {};  // alive while the page shows; late answers find it gone
-
   void readList();
   void takeAnswer(const eng::CloudAnswer& answer);
   void buildPages(const std::vector<OurGamesEntry>& entries);
@@ -70,7 +68,6 @@ class OurGamesScene : public eng::Scene {
   std::vector<Tile> tiles_;
   std::vector<eng::HttpRequestId> downloads_;
   int currentPage_ = 0;
-  std::shared_ptr<Visit> visit_;
 };
 
 // Registers the page under "ourgames".

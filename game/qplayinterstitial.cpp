@@ -50,7 +50,7 @@ class QuickPlayInterstitial : public eng::Scene {
     app().module<Analytics>().logEvent("Quick Play Interstitial");
     app().module<SideDrawer>().createDrawer(view());
     lib.intermission.qdwShowingInterstitial = true;
-    lib.intermission.qdwCloseInterstitial = [this] { continueToModes(); };
+    lib.intermission.qdwCloseInterstitial.listen(owner(), [this] { continueToModes(); });
     ad_.start(owner(), continue_);
   }
 
@@ -58,7 +58,6 @@ class QuickPlayInterstitial : public eng::Scene {
     ad_.leave();
     auto& lib = app().module<Virarivi>();
     lib.intermission.qdwShowingInterstitial = false;
-    lib.intermission.qdwCloseInterstitial = nullptr;
     if (lib.settings().interstitialEnabled) app().module<SideDrawer>().closeDrawer(view());
   }
 

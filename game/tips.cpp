@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/app.hpp"
+#include "engine/core/owned_event.hpp"
 #include "engine/display/display.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/services.hpp"
@@ -94,10 +95,8 @@ void TipsScene::refreshProfile() {
 
 void TipsScene::startLogin() {
   eng::SocialLoginRequest request{app().module<eng::Settings>().get(kAppIdSetting, kDefaultAppId), {"user_friends"}, ""};
-  std::weak_ptr<int> alive = alive_;
-  app().services().socialNetwork().login(request, [this, alive](const eng::SocialEvent& e) {
-    if (!alive.expired()) onSocialEvent(e);
-  });
+  app().services().socialNetwork().login(
+      request, eng::whileOwned(app(), lifetime(), [this](const eng::SocialEvent& e) { onSocialEvent(e); }));
 }
 
 void TipsScene::onSocialEvent(const eng::SocialEvent& e) {
@@ -111,9 +110,7 @@ void TipsScene::onSocialEvent(const eng::SocialEvent& e) {
       app().module<Social>().storeLogin(e.token, e.expiration, false);
       app().services().socialNetwork().showDialog(
           "apprequests", SocialShareScene::kRequestTitle, SocialShareScene::kRequestMessage,
-          [this, alive = std::weak_ptr<int>(alive_)](const eng::SocialEvent& answer) {
-            if (!alive.expired()) onSocialEvent(answer);
-          });
+          eng::whileOwned(app(), lifetime(), [this](const eng::SocialEvent& answer) { onSocialEvent(answer); }));
       return;
     case eng::SocialEvent::Type::Request:
       // Its answer is only read; nothing on the screen changes.

@@ -39,7 +39,6 @@ class TipsScene : public eng::Scene {
   void startLogin();
   void onSocialEvent(const eng::SocialEvent& e);
 
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   eng::GroupPtr prompt_;
   CareerHeader header_;
   std::shared_ptr<eng::Text> failure_;

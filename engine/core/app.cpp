@@ -69,6 +69,9 @@ App::~App() {
   // (members would otherwise be destroyed after the listener list, in reverse order of declaration).
   services_.reset();
   backend_.reset();
+  // Modules first asked for while the engine went down go now, while the owners' cancel counts
+  // (which their destructors write to) still stand.
+  modules_.clear();
 }
 
 Renderer* App::renderer() { return backend_ ? &backend_->renderer() : nullptr; }

@@ -111,22 +111,15 @@ void PlayScene::didEnter(const eng::SceneParams&) {
 }
 
 void PlayScene::installSoloHooks() {
-  visit_ = std::make_shared<int>(0);
-  std::weak_ptr<int> visit = visit_;
   auto& solo = app().module<Virarivi>().soloPlay;
   solo.qdwSoloPlayInProgress = true;
-  solo.qdwSoloPlayPause = [this, visit] {
-    if (!visit.expired()) pauseGame();
-  };
-  solo.qdwSoloPlayQuit = [this, visit] {
-    if (!visit.expired()) quitSoloGame();
-  };
+  solo.qdwSoloPlayPause.listen(owner(), [this] { pauseGame(); });
+  solo.qdwSoloPlayQuit.listen(owner(), [this] { quitSoloGame(); });
 }
 
 void PlayScene::willExit() {
   for (auto& extra : extras_) extra->exiting(*this);
   app().module<Virarivi>().soloPlay.qdwSoloPlayInProgress = false;
-  visit_.reset();
   stopMusic();
   app().module<SideDrawer>().closeDrawer(view());
   endThisGame();

@@ -127,8 +127,6 @@ class PlayScene : public eng::Scene, public BoardObserver {
   bool beginOnResume_ = false;
   bool musicOn_ = false;
   eng::TransitionId boardFade_ = 0;
-  // The solo-play hooks of this visit act only while it lasts.
-  std::shared_ptr<int> visit_;
   std::unique_ptr<PlayPieces> pieces_;
   std::vector<std::unique_ptr<SceneExtra>> extras_;  // this game's own, from the mode's makers
   std::unique_ptr<BoardGame> game_;  // last: it goes first, before what it reports to

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/app.hpp"
+#include "engine/core/owned_event.hpp"
 #include "engine/display/display.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/services.hpp"
@@ -72,11 +73,9 @@ void SocialShareScene::willEnter(const eng::SceneParams&) {
     social.forgetLogin();
     return startLogin();
   }
-  std::weak_ptr<int> alive = alive_;
-  app().services().socialNetwork().showDialog("apprequests", kRequestTitle, kRequestMessage,
-                                              [this, alive](const eng::SocialEvent& e) {
-                                                if (!alive.expired()) onSocialEvent(e);
-                                              });
+  app().services().socialNetwork().showDialog(
+      "apprequests", kRequestTitle, kRequestMessage,
+      eng::whileOwned(app(), lifetime(), [this](const eng::SocialEvent& e) { onSocialEvent(e); }));
 }
 
 void SocialShareScene::willExit() {
@@ -102,10 +101,8 @@ void SocialShareScene::startLogin() {
   app().timers().performWithDelay(timers_, variant_.loginDelayMs, [this] {
     eng::SocialLoginRequest request{app().module<Virarivi>().serviceSettings().facebookAppId, {}, ""};
     if (!variant_.loginOnly) request.permissions = {"user_friends"};
-    std::weak_ptr<int> alive = alive_;
-    app().services().socialNetwork().login(request, [this, alive](const eng::SocialEvent& e) {
-      if (!alive.expired()) onSocialEvent(e);
-    });
+    app().services().socialNetwork().login(
+        request, eng::whileOwned(app(), lifetime(), [this](const eng::SocialEvent& e) { onSocialEvent(e); }));
   });
 }
 

@@ -56,7 +56,6 @@ class SocialShareScene : public eng::Scene {
   eng::TimerId animation_ = 0;
   int step_ = 0;
   bool loginUnderWay_ = false;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::shared_ptr<eng::Text> waiting_, error_;
   std::shared_ptr<eng::Button> continue_;
 };

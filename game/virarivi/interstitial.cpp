@@ -64,15 +64,13 @@ class CareerInterstitialScene : public eng::Scene {
     }
     app().module<Analytics>().logEvent("Career Interstitial");
     lib.intermission.qdwShowingInterstitial = true;
-    lib.intermission.qdwCloseInterstitial = [this] { continueOn(); };
+    lib.intermission.qdwCloseInterstitial.listen(owner(), [this] { continueOn(); });
     ad_.start(owner(), continue_);
   }
 
   void willExit() override {
     ad_.leave();
-    auto& hooks = app().module<Virarivi>().intermission;
-    hooks.qdwShowingInterstitial = false;
-    hooks.qdwCloseInterstitial = nullptr;
+    app().module<Virarivi>().intermission.qdwShowingInterstitial = false;
   }
 
   void destroy() override { ad_.stop(); }

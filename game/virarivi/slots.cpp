@@ -30,14 +30,6 @@ constexpr float kLabelRight = 420, kBalanceRight = 510, kLabelGap = 16, kBalance
 const eng::Color kWinnerYellow{255, 238, 0, 255}, kLink{120, 220, 255, 255};
 }  // namespace
 
-SlotsScene::SlotsScene(eng::App& app) : eng::Scene(app), spinOwner_(app.newOwner()) {}
-
-SlotsScene::~SlotsScene() {
-  app().cancelOwner(spinOwner_);
-  auto& slots = app().module<Slots>();
-  slots.onRollResult = nullptr;
-}
-
 void SlotsScene::create(const eng::SceneParams&) {
   auto& d = app().display();
   auto& theme = app().module<Theme>();
@@ -70,7 +62,8 @@ void SlotsScene::create(const eng::SceneParams&) {
 
   // Whatever screen shows, the machine reports back here; a roll that ends while the screen is
   // away leaves the reels on its result, out of sight, as the machine would.
-  app().module<Slots>().onRollResult = [this](const std::optional<std::string>& plate) { finishRoll(plate); };
+  app().module<Slots>().onRollResult.listen(lifetime(),
+                                            [this](const std::optional<std::string>& plate) { finishRoll(plate); });
 }
 
 void SlotsScene::addLegend() {
@@ -164,8 +157,9 @@ void SlotsScene::showOdds() {
 }
 
 void SlotsScene::startSpin() {
+  // The reels spin on while the screen is away.
   spin_ = app().timers().performWithDelay(
-      spinOwner_, S_reelStepMs, [this] { showPlates(app().module<Slots>().getRandomPlates()); }, eng::Timers::kForever);
+      lifetime(), S_reelStepMs, [this] { showPlates(app().module<Slots>().getRandomPlates()); }, eng::Timers::kForever);
 }
 
 void SlotsScene::finishRoll(const std::optional<std::string>& plate) {

@@ -26,8 +26,7 @@ class SlotsScene : public eng::Scene {
   static constexpr std::int64_t S_reelStepMs = 75;
   static constexpr float S_disabledAlpha = 0.3f;
 
-  explicit SlotsScene(eng::App& app);
-  ~SlotsScene() override;
+  using eng::Scene::Scene;
 
   void create(const eng::SceneParams& params) override;
   void willEnter(const eng::SceneParams& params) override;
@@ -52,7 +51,6 @@ class SlotsScene : public eng::Scene {
   void placeBalanceLabel();
   void refreshRollButton();
 
-  std::uint64_t spinOwner_;  // the reels spin on while the screen is away
   eng::TimerId spin_ = 0;
   std::shared_ptr<eng::Button> roll_;
   std::shared_ptr<eng::Text> winner_, balance_, balanceLabel_;

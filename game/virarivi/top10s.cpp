@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/app.hpp"
+#include "engine/core/owned_event.hpp"
 #include "engine/core/transitions.hpp"
 #include "engine/display/display.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -107,27 +108,30 @@ class Top10sScene : public eng::Scene {
     if (app().module<Virarivi>().settings().debug) app().log().debug(line);
   }
 
-  // A login of the screen's own: it keeps no player and calls nothing back.
+  // A login of the screen's own: it keeps no player and calls nothing back. Its answers reach the
+  // screen only while it lasts.
   void playerLogin() {
     auto& network = app().services().gameNetwork();
-    std::weak_ptr<bool> alive = alive_;
     if (app().device().platformName == "Android") {
-      network.init(eng::GameNetworkKind::GooglePlay, [this, alive, &network](const eng::GameNetworkAnswer& a) {
-        debugLine("### gpgsInitCallback: " + std::string(a.isError ? a.errorMessage : "ready"));
-        if (alive.expired() || a.isError) return;
-        network.login(true, [this, alive, &network](const eng::GameNetworkAnswer& l) {
-          debugLine("### gameNetworkLoginCallback: " + std::string(l.isError ? l.errorMessage : "logged in"));
-          if (alive.expired() || l.isError) return;
-          network.loadLocalPlayer([](const eng::PlayerAnswer&) {});
-        });
-      });
+      auto loggedIn = [this, &network](const eng::GameNetworkAnswer& l) {
+        debugLine("### gameNetworkLoginCallback: " + std::string(l.isError ? l.errorMessage : "logged in"));
+        if (l.isError) return;
+        network.loadLocalPlayer([](const eng::PlayerAnswer&) {});
+      };
+      network.init(eng::GameNetworkKind::GooglePlay,
+                   eng::whileOwned(app(), lifetime(), [this, &network, loggedIn](const eng::GameNetworkAnswer& a) {
+                     debugLine("### gpgsInitCallback: " + std::string(a.isError ? a.errorMessage : "ready"));
+                     if (a.isError) return;
+                     network.login(true, eng::whileOwned(app(), lifetime(), loggedIn));
+                   }));
       return;
     }
-    network.init(eng::GameNetworkKind::GameCenter, [this, alive, &network](const eng::GameNetworkAnswer& a) {
-      debugLine("### gameNetworkLoginCallback: " + std::string(a.isError ? a.errorMessage : "ready"));
-      if (alive.expired() || a.isError) return;
-      network.loadLocalPlayer([](const eng::PlayerAnswer&) {});
-    });
+    network.init(eng::GameNetworkKind::GameCenter,
+                 eng::whileOwned(app(), lifetime(), [this, &network](const eng::GameNetworkAnswer& a) {
+                   debugLine("### gameNetworkLoginCallback: " + std::string(a.isError ? a.errorMessage : "ready"));
+                   if (a.isError) return;
+                   network.loadLocalPlayer([](const eng::PlayerAnswer&) {});
+                 }));
   }
 
   void choose(std::size_t i) {
@@ -176,11 +180,11 @@ class Top10sScene : public eng::Scene {
     list_->clear();
     if (ids_[i].empty()) return;
     const int request = ++request_;
-    std::weak_ptr<bool> alive = alive_;
-    app().services().gameNetwork().loadScores(ids_[i], 10, [this, alive, request](const eng::ScoresAnswer& a) {
-      if (alive.expired() || request != request_ || a.isError) return;
-      showTopTen(a.entries);
-    });
+    app().services().gameNetwork().loadScores(
+        ids_[i], 10, eng::whileOwned(app(), lifetime(), [this, request](const eng::ScoresAnswer& a) {
+          if (request != request_ || a.isError) return;
+          showTopTen(a.entries);
+        }));
   }
 
   void showTopTen(const std::vector<eng::LeaderboardEntry>& entries) {
@@ -209,7 +213,6 @@ class Top10sScene : public eng::Scene {
   std::shared_ptr<eng::Group> list_;
   std::optional<std::size_t> chosen_;
   int request_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/app.hpp"
+#include "engine/core/owned_event.hpp"
 #include "engine/display/display.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/rewarded_video.hpp"
@@ -74,15 +75,11 @@ void VideoAdScene::willEnter(const eng::SceneParams&) {
       },
       eng::Timers::kForever);
   readyAnswered_ = false;
-  shown_ = true;
-  const int visit = ++visit_;
   app().timers().performWithDelay(owner(), S_backDelayMs, [this] { showBack(true); });
   auto& video = app().services().rewardedVideo();
   video.init(app().module<Virarivi>().serviceSettings().videoAdAndroidAppId,
-             [this, visit](const eng::VideoAdEvent& e) {
-               // Events of an earlier visit, or after the screen was left, pay nothing.
-               if (visit == visit_ && shown_) onVideoEvent(e);
-             });
+             // Events of an earlier visit, or after the screen was left, pay nothing.
+             eng::whileOwned(app(), owner(), [this](const eng::VideoAdEvent& e) { onVideoEvent(e); }));
   video.show();
 }
 
@@ -123,7 +120,6 @@ void VideoAdScene::stopLoading() {
 void VideoAdScene::willExit() {
   showBack(false);
   stopLoading();
-  shown_ = false;
 }
 
 void registerVideoAdScene(eng::App& app) {

@@ -39,9 +39,7 @@ class VideoAdScene : public eng::Scene {
   std::shared_ptr<eng::Button> back_;
   eng::TimerId loading_ = 0;
   int loadingCounter_ = 1;
-  bool shown_ = false;
   bool readyAnswered_ = false;  // a video was asked for on a ready notice this visit
-  int visit_ = 0;
 };
 
 // Registers the screen under "virarivi.videoad".

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/app.hpp"
+#include "engine/core/owned_event.hpp"
 #include "engine/core/transitions.hpp"
 #include "engine/display/display.hpp"
 #include "engine/native/alerts.hpp"
@@ -223,11 +224,10 @@ class ProfileDetailScene : public eng::Scene {
       storeAutoConnect(true);
       return;
     }
-    std::weak_ptr<bool> alive = alive_;
     app().alerts().show(vp::S_autoConnect_Title, vp::S_autoConnect_Message, {vp::S_autoConnect_OK, vp::S_autoConnect_Cancel},
-                        [this, alive](int button) {
-                          if (!alive.expired() && button == 1) storeAutoConnect(false);
-                        });
+                        eng::whileOwned(app(), lifetime(), [this](int button) {
+                          if (button == 1) storeAutoConnect(false);
+                        }));
   }
 
   void storeAutoConnect(bool on) {
@@ -246,7 +246,6 @@ class ProfileDetailScene : public eng::Scene {
   std::shared_ptr<eng::Button> box_;
   std::array<std::shared_ptr<eng::Text>, 12> values_;
   bool autoConnect_ = true;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace

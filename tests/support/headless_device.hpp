@@ -115,6 +115,11 @@ class HeadlessDevice {
     return dir ? dir : dir_.file("shots");
   }
   std::string settingsPath() const { return dir_.file("settings.json"); }
+  // A picture of what shows, shotDir()/NAME.png; the test fails when it cannot be taken.
+  void shoot(const std::string& name) {
+    eng::Driver shots(*app_, shotDir());
+    ASSERT_TRUE(shots.shot(name)) << shots.error();
+  }
 
  protected:
   TempDir dir_;

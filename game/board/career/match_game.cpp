@@ -45,11 +45,6 @@ bool isScoreText(const std::string& text) {
 
 MatchGame::MatchGame(Multiplayer2& service) : service_(service) {}
 
-MatchGame::~MatchGame() {
-  // Whatever the service still holds of this board does nothing once it is gone.
-  *alive_ = false;
-}
-
 nlohmann::json& MatchGame::record() { return service_.gameDetails; }
 
 bool MatchGame::turnMatch() const { return service_.turnsToWin.has_value(); }
@@ -77,40 +72,28 @@ void MatchGame::built(PlayScene& scene) {
   scene.hud().setPauseEnabled(false);
   if (auto* top = scene.hud().topLabel()) top->setText("vs:0     ");
 
-  std::weak_ptr<bool> alive = alive_;
-  service_.setGameListener([this, alive](const nlohmann::json& m) {
-    if (!alive.expired() && *alive.lock()) onOpponentMessage(m);
-  });
-  service_.setEndGameListener([this, alive](const nlohmann::json& r) {
-    if (!alive.expired() && *alive.lock()) onOpponentRecord(r);
-  });
+  // The service tells this board while it lasts (it lasts as long as its scene).
+  const eng::Owner board = scene.lifetime();
+  service_.setGameListener(board, [this](const nlohmann::json& m) { onOpponentMessage(m); });
+  service_.setEndGameListener(board, [this](const nlohmann::json& r) { onOpponentRecord(r); });
   showBadges();
   eventSends_ = std::make_unique<EventSends>(app, scene.view(), [this](const std::string& kind) {
     service_.notifyOpponent(Multiplayer2::notifications.sendEvent, kind);
   });
-  service_.setOnOpponentLeftRoom([this, alive] {
-    if (!alive.expired() && *alive.lock()) onOpponentLeft();
-  });
-  service_.setOnServiceLost([this, alive] {
-    if (!alive.expired() && *alive.lock()) onServiceLost();
-  });
+  service_.setOnOpponentLeftRoom(board, [this] { onOpponentLeft(); });
+  service_.setOnServiceLost(board, [this] { onServiceLost(); });
   scoreTimer_ = app.timers().performWithDelay(
       scene.owner(), kScoreUpdateMs, [this] { sendScoreUpdate(); }, eng::Timers::kForever);
 
   auto profile = app.module<Virarivi>().getCurrentProfile();
   ratingBeforeLastResult_ = profile ? numberOr(*profile, vp::eloRating, S_newPlayerRating) : S_newPlayerRating;
   if (turnMatch())
-    service_.setOnStartNextTurn([this, alive] {
-      if (!alive.expired() && *alive.lock()) goToNextTurn();
-    });
+    service_.setOnStartNextTurn(board, [this] { goToNextTurn(); });
 }
 
 void MatchGame::entered(PlayScene& scene) {
   scene.app().random().seed(numberOr(record(), "seed", 0));
-  std::weak_ptr<bool> alive = alive_;
-  service_.setOnOpponentLeftRoom([this, alive] {
-    if (!alive.expired() && *alive.lock()) onOpponentLeft();
-  });
+  service_.setOnOpponentLeftRoom(scene.lifetime(), [this] { onOpponentLeft(); });
 }
 
 void MatchGame::showBadges() {

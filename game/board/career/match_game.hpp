@@ -31,7 +31,6 @@ class MatchGame : public SceneExtra {
   static constexpr std::int64_t kOpponentWaitMs = 45000;
 
   explicit MatchGame(Multiplayer2& service);
-  ~MatchGame() override;
 
   void built(PlayScene& scene) override;
   void entered(PlayScene& scene) override;
@@ -102,7 +101,6 @@ class MatchGame : public SceneExtra {
   Multiplayer2& service_;
   PlayScene* scene_ = nullptr;
   CareerGame* career_ = nullptr;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::shared_ptr<eng::Button> opponentBadge_, ownBadge_;
   std::unique_ptr<MatchPanel> panel_;
   std::unique_ptr<EventSends> eventSends_;

@@ -33,7 +33,9 @@ void Multiplayer2::serviceLostInMatch() {
   app_.log().info("the match service was lost during a match; it ends with no winner");
   app_.alerts().show(S_serviceLost_Title, S_serviceLost_Message, {S_serviceLost_OK});
   // The board goes; whatever it still holds of the match is never booked.
-  if (auto lost = std::exchange(onServiceLost_, nullptr)) lost();
+  auto lost = onServiceLost_;  // heard once
+  onServiceLost_.clear();
+  lost();
 }
 
 }  // namespace lintrel

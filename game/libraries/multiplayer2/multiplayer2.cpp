@@ -40,9 +40,9 @@ void Multiplayer2::init() {
   found_ = nullptr;
   onMatchAbort = nullptr;
   queued_ = nullptr;
-  onOpponentAccepted_ = nullptr;
-  onOpponentLeft_ = nullptr;
-  onServiceLost_ = nullptr;
+  onOpponentAccepted_.clear();
+  onOpponentLeft_.clear();
+  onServiceLost_.clear();
   matchFee_ = 0;
   inviteCode_.clear();  // a new room has its own code, or none
   earlyReady_.clear();

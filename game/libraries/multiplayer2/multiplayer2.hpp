@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/owned_event.hpp"
 #include "engine/net/match_client.hpp"
 #include "game/libraries/multiplayer2/level_brackets.hpp"
 
@@ -103,15 +104,25 @@ class Multiplayer2 {
   void startNextTurn();
   void leaveRoomEndGame();
   void storeProgress(bool started);
-  void setOnOpponentAccepted(std::function<void()> f) { onOpponentAccepted_ = std::move(f); }
-  void setOnStartGame(std::function<void(nlohmann::json& record)> f) { onStartGame_ = std::move(f); }
-  void setGameListener(std::function<void(const nlohmann::json& message)> f) { gameListener_ = std::move(f); }
-  void setEndGameListener(std::function<void(const nlohmann::json& record)> f) { endGameListener_ = std::move(f); }
-  void setOnStartNextTurn(std::function<void()> f) { onStartNextTurn_ = std::move(f); }
-  void setOnOpponentLeftRoom(std::function<void()> f) { onOpponentLeft_ = std::move(f); }
+  // The match's events. Each is heard by its newest listener on behalf of an owner (a screen's
+  // visit, a board's game), until that owner is cancelled or another listens in its place.
+  void setOnOpponentAccepted(eng::Owner owner, std::function<void()> f) {
+    onOpponentAccepted_.listen(owner, std::move(f));
+  }
+  void setOnStartGame(eng::Owner owner, std::function<void(nlohmann::json& record)> f) {
+    onStartGame_.listen(owner, std::move(f));
+  }
+  void setGameListener(eng::Owner owner, std::function<void(const nlohmann::json& message)> f) {
+    gameListener_.listen(owner, std::move(f));
+  }
+  void setEndGameListener(eng::Owner owner, std::function<void(const nlohmann::json& record)> f) {
+    endGameListener_.listen(owner, std::move(f));
+  }
+  void setOnStartNextTurn(eng::Owner owner, std::function<void()> f) { onStartNextTurn_.listen(owner, std::move(f)); }
+  void setOnOpponentLeftRoom(eng::Owner owner, std::function<void()> f) { onOpponentLeft_.listen(owner, std::move(f)); }
   // The service was lost during the match (the server gone, or the network past the reconnection
   // window): the match has ended with no winner and the player has been told; the board leaves.
-  void setOnServiceLost(std::function<void()> f) { onServiceLost_ = std::move(f); }
+  void setOnServiceLost(eng::Owner owner, std::function<void()> f) { onServiceLost_.listen(owner, std::move(f)); }
 
   // The alert of a match ended by the loss of the service.
   static constexpr const char* S_serviceLost_Title = "Lintrel";
@@ -168,9 +179,9 @@ class Multiplayer2 {
   std::optional<int> group_;
   QueueCallback queued_;
   FoundCallback found_;
-  std::function<void()> onOpponentAccepted_, onStartNextTurn_, onOpponentLeft_, onServiceLost_;
-  std::function<void(nlohmann::json&)> onStartGame_;
-  std::function<void(const nlohmann::json&)> gameListener_, endGameListener_;
+  eng::OwnedEvent<> onOpponentAccepted_{app_}, onStartNextTurn_{app_}, onOpponentLeft_{app_}, onServiceLost_{app_};
+  eng::OwnedEvent<nlohmann::json&> onStartGame_{app_};
+  eng::OwnedEvent<const nlohmann::json&> gameListener_{app_}, endGameListener_{app_};
   bool connecting_ = false;
   struct Waiting {
     std::function<void()> success;

@@ -23,7 +23,10 @@ const SlotPrizeTable& emptyTable() {
 }  // namespace
 
 Slots::Slots(eng::App& app)
-    : app_(app), owner_(app.newOwner()), plates_(app.seedFor(static_cast<double>(app.device().now()))) {}
+    : onRollResult(app),
+      app_(app),
+      owner_(app.newOwner()),
+      plates_(app.seedFor(static_cast<double>(app.device().now()))) {}
 
 Slots::~Slots() { app_.cancelOwner(owner_); }
 
@@ -36,7 +39,7 @@ bool Slots::startPaidRoll() {
   app_.timers().performWithDelay(owner_, S_rollMs, [this] {
     auto plate = roll();
     rolling_ = false;
-    if (onRollResult) onRollResult(plate);
+    onRollResult(plate);
   });
   return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/owned_event.hpp"
 #include "engine/core/random.hpp"
 #include "game/libraries/slots/slot_prize_table.hpp"
 
@@ -43,7 +44,7 @@ class Slots {
   // when the balance is below one cap.
   bool startPaidRoll();
   bool rolling() const { return rolling_; }
-  std::function<void(const std::optional<std::string>& plate)> onRollResult;
+  eng::OwnedEvent<const std::optional<std::string>&> onRollResult;
 
   const SlotPrize* prize(const std::string& key) const;
   // The prizes in legend order: by column, then row.

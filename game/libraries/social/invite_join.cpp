@@ -46,7 +46,7 @@ void Social::useInviteCode(const std::string& text) {
 void Social::createNewMatch() {
   auto& prompt = app_.module<MatchPrompt>();
   prompt.onMatchQueueAccept = [this] {
-    app_.module<Multiplayer2>().setOnOpponentLeftRoom([this] { opponentLeftAfterJoin(); });
+    app_.module<Multiplayer2>().setOnOpponentLeftRoom(eng::kAppOwner, [this] { opponentLeftAfterJoin(); });
     app_.module<Navigation>().navigate(std::string(kMatchFoundScene));
   };
   prompt.onMatchQueueLeave = [this] { app_.module<Multiplayer2>().leaveRoom(); };

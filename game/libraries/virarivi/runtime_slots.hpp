@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/owned_event.hpp"
+
 namespace lintrel {
 
 // State that scenes hand to each other while the app runs; nothing here is saved.
@@ -26,19 +28,22 @@ struct SceneHandoffs {
 };
 
 // Hooks of the running solo game, used by the match-found prompt, and the amount of the last
-// reward-point ledger movement (paid back when an opponent leaves a match of several games).
+// reward-point ledger movement (paid back when an opponent leaves a match of several games). The
+// board listens to pause and quit for its visit.
 struct SoloPlayHooks {
+  explicit SoloPlayHooks(eng::App& app) : qdwSoloPlayPause(app), qdwSoloPlayQuit(app) {}
   bool qdwSoloPlayInProgress = false;
-  std::function<void()> qdwSoloPlayPause;
-  std::function<void()> qdwSoloPlayQuit;
+  eng::OwnedEvent<> qdwSoloPlayPause;
+  eng::OwnedEvent<> qdwSoloPlayQuit;
   double qdwPossibleRefund = 0;
 };
 
-// The intermission that shows, quick-play or career: while one shows, another part can close it
-// exactly as its Continue does.
+// The intermission that shows, quick-play or career: while one shows (and listens for its visit),
+// another part can close it exactly as its Continue does.
 struct IntermissionHooks {
+  explicit IntermissionHooks(eng::App& app) : qdwCloseInterstitial(app) {}
   bool qdwShowingInterstitial = false;
-  std::function<void()> qdwCloseInterstitial;
+  eng::OwnedEvent<> qdwCloseInterstitial;
 };
 
 }  // namespace lintrel

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kStampFormat = "%m/%d/%Y %H:%M";
 }
 
-Virarivi::Virarivi(eng::App& app) : app_(app) {}
+Virarivi::Virarivi(eng::App& app) : soloPlay(app), intermission(app), app_(app) {}
 
 void Virarivi::configure(const BuildSettings& settings) {
   settings_ = settings;

@@ -70,7 +70,7 @@ void MatchPrompt::matchQueueJoinGame(nlohmann::json&) {
   close();  // a prompt of an earlier room never stays under the new one
   autoLeaveCount = 19;
   auto& service = app_.module<Multiplayer2>();
-  service.setOnOpponentLeftRoom([this] { onUserLeftRoom(); });
+  service.setOnOpponentLeftRoom(eng::kAppOwner, [this] { onUserLeftRoom(); });
   const nlohmann::json& details = service.gameDetails;
 
   auto& d = app_.display();

@@ -379,7 +379,7 @@ void CreateMatch::showChoices() {
 }
 
 void CreateMatch::onQueueAccepted() {
-  app_.module<Multiplayer2>().setOnOpponentLeftRoom([this] { opponentLeftBeforeStart(); });
+  app_.module<Multiplayer2>().setOnOpponentLeftRoom(eng::kAppOwner, [this] { opponentLeftBeforeStart(); });
   auto& found = app_.module<MatchFound>();
   found.onWaitExpired = [this] { opponentLeftBeforeStart(); };
   if (chooseGroup_) chooseGroup_->visible = false;
@@ -394,7 +394,7 @@ void CreateMatch::opponentLeftBeforeStart() {
   auto& found = app_.module<MatchFound>();
   found.removeDetail();  // drops a start the owner had scheduled
   auto& service = app_.module<Multiplayer2>();
-  service.setOnOpponentLeftRoom(nullptr);
+  service.setOnOpponentLeftRoom(eng::kAppOwner, nullptr);
   refundMatchFee(app_);
   using namespace virariviprofile;
   app_.alerts().show(S_multiOppLeaveQueue_Title, S_multiOppLeaveQueue_Message, {S_multiOppLeaveQueue_OK},
@@ -422,7 +422,7 @@ void CreateMatch::onSearchAbort(int failure, int) {
 void CreateMatch::cancelSearch() {
   showChoices();
   auto& service = app_.module<Multiplayer2>();
-  service.setOnOpponentLeftRoom([] {});
+  service.setOnOpponentLeftRoom(eng::kAppOwner, [] {});
   service.leaveRoom();
   refundMatchFee(app_);
   searching_ = false;

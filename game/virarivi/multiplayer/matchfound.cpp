@@ -60,7 +60,9 @@ std::shared_ptr<eng::Button> addMatchFoundView(eng::App& app, eng::Group& group,
   return box;
 }
 
-MatchFound::MatchFound(eng::App& app) : app_(app), owner_(app.newOwner()) {}
+MatchFound::MatchFound(eng::App& app) : app_(app), owner_(app.newOwner()), life_(app.newOwner()) {}
+
+MatchFound::~MatchFound() { app_.cancelOwner(life_); }
 
 bool MatchFound::startScheduled() const { return startTimer_ != 0 && app_.timers().exists(startTimer_); }
 
@@ -81,12 +83,13 @@ std::shared_ptr<eng::Group> MatchFound::showMatchFound(std::function<void()> onC
   const bool owner = isTrue(details, "roomOwner");
   const nlohmann::json opponent = opponentOf(details, textOr(me, "multiplayerId", ""));
 
-  service.setOnStartGame([this](nlohmann::json& record) { started(numberOr(record, "seed", 0)); });
+  // The start is heard here until a newer screen listens, even once the panel is removed.
+  service.setOnStartGame(life_, [this](nlohmann::json& record) { started(numberOr(record, "seed", 0)); });
   if (owner) {
     if (isTrue(opponent, "accepted"))
       opponentAccepted();
     else
-      service.setOnOpponentAccepted([this] { opponentAccepted(); });
+      service.setOnOpponentAccepted(owner_, [this] { opponentAccepted(); });
   } else {
     // The owner may never start (its device died, its start was lost): the wait ends.
     waitTimer_ = app_.timers().performWithDelay(owner_, waitLimitMs, [this] {
@@ -115,10 +118,8 @@ void MatchFound::started(double seed) {
 }
 
 void MatchFound::removeDetail() {
-  app_.timers().cancelOwner(owner_);
+  app_.cancelOwner(owner_);  // the panel's timers and what it listens to
   startTimer_ = waitTimer_ = 0;
-  auto& service = app_.module<Multiplayer2>();
-  service.setOnOpponentAccepted(nullptr);
   if (foundGroup_) foundGroup_->removeSelf();
   foundGroup_.reset();
   turnButton_.reset();

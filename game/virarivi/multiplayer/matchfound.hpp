@@ -22,6 +22,7 @@ namespace lintrel {
 class MatchFound {
  public:
   explicit MatchFound(eng::App& app);
+  ~MatchFound();
 
   static constexpr std::int64_t startDelayMs = 3000;
   static constexpr std::int64_t waitLimitMs = 30000;
@@ -47,7 +48,8 @@ class MatchFound {
   void started(double seed);
 
   eng::App& app_;
-  eng::Owner owner_;
+  eng::Owner owner_;  // the panel shown
+  eng::Owner life_;   // the module
   std::shared_ptr<eng::Group> foundGroup_;
   std::shared_ptr<eng::Button> turnButton_;
   std::function<void()> onComplete_;

@@ -19,6 +19,8 @@
 
 namespace lintrel {
 
+StaticMatchFoundScene::StaticMatchFoundScene(eng::App& app) : eng::Scene(app), start_(app.newOwner()) {}
+
 void StaticMatchFoundScene::create(const eng::SceneParams&) {
   header_ = CareerHeader::add(app(), view(), true);
   addNavButton(app(), view());
@@ -34,17 +36,17 @@ void StaticMatchFoundScene::willEnter(const eng::SceneParams&) {
   const nlohmann::json& details = service.gameDetails;
   turnButton_ = addMatchFoundView(app(), *content_, details, me);
 
-  // Whichever screen shows when the start comes, the match is played on the career board.
+  // The start, heard while this screen shows, opens the career board for the match.
   auto& a = app();
-  service.setOnStartGame([&a](nlohmann::json& record) {
+  service.setOnStartGame(owner(), [&a](nlohmann::json& record) {
     nlohmann::json params = nlohmann::json::object();
     params["seed"] = numberOr(record, "seed", 0);
     a.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = params});
   });
-  // The host going drops a start scheduled here before its alert shows.
-  // The handler may outlive this screen (until the career board sets its own).
-  service.setOnOpponentLeftRoom([this, &a, alive = std::weak_ptr<int>(alive_)] {
-    if (!alive.expired()) cancelStart();
+  // The host going drops a start scheduled here before its alert shows. (The career board, built
+  // before this screen exits, listens in its place.)
+  service.setOnOpponentLeftRoom(owner(), [this, &a] {
+    cancelStart();
     a.module<Social>().opponentLeftAfterJoin();
   });
   const nlohmann::json opponent = opponentOf(details, textOr(me, "multiplayerId", ""));
@@ -52,10 +54,10 @@ void StaticMatchFoundScene::willEnter(const eng::SceneParams&) {
     if (isTrue(opponent, "accepted"))
       opponentAccepted();
     else
-      service.setOnOpponentAccepted([this] { opponentAccepted(); });
+      service.setOnOpponentAccepted(start_, [this] { opponentAccepted(); });
   } else {
     // The host may never start (its device died, its start was lost): the wait ends.
-    waitTimer_ = app().timers().performWithDelay(owner(), MatchFound::waitLimitMs, [this] {
+    waitTimer_ = app().timers().performWithDelay(start_, MatchFound::waitLimitMs, [this] {
       waitTimer_ = 0;
       app().module<Social>().opponentLeftAfterJoin();
     });
@@ -68,17 +70,15 @@ void StaticMatchFoundScene::didEnter(const eng::SceneParams&) {
 
 void StaticMatchFoundScene::opponentAccepted() {
   if (startTimer_) return;
-  startTimer_ = app().timers().performWithDelay(owner(), MatchFound::startDelayMs, [this] {
+  startTimer_ = app().timers().performWithDelay(start_, MatchFound::startDelayMs, [this] {
     startTimer_ = 0;
     app().module<Multiplayer2>().startGame();
   });
 }
 
 void StaticMatchFoundScene::cancelStart() {
-  if (startTimer_) app().timers().cancel(startTimer_);
-  if (waitTimer_) app().timers().cancel(waitTimer_);
+  app().cancelOwner(start_);
   startTimer_ = waitTimer_ = 0;
-  app().module<Multiplayer2>().setOnOpponentAccepted(nullptr);
 }
 
 void StaticMatchFoundScene::willExit() {

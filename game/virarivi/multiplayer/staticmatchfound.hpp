@@ -18,7 +18,7 @@ namespace lintrel {
 // Leaving the screen before the start leaves the match. Built anew on every visit.
 class StaticMatchFoundScene : public eng::Scene {
  public:
-  using eng::Scene::Scene;
+  explicit StaticMatchFoundScene(eng::App& app);
   static constexpr const char* kKey = "virarivi.multiplayer.staticmatchfound";
   void create(const eng::SceneParams& params) override;
   void willEnter(const eng::SceneParams& params) override;
@@ -37,7 +37,7 @@ class StaticMatchFoundScene : public eng::Scene {
   std::shared_ptr<eng::Group> content_;
   std::shared_ptr<eng::Button> turnButton_;
   eng::TimerId startTimer_ = 0, waitTimer_ = 0;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  eng::Owner start_;  // the start's wait and its timers, until the start or the exit
 };
 
 void registerStaticMatchFoundScene(eng::App& app);

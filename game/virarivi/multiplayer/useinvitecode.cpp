@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/app.hpp"
+#include "engine/core/owned_event.hpp"
 #include "engine/display/display.hpp"
 #include "engine/input/touch_event.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -19,6 +20,8 @@ namespace {
 constexpr float kW = eng::Display::kContentWidth, kH = eng::Display::kContentHeight;
 constexpr float kModalTop = 115;
 }  // namespace
+
+UseInviteCodeOverlay::UseInviteCodeOverlay(eng::App& app) : eng::Scene(app), lookup_(app.newOwner()) {}
 
 void UseInviteCodeOverlay::create(const eng::SceneParams&) {
   auto& d = app().display();
@@ -64,38 +67,39 @@ void UseInviteCodeOverlay::joinGame() {
     error_->visible = true;
     return;
   }
-  if (lookup_) return;  // one lookup at a time
-  lookup_ = std::make_shared<int>(0);
-  std::weak_ptr<int> live = lookup_;
+  if (lookingUp_) return;  // one lookup at a time
+  lookingUp_ = true;
   auto& a = app();
   a.module<Multiplayer2>().useInviteCode(
       *code,
-      [this, live, &a](const nlohmann::json& room) {
-        if (live.expired()) return;
+      eng::whileOwned(a, lookup_, [this, &a](const nlohmann::json& room) {
         a.module<Multiplayer2>().inviteInfo = room;
         close();
         a.module<Social>().createNewMatch();
-      },
-      [this, live] {
-        if (live.expired()) return;
-        lookup_.reset();
+      }),
+      eng::whileOwned(a, lookup_, [this] {
+        endLookup();
         error_->visible = true;
-      },
-      [this, live, &a] {
-        if (live.expired()) return;
-        lookup_.reset();
+      }),
+      eng::whileOwned(a, lookup_, [this, &a] {
+        endLookup();
         runtimeNoInternet(a);
-      });
+      }));
+}
+
+void UseInviteCodeOverlay::endLookup() {
+  lookingUp_ = false;
+  app().cancelOwner(lookup_);
 }
 
 void UseInviteCodeOverlay::close() {
-  lookup_.reset();
+  endLookup();
   field_->hide();
   app().scenes().hideOverlay("fade", 200);
 }
 
 void UseInviteCodeOverlay::willExit() {
-  lookup_.reset();
+  endLookup();
   if (field_) field_->hide();
 }
 

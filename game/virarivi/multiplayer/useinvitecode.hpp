@@ -17,7 +17,7 @@ namespace lintrel {
 // other shows the error line. A lookup still under way when the overlay closes joins nothing.
 class UseInviteCodeOverlay : public eng::Scene {
  public:
-  using eng::Scene::Scene;
+  explicit UseInviteCodeOverlay(eng::App& app);
   static constexpr const char* kKey = "virarivi.multiplayer.useinvitecode";
   static constexpr std::size_t kLongestCode = 20;
   static constexpr const char* kPlaceholder = "Code";
@@ -30,15 +30,17 @@ class UseInviteCodeOverlay : public eng::Scene {
   void close();
   eng::TextField* field() const { return field_.get(); }
   eng::Text* errorText() const { return error_.get(); }
-  bool lookingUp() const { return lookup_ != nullptr; }
+  bool lookingUp() const { return lookingUp_; }
 
  private:
   void onInput(const eng::TextInputEvent& e);
+  void endLookup();
 
   std::shared_ptr<eng::TextField> field_;
   std::shared_ptr<eng::Text> error_;
-  // The lookup under way; dropped when the overlay closes, so a late answer joins nothing.
-  std::shared_ptr<int> lookup_;
+  // The lookup under way; ended when the overlay closes, so a late answer joins nothing.
+  bool lookingUp_ = false;
+  eng::Owner lookup_;
 };
 
 void registerUseInviteCodeOverlay(eng::App& app);

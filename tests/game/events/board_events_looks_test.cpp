@@ -19,8 +19,7 @@ class BoardEventsLooksTest : public BoardEventsTest {
     return found;
   }
   void shoot(const std::string& name) {
-    eng::Driver shots(app, device.shotDir());
-    ASSERT_TRUE(shots.shot(name));
+    device.shoot(name);
     EXPECT_TRUE(std::filesystem::exists(device.shotDir() + "/" + name + ".png"));
   }
   static float width(const nlohmann::json& o) { return o["bounds"][2].get<float>() - o["bounds"][0].get<float>(); }

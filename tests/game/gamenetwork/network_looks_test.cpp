@@ -16,14 +16,10 @@ bool inside(const eng::Bounds& inner, const eng::Bounds& outer) {
 
 class NetworkLooksTest : public ::testing::Test {
  protected:
-  NetworkLooksTest() {
-    shotDir = device.shotDir();
-    shots = std::make_unique<eng::Driver>(device.app(), shotDir);
-    lintrel::registerScoresScene(device.app());
-  }
+  NetworkLooksTest() { lintrel::registerScoresScene(device.app()); }
   void shoot(const std::string& name) {
-    ASSERT_TRUE(shots->shot(name)) << shots->error();
-    EXPECT_TRUE(std::filesystem::exists(shotDir + "/" + name + ".png"));
+    device.shoot(name);
+    EXPECT_TRUE(std::filesystem::exists(device.shotDir() + "/" + name + ".png"));
   }
   lintrel::ScoresScene& scores() { return static_cast<lintrel::ScoresScene&>(*device.app().scenes().loaded("scores")); }
 
@@ -50,8 +46,6 @@ class NetworkLooksTest : public ::testing::Test {
   }
 
   nettest::NetworkDevice device;
-  std::string shotDir;
-  std::unique_ptr<eng::Driver> shots;
 };
 
 TEST_F(NetworkLooksTest, TheHighScoreScreenWithFullListsAndAnEmptyTab) {

@@ -76,7 +76,6 @@ class HelperDevice : public testing_support::HeadlessDevice {
 
   lintrel::Helper& helper() { return app().module<lintrel::Helper>(); }
   lintrel::HelperPointer& pointer() { return app().module<lintrel::HelperPointer>(); }
-  std::string shotPath(const std::string& name) const { return dir_.file("shots") + "/" + name + ".png"; }
 
   void addHost(const std::string& key, std::vector<HostScene::Target> targets = {}) {
     app().scenes().registerScene(key, [targets](eng::App& a) { return std::make_unique<HostScene>(a, targets); });

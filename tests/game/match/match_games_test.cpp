@@ -37,7 +37,7 @@ TEST_F(MatchGamesTest, TwoBoardsOfOneMatchDealTheSameBoardWhicheverStartsFirst) 
     SCOPED_TRACE(ownerFirst ? "the owner's board first" : "the guest's board first");
     MatchPlayer owner(ownerFirst ? "Deal1" : "Deal3", port()), guest(ownerFirst ? "Deal2" : "Deal4", port());
     bool ownerStarted = false;
-    if (!ownerFirst) owner.service().setOnStartGame([&](json&) { ownerStarted = true; });
+    if (!ownerFirst) owner.service().setOnStartGame(eng::kAppOwner, [&](json&) { ownerStarted = true; });
     startMatch(owner, guest, lintrel::S_multiDeathMatch, "casual", ownerFirst);
     if (!ownerFirst) {
       ASSERT_TRUE(pump({&guest}, [&] { return guest.matchGame() != nullptr; }));
@@ -70,7 +70,7 @@ TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBo
   EXPECT_TRUE(ownerEvents->scheduleRunning() && guestEvents->scheduleRunning());
   EXPECT_FALSE(ownerEvents->schedule().empty());
   EXPECT_EQ(ownerEvents->schedule(), guestEvents->schedule());
-  owner.shot("match_board");
+  owner.shoot("match_board");
   EXPECT_FALSE(owner.board()->hud().pauseButton().effectivelyVisible());
   EXPECT_TRUE(owner.showsUncovered(winner));
   EXPECT_TRUE(owner.showsUncovered(loser)) << "both badges name their players";
@@ -90,8 +90,8 @@ TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBo
   ASSERT_NE(career, nullptr);
   EXPECT_GT(career->zyncapsCollected(), 0);
   EXPECT_EQ(owner.lib().getZynCapsBalance(), capsBefore + career->zyncapsCollected()) << "the caps are credited";
-  owner.shot("match_victory");
-  guest.shot("match_defeat");
+  owner.shoot("match_victory");
+  guest.shoot("match_defeat");
   for (const char* words : {"Victory", "Your Score:", "Opponent:", "Experience:", "Level Progress:", "Summary"})
     EXPECT_TRUE(owner.showsUncovered(words)) << words;
   EXPECT_TRUE(guest.showsUncovered("Defeat"));
@@ -137,7 +137,7 @@ TEST_F(MatchGamesTest, ABestOfThreeReplaysATieAndEndsAtTwoWinsWithItsBonuses) {
   })) << owner.panelTitle() << " / " << guest.panelTitle();
   EXPECT_NE(owner.panelText("Turn 1 of 3 (if needed)"), nullptr);
   EXPECT_NE(owner.panelText("0 / 0"), nullptr);
-  owner.shot("turn_tie");
+  owner.shoot("turn_tie");
   for (const char* words : {"Tie, replaying...", "Wins / Losses:", "Goal:", "Points so far:", "RP so far:"})
     EXPECT_TRUE(owner.showsUncovered(words)) << words;
   const json firstDeal = owner.service().gameDetails["seed"];
@@ -147,8 +147,8 @@ TEST_F(MatchGamesTest, ABestOfThreeReplaysATieAndEndsAtTwoWinsWithItsBonuses) {
     return owner.panelTitle() == "Victory" && guest.panelTitle() == "Defeat" &&
            lintrel::isTrue(owner.service().gameDetails, "isWinner");
   })) << owner.panelTitle() << " / " << guest.panelTitle();
-  owner.shot("turn_final_victory");
-  guest.shot("turn_final_defeat");
+  owner.shoot("turn_final_victory");
+  guest.shoot("turn_final_defeat");
   for (const char* words : {"Total Points:", "Win Bonus RP:", "Win Bonus XP:", "Summary"})
     EXPECT_TRUE(owner.showsUncovered(words)) << words;
   const auto events = owner.analyticsEvents();
@@ -311,7 +311,7 @@ TEST_F(MatchGamesTest, AWaitForTheNextTurnIsBoundedAndForfeitsTheMatch) {
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return !owner.alertMessages().empty(); }));
   EXPECT_GE(owner.app().clock().nowMs() - waitingSince, lintrel::MatchGame::kOpponentWaitMs);
   EXPECT_EQ(owner.alertMessages(), std::vector<std::string>{"Your opponent has abandoned the match."});
-  owner.shot("next_turn_wait_ended");
+  owner.shoot("next_turn_wait_ended");
   owner.app().alerts().press(1);
   ASSERT_TRUE(pump({&owner}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Total Points:"); }))
       << owner.panelTitle();
@@ -423,7 +423,7 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
     owner.frozen = false;
     EXPECT_EQ(owner.balance(), 5000) << "the fee came back, or none was taken";
     EXPECT_EQ(owner.alertMessages(), std::vector<std::string>{c.alert});
-    owner.shot(std::string("turn_abandoned_") + c.gameType);
+    owner.shoot(std::string("turn_abandoned_") + c.gameType);
     json statement = owner.lib().getGlobals().value("transactions", json::array());
     if (c.fee > 0) {
       ASSERT_EQ(statement.size(), linesBefore + 1);
@@ -461,7 +461,7 @@ TEST_F(MatchGamesTest, ARankedBuyInPaysItsPotAtTheEndAndTheWinnerSeesThePurchase
       << owner.panelTitle() << " / " << guest.panelTitle();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.panelTitle() == "Defeat" && guest.panelText("Rating:"); }));
   EXPECT_EQ(owner.panelText("Points so far:"), nullptr);
-  owner.shot("buyin_final_victory");
+  owner.shoot("buyin_final_victory");
   EXPECT_EQ(owner.service().gameDetails["turnsWon"], 2);
   // The turns book no reward points and no history entry; the pot goes to the winner at the end.
   EXPECT_EQ(owner.balance(), 5000 - 500 + 1000);

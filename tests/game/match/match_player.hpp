@@ -44,7 +44,7 @@ class MatchPlayer : public testing_support::HeadlessDevice {
     doc["rewardPointBalance"] = 5000;
     lib().saveGlobals(doc);
     // As the Match Found panel does: the start opens the career board.
-    service().setOnStartGame([this](nlohmann::json&) {
+    service().setOnStartGame(eng::kAppOwner, [this](nlohmann::json&) {
       app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::careerBoard));
     });
   }
@@ -108,8 +108,6 @@ class MatchPlayer : public testing_support::HeadlessDevice {
       }
   }
 
-  // A picture of the screen in the looks folder ($LINTREL_SHOT_DIR when set).
-  void shot(const std::string& name) { eng::Driver(app(), shotDir()).shot(name); }
   // The words shown on the screen as a player sees them, at half opacity or more and uncovered.
   bool showsUncovered(const std::string& words) {
     auto shown = testing_support::shownText(driver(), words);
@@ -157,10 +155,10 @@ inline void startMatch(MatchPlayer& owner, MatchPlayer& guest, const std::string
   search(guest);
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return found == 2; }));
   bool accepted = false;
-  owner.service().setOnOpponentAccepted([&] { accepted = true; });
+  owner.service().setOnOpponentAccepted(eng::kAppOwner, [&] { accepted = true; });
   guest.service().acceptInvitation();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return accepted; }));
-  owner.service().setOnOpponentAccepted(nullptr);
+  owner.service().setOnOpponentAccepted(eng::kAppOwner, nullptr);
   owner.service().startGame();
   if (!toBoards) return;
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame() && guest.matchGame(); }));

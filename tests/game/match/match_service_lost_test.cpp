@@ -61,7 +61,7 @@ TEST(MatchServiceLostTest, AKilledServerEndsEveryMatchWithNoWinnerOnBothDevicesA
       if (p->scenes().currentKey() != lintrel::scenes::matchGameType) return false;
     return true;
   })) << "every device leaves its board";
-  guest.shot("service_lost");
+  guest.shoot("service_lost");
   for (MatchPlayer* p : all) {
     SCOPED_TRACE(lintrel::textOr(p->profile(), "name", ""));
     EXPECT_EQ(p->alertMessages(), std::vector<std::string>{lintrel::Multiplayer2::S_serviceLost_Message});

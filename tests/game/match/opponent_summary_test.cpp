@@ -77,7 +77,7 @@ TEST(OpponentSummary, ShowsTheOpponentsOwnFiguresFromTheHistoryAndCloseGoesBackT
   EXPECT_NE(device.shown("vs: Bob"), nullptr);
   EXPECT_NE(device.shown("Opponent Summary "), nullptr);
   EXPECT_EQ(device.shown("Power-Ups Used: "), nullptr);
-  eng::Driver(device.app(), device.shotDir()).shot("opponent_summary");
+  device.shoot("opponent_summary");
   auto heading = testing_support::shownText(device.driver(), "Opponent Summary ");
   ASSERT_TRUE(heading);
   EXPECT_FALSE(heading->covered);

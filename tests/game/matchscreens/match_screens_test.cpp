@@ -61,10 +61,6 @@ struct ScreenDevice : testing_support::HeadlessDevice {
   double balance() { return lintrel::numberOr(lib().getGlobals(), "rewardPointBalance", -1); }
   bool shows(const std::string& text) { return driver().hasText(text); }
   std::string topAlert() { return app().alerts().count() ? app().alerts().open().back().message : ""; }
-  void shoot(const std::string& name) {
-    eng::Driver shots(app(), shotDir());
-    ASSERT_TRUE(shots.shot(name)) << shots.error();
-  }
   std::string opponentOnPrompt() {
     auto* name = prompt().group() ? testing_support::findNamed(*prompt().group(), "opponent name") : nullptr;
     return name ? static_cast<eng::Text*>(name)->text() : "";

@@ -13,10 +13,8 @@ using menutest::MenuDevice;
 class MenuLooksTest : public ::testing::Test {
  protected:
   void shoot(MenuDevice& device, const std::string& name) {
-    std::string shotDir = device.shotDir();
-    eng::Driver shots(device.app(), shotDir);
-    ASSERT_TRUE(shots.shot(name)) << shots.error();
-    EXPECT_TRUE(std::filesystem::exists(shotDir + "/" + name + ".png"));
+    device.shoot(name);
+    EXPECT_TRUE(std::filesystem::exists(device.shotDir() + "/" + name + ".png"));
     expectTextsOnScreen(device.app().stage().root());
   }
   // Each of these shows, and nothing opaque lies over it.

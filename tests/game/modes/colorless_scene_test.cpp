@@ -99,7 +99,7 @@ TEST_F(ColorlessSceneTest, APowerupEmptiedInTheBonusStageFiresNothingAndVanishes
 
 TEST_F(ColorlessSceneTest, AMatchFoundDuringAGameNeitherPausesNorEndsIt) {
   auto& solo = device.lib().soloPlay;
-  solo.qdwSoloPlayPause = nullptr;
+  solo.qdwSoloPlayPause.listen(eng::kAppOwner, nullptr);  // no board has listened yet
   device.openAndPlay("playcolorless");
   EXPECT_FALSE(solo.qdwSoloPlayInProgress);
   EXPECT_FALSE(solo.qdwSoloPlayPause);

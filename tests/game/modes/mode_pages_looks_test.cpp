@@ -8,8 +8,7 @@ namespace {
 
 class ModeLooksTest : public ::testing::Test {
  protected:
-  ModeLooksTest() : shots(device.app(), device.shotDir()) {}
-  void shoot(const std::string& name) { ASSERT_TRUE(shots.shot(name)) << shots.error(); }
+  void shoot(const std::string& name) { device.shoot(name); }
 
   // Every text on screen lies inside the screen, and no two cover each other.
   void expectTextsApart() {
@@ -34,7 +33,6 @@ class ModeLooksTest : public ::testing::Test {
   }
 
   modestest::ModesDevice device;
-  eng::Driver shots;
 };
 
 TEST_F(ModeLooksTest, BothPagesAndAnInfoBox) {

@@ -134,7 +134,7 @@ TEST_F(MatchServiceTest, PrivateRoomIsJoinedByItsCodeInEitherCase) {
 
   guest.match().inviteInfo = looked;
   guest.match().joinInvitedMatch([&](json&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
-  host.match().setOnOpponentLeftRoom([] {});
+  host.match().setOnOpponentLeftRoom(eng::kAppOwner, [] {});
   ASSERT_TRUE(pump({&host, &guest}, [&] { return host.foundCount == 1 && guest.foundCount == 1; }));
   EXPECT_EQ(guest.match().gameDetails["gameType"], lintrel::S_multiDeathMatch);
   EXPECT_EQ(guest.match().gameDetails["roomId"], host.queuedRoom);
@@ -142,7 +142,7 @@ TEST_F(MatchServiceTest, PrivateRoomIsJoinedByItsCodeInEitherCase) {
   // The host declines: as owner it deletes the room, which the guest hears as its opponent leaving,
   // not as a failure of the service.
   int guestHeard = 0;
-  guest.match().setOnOpponentLeftRoom([&] { ++guestHeard; });
+  guest.match().setOnOpponentLeftRoom(eng::kAppOwner, [&] { ++guestHeard; });
   host.match().leaveRoom();
   EXPECT_FALSE(host.match().matchFound);
   ASSERT_TRUE(pump({&host, &guest}, [&] { return guestHeard == 1 && !guest.match().roomConnection(); }));
@@ -157,9 +157,9 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
 
   bool accepted = false;
   json ownerStart, guestStart;
-  owner.match().setOnOpponentAccepted([&] { accepted = true; });
-  owner.match().setOnStartGame([&](json& r) { ownerStart = r; });
-  guest.match().setOnStartGame([&](json& r) { guestStart = r; });
+  owner.match().setOnOpponentAccepted(eng::kAppOwner, [&] { accepted = true; });
+  owner.match().setOnStartGame(eng::kAppOwner, [&](json& r) { ownerStart = r; });
+  guest.match().setOnStartGame(eng::kAppOwner, [&](json& r) { guestStart = r; });
   guest.match().acceptInvitation();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return accepted; }));
   guest.match().startGame();  // not the owner: nothing
@@ -175,10 +175,10 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
   }
 
   std::vector<json> toOwner, toGuest, chatOwner, chatGuest;
-  owner.match().setGameListener([&](const json& m) { toOwner.push_back(m); });
-  guest.match().setGameListener([&](const json& m) { toGuest.push_back(m); });
-  owner.match().setEndGameListener([&](const json& m) { chatOwner.push_back(m); });
-  guest.match().setEndGameListener([&](const json& m) { chatGuest.push_back(m); });
+  owner.match().setGameListener(eng::kAppOwner, [&](const json& m) { toOwner.push_back(m); });
+  guest.match().setGameListener(eng::kAppOwner, [&](const json& m) { toGuest.push_back(m); });
+  owner.match().setEndGameListener(eng::kAppOwner, [&](const json& m) { chatOwner.push_back(m); });
+  guest.match().setEndGameListener(eng::kAppOwner, [&](const json& m) { chatGuest.push_back(m); });
   guest.match().notifyOpponent("updatescore", {{"score", "1,500"}, {"userId", owner.id()}});
   owner.match().notifyOpponent("sendevent", "meteors");
   guest.match().sendGameChat(json{{"preliminaryScore", 1500}}.dump());
@@ -202,9 +202,9 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
 
   // The turn hand-shake of a best-of match, then the end notice leaves no abandonment alert.
   int ownerTurns = 0, guestTurns = 0, left = 0;
-  owner.match().setOnStartNextTurn([&] { ++ownerTurns; });
-  guest.match().setOnStartNextTurn([&] { ++guestTurns; });
-  owner.match().setOnOpponentLeftRoom([&] { ++left; });
+  owner.match().setOnStartNextTurn(eng::kAppOwner, [&] { ++ownerTurns; });
+  guest.match().setOnStartNextTurn(eng::kAppOwner, [&] { ++guestTurns; });
+  owner.match().setOnOpponentLeftRoom(eng::kAppOwner, [&] { ++left; });
   guest.match().readyForNextTurn();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return ownerTurns == 1 && guestTurns == 1; }));
   EXPECT_EQ(owner.match().turnNumber, 2);
@@ -215,13 +215,46 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
   EXPECT_EQ(left, 0);
 }
 
+// Two screens listen for the start: the Match Found panel first, then a screen shown over it. The
+// newer one takes the start; once it has gone, the start reaches neither of them.
+TEST_F(MatchServiceTest, TheStartGoesToTheNewestScreenListeningAndToNoneOnceThatScreenHasGone) {
+  MatchDevice owner("Pia", address()), guest("Rob", address());
+  meet(owner, guest, lintrel::S_multiDeathMatch, "casual");
+  struct Heard {
+    int panel = 0, screen = 0;
+  };
+  Heard ownerHeard, guestHeard;
+  auto listen = [](MatchDevice& d, Heard& heard) {
+    eng::App& app = *d.device.app;
+    const eng::Owner screen = app.newOwner();
+    d.match().setOnStartGame(app.newOwner(), [&heard](json&) { ++heard.panel; });
+    d.match().setOnStartGame(screen, [&heard](json&) { ++heard.screen; });
+    return screen;
+  };
+  listen(owner, ownerHeard);
+  owner.device.app->cancelOwner(owner.device.app->newOwner());  // another owner going changes nothing
+  const eng::Owner guestScreen = listen(guest, guestHeard);
+  guest.device.app->cancelOwner(guestScreen);  // the guest's screen goes before the start
+
+  bool accepted = false;
+  owner.match().setOnOpponentAccepted(eng::kAppOwner, [&] { accepted = true; });
+  guest.match().acceptInvitation();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return accepted; }));
+  owner.match().startGame();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.match().inProgress; }));
+  EXPECT_EQ(ownerHeard.screen, 1);
+  EXPECT_EQ(ownerHeard.panel, 0);
+  EXPECT_EQ(guestHeard.screen, 0);
+  EXPECT_EQ(guestHeard.panel, 0) << "the replaced listener does not get the start back";
+}
+
 TEST_F(MatchServiceTest, ADroppedConnectionComesBackWithinTheWindow) {
   MatchDevice owner("Rae", address()), guest("Sol", address());
   meet(owner, guest, lintrel::S_multiBestFive, "casual");
   int left = 0;
-  owner.match().setOnOpponentLeftRoom([&] { ++left; });
+  owner.match().setOnOpponentLeftRoom(eng::kAppOwner, [&] { ++left; });
   std::vector<json> toOwner;
-  owner.match().setGameListener([&](const json& m) { toOwner.push_back(m); });
+  owner.match().setGameListener(eng::kAppOwner, [&](const json& m) { toOwner.push_back(m); });
 
   guest.match().client().breakConnection(*guest.match().roomConnection());
   guest.match().notifyOpponent("updatescore", {{"score", "10"}});  // goes out once the connection is back
@@ -246,7 +279,7 @@ TEST(MatchServiceTwoNodes, ARoomOnOneNodeIsJoinedThroughTheOther) {
   guest.match().joinInvitedMatch([&](json&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
   ASSERT_TRUE(pump({&host, &guest}, [&] { return host.foundCount == 1 && guest.foundCount == 1; }));
   std::vector<json> chat;
-  host.match().setEndGameListener([&](const json& m) { chat.push_back(m); });
+  host.match().setEndGameListener(eng::kAppOwner, [&](const json& m) { chat.push_back(m); });
   guest.match().sendGameChat(R"({"turn":1})");
   ASSERT_TRUE(pump({&host, &guest}, [&] { return chat.size() == 1; }));
   EXPECT_EQ(chat[0]["turn"], 1);

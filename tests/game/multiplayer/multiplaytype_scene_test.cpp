@@ -30,10 +30,6 @@ struct MultiplayTypeSceneTest : ::testing::Test, testing_support::HeadlessDevice
     wait(600);
   }
   bool shows(const std::string& text) { return testing_support::findText(app().stage().root(), text) != nullptr; }
-  void shoot(const std::string& name) {
-    eng::Driver shots(app(), shotDir());
-    ASSERT_TRUE(shots.shot(name)) << shots.error();
-  }
   lintrel::CreateMatch& panel() { return app().module<lintrel::CreateMatch>(); }
 };
 

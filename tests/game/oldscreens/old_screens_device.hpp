@@ -32,12 +32,6 @@ class OldScreensDevice : public nettest::NetworkDevice {
     wait(400);
   }
   eng::Button& paneButton(const std::string& id) { return *shelltest::findButton(*nav().navPaneGroup(), id); }
-  // A shot of what shows, in $LINTREL_SHOT_DIR when it is set (to look at them), else in the
-  // device's own folder.
-  void shoot(const std::string& name) {
-    eng::Driver shots(app(), shotDir());
-    ASSERT_TRUE(shots.shot(name)) << shots.error();
-  }
 };
 
 }  // namespace oldscreens

@@ -20,11 +20,7 @@ const std::vector<std::string> kLookBoard = {
 
 class PlayLooksTest : public ::testing::Test {
  protected:
-  PlayLooksTest() {
-    shotDir = device.shotDir();
-    shots = std::make_unique<eng::Driver>(device.app(), shotDir);
-  }
-  void shoot(const std::string& name) { ASSERT_TRUE(shots->shot(name)) << shots->error(); }
+  void shoot(const std::string& name) { device.shoot(name); }
 
   // The box an object covers, as (left, top, right, bottom).
   static std::array<float, 4> box(const eng::DisplayObject& o) {
@@ -43,8 +39,6 @@ class PlayLooksTest : public ::testing::Test {
   }
 
   PlayDevice device;
-  std::string shotDir;
-  std::unique_ptr<eng::Driver> shots;
 };
 
 TEST_F(PlayLooksTest, TheHudStandsWhereTheLayoutPutsIt) {
@@ -160,7 +154,7 @@ TEST_F(PlayLooksTest, TheSummaryShowsTheFinalScoreStandingOnItsPanel) {
   const std::string score = lintrel::addCommas(static_cast<long long>(board.game().score()));
   ASSERT_NE(score, "0");
   // The dump lists what is drawn last first: the score lines come before the panel's picture.
-  nlohmann::json objects = shots->dumpJson()["objects"];
+  nlohmann::json objects = device.driver().dumpJson()["objects"];
   auto indexOf = [&](auto matches) {
     for (std::size_t i = 0; i < objects.size(); ++i)
       if (matches(objects[i])) return static_cast<long>(i);

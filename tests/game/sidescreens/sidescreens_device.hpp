@@ -52,7 +52,4 @@ class SideDevice : public shelltest::ShellDevice {
   void posePlatform(const std::string& name) { app().device().platformName = name; }
 };
 
-// Where the looks tests put their pictures: $LINTREL_SHOT_DIR when set, to look at them.
-inline std::string shotDir(SideDevice& device) { return device.shotDir(); }
-
 }  // namespace sidetest

@@ -13,11 +13,6 @@ bool inside(const eng::Bounds& inner, const eng::Bounds& outer) {
   return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin && inner.yMax <= outer.yMax;
 }
 
-void shoot(SideDevice& device, const std::string& name) {
-  eng::Driver shots(device.app(), sidetest::shotDir(device));
-  ASSERT_TRUE(shots.shot(name)) << shots.error();
-}
-
 TEST(SideScreensLooks, CreditsPagesStayOnScreen) {
   SideDevice device;
   device.writeSettings({{"facebookPageId", "lintrelgame"}});
@@ -27,7 +22,7 @@ TEST(SideScreensLooks, CreditsPagesStayOnScreen) {
     device.kredits().showPage(page);
     device.wait(50);
     for (auto& line : device.kredits().lines()) EXPECT_TRUE(inside(line->contentBounds(), screen)) << line->text();
-    shoot(device, "kredits_page" + std::to_string(page));
+    device.shoot("kredits_page" + std::to_string(page));
   }
 }
 
@@ -81,17 +76,17 @@ TEST_F(OurGamesLooks, ACloudListOfFiveOnTwoPages) {
   for (auto& tile : page.tiles()) EXPECT_TRUE(inside(tile.group->contentBounds(), screen)) << tile.entry.title;
   // The last tile of a page ends above the buttons.
   EXPECT_LT(page.tiles()[3].group->contentBounds().yMax, page.nextButton()->contentBounds().yMin);
-  shoot(device, "ourgames_cloud_page1");
+  device.shoot("ourgames_cloud_page1");
   device.tapButton(*page.nextButton());
   device.wait(50);
-  shoot(device, "ourgames_cloud_page2");
+  device.shoot("ourgames_cloud_page2");
 }
 
 TEST_F(OurGamesLooks, TheBuiltInListWhenTheCloudFails) {
   status = 500;
   device.show("ourgames");
   ASSERT_TRUE(device.settle());
-  shoot(device, "ourgames_builtin");
+  device.shoot("ourgames_builtin");
 }
 
 }  // namespace

@@ -11,10 +11,7 @@
 #include "game/libraries/transaction/transaction.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/main/basic/edition.hpp"
-#include "game/main/edition.hpp"
-#include "game/libraries/sounds/sounds.hpp"
-#include "game/libraries/theme.hpp"
-#include "support/test_app.hpp"
+#include "support/headless_device.hpp"
 
 namespace storetest {
 
@@ -27,34 +24,29 @@ class Devices {
   Devices() { start(); }
 
   eng::App& start() {
-    app_.reset();
-    auto config = testing_support::testConfig(dir_, eng::BackendKind::Headless);
-    config.appName = lintrel::basic::edition().appName;
-    config.audio = false;
-    app_ = std::make_unique<eng::App>(config);
-    lintrel::applyEdition(*app_, lintrel::basic::edition());
-    app_->module<lintrel::Theme>().fill("material");
-    app_->module<lintrel::Sounds>().setUp();
-    app_->module<lintrel::Transaction>().startStore();
-    app_->step();
-    return *app_;
+    device_.reset();
+    device_ = std::make_unique<testing_support::HeadlessDevice>(
+        lintrel::basic::edition(), testing_support::DeviceSetup{.documentsDir = documents_.file("documents")});
+    app().module<lintrel::Transaction>().startStore();
+    app().step();
+    return app();
   }
   // The device stops where it stands: nothing more runs, nothing is saved.
   eng::App& crashAndRestart() { return start(); }
 
-  eng::App& app() { return *app_; }
-  lintrel::Virarivi& lib() { return app_->module<lintrel::Virarivi>(); }
-  lintrel::Catalog& catalog() { return app_->module<lintrel::Catalog>(); }
-  lintrel::Transaction& layer() { return app_->module<lintrel::Transaction>(); }
-  eng::LocalStore& store() { return app_->services().localStore(); }
+  eng::App& app() { return device_->app(); }
+  lintrel::Virarivi& lib() { return device_->lib(); }
+  lintrel::Catalog& catalog() { return app().module<lintrel::Catalog>(); }
+  lintrel::Transaction& layer() { return app().module<lintrel::Transaction>(); }
+  eng::LocalStore& store() { return app().services().localStore(); }
   json globals() { return lib().getGlobals(); }
   json product(const std::string& id) { return *catalog().findProduct(id); }
   json statement() { return globals().value("transactions", json::array()); }
   long long caps() { return globals().value("zynCapBalance", 10LL); }
 
  private:
-  testing_support::TempDir dir_;
-  std::unique_ptr<eng::App> app_;
+  testing_support::TempDir documents_;
+  std::unique_ptr<testing_support::HeadlessDevice> device_;
 };
 
 inline constexpr const char* kCapsPack = "brzl.es.boosts.11";

@@ -2,8 +2,6 @@
 // the others. The shots go to $LINTREL_SHOT_DIR when it is set.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/display/display_object.hpp"
 #include "engine/native/alerts.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -54,12 +52,6 @@ void expectTidy(eng::Group& view) {
     }
 }
 
-void shoot(StoreLooksDevice& device, const std::string& name) {
-  const char* dir = std::getenv("LINTREL_SHOT_DIR");
-  eng::Driver shots(device.app(), dir ? dir : device.documentPath("shots"));
-  ASSERT_TRUE(shots.shot(name)) << shots.error();
-}
-
 TEST(StoreKindle, TheStoreIsUnavailableAndOkLeadsToTheMenu) {
   StoreLooksDevice device;
   device.app().device().model = "KFTHWI";
@@ -88,7 +80,7 @@ TEST(StoreLooks, HomeDetailsAndHistory) {
   device.show("virarivi.rewardstore.rewardstorehome");
   auto& view = device.app().scenes().loaded("virarivi.rewardstore.rewardstorehome")->view();
   expectTidy(view);
-  shoot(device, "storehome");
+  device.shoot("storehome");
   auto& home = static_cast<lintrel::RewardStoreHomeScene&>(*device.app().scenes().loaded("virarivi.rewardstore.rewardstorehome"));
   // The rows stand one under the other, each Details button on its own row.
   auto* first = shelltest::findButton(view, "details brzl.es.boosts.11");
@@ -102,11 +94,11 @@ TEST(StoreLooks, HomeDetailsAndHistory) {
   expectTidy(*panel);
   EXPECT_GE(panel->contentBounds().yMin, 0);
   EXPECT_LE(panel->contentBounds().yMax, 1280);
-  shoot(device, "storedetails");
+  device.shoot("storedetails");
   device.nav().navigate("virarivi.rewardstore.transactions");
   device.wait(300);
   expectTidy(device.app().scenes().loaded("virarivi.rewardstore.transactions")->view());
-  shoot(device, "purchasehistory_empty");
+  device.shoot("purchasehistory_empty");
 }
 
 // A teaser and a price in reward points (no catalogue product has either: fixtures) and the balance panel,
@@ -121,7 +113,7 @@ TEST(StoreLooks, ARewardPointRowAndTheBalancePanel) {
   auto& storeView = device.app().scenes().loaded("virarivi.rewardstore.rewardstorehome")->view();
   ASSERT_TRUE(device.driver().hasText("Fifty caps for the slot machine and next-game bonuses."));
   expectTidy(storeView);
-  shoot(device, "storehome_teaser");
+  device.shoot("storehome_teaser");
   auto& home = static_cast<lintrel::RewardStoreHomeScene&>(*device.app().scenes().loaded("virarivi.rewardstore.rewardstorehome"));
   home.products()->openDetails("brzl.es.boosts.11");
   device.wait(700);
@@ -131,7 +123,7 @@ TEST(StoreLooks, ARewardPointRowAndTheBalancePanel) {
   EXPECT_LT(details.buyButton()->contentBounds().yMax, shelltest::findText(*details.detailGroup(), "Reward Points: ")->contentBounds().yMin);
   const auto card = details.detailGroup()->children().front()->contentBounds();
   EXPECT_LE(details.pointsButton()->contentBounds().yMax, card.yMax) << "on the card";
-  shoot(device, "storedetails_points");
+  device.shoot("storedetails_points");
 
   device.nav().navigate("menu");
   device.wait(300);
@@ -140,11 +132,11 @@ TEST(StoreLooks, ARewardPointRowAndTheBalancePanel) {
   auto& balances = device.app().module<lintrel::ProfileBalances>();
   view.insert(balances.showProfileBalances(label));
   expectTidy(view);
-  shoot(device, "balances_none");
+  device.shoot("balances_none");
   for (const char* name : {"Ada", "Bob", "Cy"}) device.makeCurrentProfile(name);
   view.insert(balances.showProfileBalances(label));
   expectTidy(view);
-  shoot(device, "balances");
+  device.shoot("balances");
 }
 
 }  // namespace

@@ -52,19 +52,13 @@ void expectNoOverlappingTextsIn(eng::App& app) {
 
 class ShellLooksTest : public ::testing::Test {
  protected:
-  ShellLooksTest() {
-    shotDir = device.shotDir();
-    shots = std::make_unique<eng::Driver>(device.app(), shotDir);
-  }
   void shoot(const std::string& name) {
-    ASSERT_TRUE(shots->shot(name)) << shots->error();
-    EXPECT_TRUE(std::filesystem::exists(shotDir + "/" + name + ".png"));
+    device.shoot(name);
+    EXPECT_TRUE(std::filesystem::exists(device.shotDir() + "/" + name + ".png"));
   }
   void expectNoOverlappingTexts() { expectNoOverlappingTextsIn(device.app()); }
 
   shelltest::ShellDevice device;
-  std::string shotDir;
-  std::unique_ptr<eng::Driver> shots;
 };
 
 TEST_F(ShellLooksTest, TheNavigationPane) {
@@ -128,8 +122,7 @@ TEST_F(ShellLooksTest, ThePromoTilesOverABackground) {
     promos.getStorePromo(view, 425, 1150, &first);
     d.wait(1200);
     expectNoOverlappingTextsIn(d.app());
-    eng::Driver driver(d.app(), shotDir);
-    ASSERT_TRUE(driver.shot(edition->pro ? "promo_tiles_pro" : "promo_tiles")) << driver.error();
+    d.shoot(edition->pro ? "promo_tiles_pro" : "promo_tiles");
   }
 }
 

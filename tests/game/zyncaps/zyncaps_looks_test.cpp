@@ -2,8 +2,6 @@
 // the places the screens promise. The shots go to $LINTREL_SHOT_DIR when it is set.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/display/display_object.hpp"
 #include "engine/services/video_ad_view.hpp"
 #include "engine/widget/button.hpp"
@@ -42,12 +40,6 @@ void expectTidy(eng::Group& view) {
           << '"' << texts[i]->text() << "\" overlaps \"" << texts[j]->text() << '"';
 }
 
-void shoot(CapsDevice& device, const std::string& name) {
-  const char* dir = std::getenv("LINTREL_SHOT_DIR");
-  eng::Driver shots(device.app(), dir ? dir : device.documentPath("shots"));
-  ASSERT_TRUE(shots.shot(name)) << shots.error();
-}
-
 eng::Bounds boundsOf(CapsDevice& device, const std::string& text) {
   auto* t = shelltest::findText(device.app().scenes().loaded(device.current())->view(), text);
   EXPECT_NE(t, nullptr) << text;
@@ -70,12 +62,12 @@ TEST(ZynCapsLooks, TheSlotMachineTopToBottom) {
     EXPECT_LT(boundsOf(device, "10 Game 2x Exp").yMax, roll.yMin);
     EXPECT_GT(boundsOf(device, "Balance:").yMin, roll.yMax);
     EXPECT_GT(boundsOf(device, "View Odds").yMin, boundsOf(device, "Balance:").yMax);
-    shoot(device, pro ? "slots_pro" : "slots");
+    device.shoot(pro ? "slots_pro" : "slots");
     slots.showOdds();
     device.wait(300);
     ASSERT_NE(device.app().scenes().overlay(), nullptr);
     expectTidy(device.app().scenes().overlay()->view());
-    shoot(device, pro ? "slotsodds_pro" : "slotsodds");
+    device.shoot(pro ? "slotsodds_pro" : "slotsodds");
   }
 }
 
@@ -108,7 +100,7 @@ TEST(ZynCapsLooks, UseAndGetZynCaps) {
   auto& use = device.loaded<lintrel::UseZynCapsScene>("virarivi.usezyncaps");
   for (int i = 0; i < 4; ++i) EXPECT_LT(use.row(i).tile->contentBounds().xMax, use.row(i).action->contentBounds().xMin);
   EXPECT_LT(boundsOf(device, "Circle Shuffle").yMax, boundsOf(device, "Back").yMin);
-  shoot(device, "usezyncaps");
+  device.shoot("usezyncaps");
 
   device.setGlobal("videoAdCooldown", device.now() + 2400);
   device.nav().navigate("virarivi.getzyncaps");
@@ -116,7 +108,7 @@ TEST(ZynCapsLooks, UseAndGetZynCaps) {
   expectTidy(device.app().scenes().loaded("virarivi.getzyncaps")->view());
   EXPECT_TRUE(device.driver().hasText("Available: 40 minutes"));
   EXPECT_LT(boundsOf(device, "Available: 40 minutes").yMax, boundsOf(device, "Check out other recommended games and apps from our partners.").yMin);
-  shoot(device, "getzyncaps");
+  device.shoot("getzyncaps");
 }
 
 TEST(ZynCapsLooks, TheVideoAndTheWall) {
@@ -125,7 +117,7 @@ TEST(ZynCapsLooks, TheVideoAndTheWall) {
   device.show("virarivi.videoad");
   device.wait(600);
   expectTidy(device.app().scenes().loaded("virarivi.videoad")->view());
-  shoot(device, "videoad_loading");
+  device.shoot("videoad_loading");
   device.video().behaviour.fetchDelayMs = 0;
   device.nav().navigate("virarivi.getzyncaps");
   device.wait(300);
@@ -133,14 +125,14 @@ TEST(ZynCapsLooks, TheVideoAndTheWall) {
   device.wait(5000);
   ASSERT_NE(device.video().adView(), nullptr);
   EXPECT_EQ(device.video().adView()->remainingText()->text().rfind("Reward in ", 0), 0u);
-  shoot(device, "video_playing");
+  device.shoot("video_playing");
   device.video().pressClose();
   device.wait(300);
   device.nav().navigate("virarivi.wallad");
   device.wait(3300);
   EXPECT_TRUE(device.driver().hasText("Recommended for You"));
   EXPECT_TRUE(device.driver().hasText("Garden Sums"));
-  shoot(device, "wall");
+  device.shoot("wall");
 }
 
 }  // namespace
