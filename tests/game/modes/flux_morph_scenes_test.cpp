@@ -8,8 +8,8 @@
 #include "game/libraries/playhelper.hpp"
 #include "game/libraries/virariviui/share_score.hpp"
 #include "game/play/play_test_support.hpp"
+#include "game/play/register_boards.hpp"
 #include "game/board/modes/flux_morph.hpp"
-#include "game/playfluxmorph.hpp"
 #include "move_picker.hpp"
 
 namespace playtest {
@@ -38,7 +38,7 @@ class CellEventSceneTest : public ::testing::TestWithParam<CellEventScene> {
  protected:
   PlayDevice device;
 
-  void SetUp() override { lintrel::registerFluxMorphScenes(device.app()); }
+  void SetUp() override { playtest::registerBoards(device.app(), playtest::kFluxMorphBoards); }
 
   PlayScene* board() { return device.board(); }
   std::int64_t openBoard() { return device.openBoard(GetParam().key); }
@@ -200,7 +200,7 @@ TEST(FluxMorphDeal, FourColoursAreDealtAndNoCircleCarriesAPowerUp) {
 
 // The mode's screen just after its countdown, on a board where no event can complete a line.
 PlayScene* playOnAQuietBoard(PlayDevice& device, const std::string& key) {
-  lintrel::registerFluxMorphScenes(device.app());
+  playtest::registerBoards(device.app(), playtest::kFluxMorphBoards);
   device.app().scenes().gotoScene(key);
   device.app().step();
   auto* board = dynamic_cast<PlayScene*>(device.app().scenes().current());
