@@ -3,14 +3,15 @@
 
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/board/challenge_mode_tiles.hpp"
 #include "game/libraries/challenge_modes/mode_page.hpp"
 
 namespace lintrel {
 
 void registerModesScene(eng::App& app) {
   ModePageSettings page;
-  page.page = 1;
-  page.counter = "1 to 9 of 14";
+  page.modes = modesOnPage(1);
+  page.counter = tileRange(page.modes) + " of " + std::to_string(challengeModes().size());
   page.nextPage = "modes2";
   page.hostsRateCallout = true;
   page.purgedWhenABoardOpens = true;

@@ -3,14 +3,15 @@
 
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/board/challenge_mode_tiles.hpp"
 #include "game/libraries/challenge_modes/mode_page.hpp"
 
 namespace lintrel {
 
 void registerModes2Scene(eng::App& app) {
   ModePageSettings page;
-  page.page = 2;
-  page.counter = "10 to 14";
+  page.modes = modesOnPage(2);
+  page.counter = tileRange(page.modes);
   page.previousPage = "modes";
   app.scenes().registerScene("modes2", [page](eng::App& a) { return makeModePage(a, page); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/board/board_modes.hpp"
 #include "game/help.hpp"
 #include "game/classicintro.hpp"
 #include "game/helperoverlay.hpp"
@@ -19,16 +20,6 @@
 #include "game/virarivi/multiplayer/useinvitecode.hpp"
 #include "game/ourgames.hpp"
 #include "game/ourgamesold.hpp"
-#include "game/play.hpp"
-#include "game/playautounlock.hpp"
-#include "game/playblocks.hpp"
-#include "game/playcolorless.hpp"
-#include "game/playexpert.hpp"
-#include "game/playfluxmorph.hpp"
-#include "game/playglue.hpp"
-#include "game/playpatterns.hpp"
-#include "game/playpatternsendless.hpp"
-#include "game/playvirarivi.hpp"
 #include "game/qplayinterstitial.hpp"
 #include "game/scores.hpp"
 #include "game/tips.hpp"
@@ -76,16 +67,7 @@ void registerScenes(eng::App& app) {
   registerStaticMatchFoundScene(app);
   registerOurGamesScene(app);
   registerOurGamesOldScene(app);
-  registerPlayScene(app);
-  registerPlayExpertScene(app);
-  registerFluxMorphScenes(app);
-  registerPlayGlueScene(app);
-  registerPlayBlocksScene(app);
-  registerAutoUnlockScenes(app);
-  registerColorlessScenes(app);
-  registerPlayPatternsScene(app);
-  registerPlayPatternsEndlessScene(app);
-  registerPlayViraviviScene(app);
+  registerBoardScenes(app);
   registerQuickPlayInterstitial(app);
   registerScoresScene(app);
   registerSocialShareScenes(app);

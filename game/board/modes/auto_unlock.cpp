@@ -3,6 +3,7 @@
 #include "game/board/board_texts.hpp"
 #include "game/board/deal_rules.hpp"
 #include "game/board/direction_rules.hpp"
+#include "game/board/mode_names.hpp"
 
 namespace lintrel {
 
@@ -60,12 +61,8 @@ PlayMode fourteenColorBoard() {
   return m;
 }
 
-PlayMode named(PlayMode m, const char* sceneKey, const char* title, const char* shareKey, const char* event) {
-  m.sceneKey = sceneKey;
-  m.title = title;
-  m.shareKey = shareKey;
-  m.scoreKey = std::string("scores") + shareKey;
-  m.analyticsEvent = event;
+PlayMode named(PlayMode m, const ModeNames& names) {
+  nameMode(m, names);
   return m;
 }
 
@@ -76,21 +73,13 @@ PlayMode turbo(PlayMode m) {
 
 }  // namespace
 
-PlayMode superGPlayMode() {
-  return named(sixColorBoard(), "playsuperg", "Challenge Mode: Super-G", "superg", "Quick Play SuperG");
-}
+// The analytics events of Super-G and Crazy-G drop the name's hyphen.
+PlayMode superGPlayMode() { return named(sixColorBoard(), {"Super-G", "superg", {}, "SuperG"}); }
 
-PlayMode turbo6PlayMode() {
-  return named(turbo(sixColorBoard()), "playturbo6", "Challenge Mode: Turbo-6", "turbo6", "Quick Play Turbo-6");
-}
+PlayMode turbo6PlayMode() { return named(turbo(sixColorBoard()), {"Turbo-6", "turbo6"}); }
 
-PlayMode crazyGPlayMode() {
-  return named(fourteenColorBoard(), "playcrazyg", "Challenge Mode: Crazy-G", "crazyg", "Quick Play CrazyG");
-}
+PlayMode crazyGPlayMode() { return named(fourteenColorBoard(), {"Crazy-G", "crazyg", {}, "CrazyG"}); }
 
-PlayMode turbo14PlayMode() {
-  return named(turbo(fourteenColorBoard()), "playturbo14", "Challenge Mode: Turbo-14", "turbo14",
-               "Quick Play Turbo-14");
-}
+PlayMode turbo14PlayMode() { return named(turbo(fourteenColorBoard()), {"Turbo-14", "turbo14"}); }
 
 }  // namespace lintrel

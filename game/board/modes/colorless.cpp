@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/board/mode_names.hpp"
 #include "game/board/modes/colorless_powerups.hpp"
 #include "game/board/effects/powerups.hpp"
 
@@ -32,12 +33,8 @@ void drawCircles(PlayMode& m, std::string tone) {
 
 PlayMode colorlessBoard() {
   PlayMode m;
-  m.sceneKey = "playcolorless";
-  m.title = "Challenge Mode: Colorless";
+  nameMode(m, {"Colorless", "colorless"});
   m.ruleLine = "Same rules as Career mode.";
-  m.scoreKey = "scorescolorless";
-  m.shareKey = "colorless";
-  m.analyticsEvent = "Quick Play Colorless";
   m.soloPlayHooks = false;
   m.summaryButtonFontSize = kColorlessSummaryLabelSize;
   m.drops.refillKinds = {"1", "2", "3"};

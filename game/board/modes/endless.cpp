@@ -1,5 +1,6 @@
 #include "game/board/modes/endless.hpp"
 
+#include "game/board/mode_names.hpp"
 #include "game/board/modes/colorless.hpp"
 #include "game/board/modes/colorless_powerups.hpp"
 #include "game/board/effects/powerups.hpp"
@@ -8,12 +9,8 @@ namespace lintrel {
 
 PlayMode endlessPlayMode() {
   PlayMode m = colorlessBoard();
-  m.sceneKey = "playendless";
-  m.title = "Challenge Mode: Endless";
+  nameMode(m, {"Endless", "endless"});
   m.ruleLine = "Hit the Pause button to finish.";
-  m.scoreKey = "scoresendless";
-  m.shareKey = "endless";
-  m.analyticsEvent = "Quick Play Endless";
   m.pauseLabel = "Finish";
   useColourCircles(m);
   for (BonusTier& tier : m.clears.tiers.tiers) tier.bonusTicks = 0;  // no clock to book time on

@@ -1,5 +1,6 @@
 #include "game/board/modes/expert.hpp"
 
+#include "game/board/mode_names.hpp"
 #include "game/board/piece_types.hpp"
 
 namespace lintrel {
@@ -7,12 +8,8 @@ namespace lintrel {
 PlayMode expertPlayMode() {
   const Kind x(PieceTypes::immovable);
   PlayMode m;
-  m.sceneKey = "playexpert";
-  m.title = "Challenge Mode: Expert";
+  nameMode(m, {"Expert", "expert"});
   m.ruleLine = "X circles are immovable.";
-  m.scoreKey = "scoresexpert";
-  m.shareKey = "expert";
-  m.analyticsEvent = "Quick Play Expert";
   m.deal.kinds = {"1", "2", "3", x};
   // A redrawn basic circle becomes another basic kind or an X circle, each a third likely.
   m.deal.redrawKinds = {"1", "2", "3", "1", "2", "3", x, x};

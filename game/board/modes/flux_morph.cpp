@@ -1,6 +1,7 @@
 #include "game/board/modes/flux_morph.hpp"
 
 #include "game/board/cell_events.hpp"
+#include "game/board/mode_names.hpp"
 #include "game/board/modes/colorless.hpp"
 
 namespace lintrel {
@@ -24,21 +25,13 @@ PlayMode cellEventBoard(CellEventRule rule) {
 
 PlayMode fluxPlayMode() {
   PlayMode m = cellEventBoard(fluxCellEvent);
-  m.sceneKey = "playflux";
-  m.title = "Challenge Mode: Flux";
-  m.scoreKey = "scoresflux";
-  m.shareKey = "flux";
-  m.analyticsEvent = "Quick Play Flux";
+  nameMode(m, {"Flux", "flux"});
   return m;
 }
 
 PlayMode morphPlayMode() {
   PlayMode m = cellEventBoard(morphCellEvent);
-  m.sceneKey = "playmorph";
-  m.title = "Challenge Mode: Morph";
-  m.scoreKey = "scoresmorph";
-  m.shareKey = "morph";
-  m.analyticsEvent = "Quick Play Morph";
+  nameMode(m, {"Morph", "morph"});
   return m;
 }
 

@@ -1,6 +1,7 @@
 #include "game/board/modes/patterns.hpp"
 
 #include "game/board/board_game.hpp"
+#include "game/board/mode_names.hpp"
 #include "game/board/modes/patterns_rules.hpp"
 
 namespace lintrel {
@@ -16,13 +17,10 @@ std::string patternsImageFor(std::string_view kind, std::string_view) {
 void nextPattern(BoardGame& game) { game.redealAfterFade(kPatternFadeDelayMs, kPatternFadeMs); }
 
 // What both Patterns games share; the timed game adds its clock.
-PlayMode patternsBoard() {
+PlayMode patternsBoard(std::string_view sceneKey) {
   PlayMode m;
-  m.title = "Challenge Mode: Patterns";
+  nameMode(m, {"Patterns", "patterns", sceneKey});
   m.ruleLine = "Fill blanks with one color.\nYellow circles are wildcards.";
-  m.scoreKey = "scorespatterns";
-  m.shareKey = "patterns";
-  m.analyticsEvent = "Quick Play Patterns";
   m.pauseLabel = "Finish";
   m.geometry = GridDefs{85, 190, 125, 125, 5, 5, 105};
 
@@ -51,15 +49,13 @@ PlayMode patternsBoard() {
 }  // namespace
 
 PlayMode patternsEndlessPlayMode() {
-  PlayMode m = patternsBoard();
-  m.sceneKey = "playpatternsendless";
+  PlayMode m = patternsBoard("playpatternsendless");
   m.clock.ending = GameEnding::finishButton;
   return m;
 }
 
 PlayMode patternsTimedPlayMode() {
-  PlayMode m = patternsBoard();
-  m.sceneKey = "playpatterns";
+  PlayMode m = patternsBoard("playpatterns");
   m.clock.ending = GameEnding::timedNoBonus;
   m.clock.ticks = 986;
   m.clock.lowTimeTick = 918;

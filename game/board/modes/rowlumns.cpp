@@ -1,5 +1,6 @@
 #include "game/board/modes/rowlumns.hpp"
 
+#include "game/board/mode_names.hpp"
 #include "game/board/modes/auto_unlock.hpp"
 
 namespace lintrel {
@@ -26,12 +27,8 @@ void rowlumnsRule(const Grid& grid, std::vector<BoardCell>& found) {
 
 PlayMode rowlumnsPlayMode(const std::string& sceneKey) {
   PlayMode m = autoUnlockPlayMode();
-  m.sceneKey = sceneKey;
-  m.title = "Challenge Mode: Rowlumns";
+  nameMode(m, {"Rowlumns", "rowlumns", sceneKey});
   m.ruleLine = "Eliminate Circles by full \nrows and columns.";
-  m.scoreKey = "scoresrowlumns";
-  m.shareKey = "rowlumns";
-  m.analyticsEvent = "Quick Play Rowlumns";
   m.scoreWithCommas = false;
   m.exitScene.restart = sceneKey == "playrowlumns2" ? "" : "playrowlumns2";
   m.deal.kinds = m.deal.redrawKinds = {"1", "2", "3"};

@@ -1,5 +1,6 @@
 #include "game/board/modes/speedrun.hpp"
 
+#include "game/board/mode_names.hpp"
 #include "game/board/modes/colorless.hpp"
 #include "game/board/modes/colorless_powerups.hpp"
 #include "game/board/effects/powerups.hpp"
@@ -8,13 +9,9 @@ namespace lintrel {
 
 PlayMode speedRunPlayMode() {
   PlayMode m = colorlessBoard();
-  m.sceneKey = "playspeedrun";
-  m.title = "Challenge Mode: Speed Run";
+  nameMode(m, {"Speed Run", "speedrun"});
   // The clock gives 24.8 s of play; the line keeps its round figure.
   m.ruleLine = "You have 30 seconds.";
-  m.scoreKey = "scoresspeedrun";
-  m.shareKey = "speedrun";
-  m.analyticsEvent = "Quick Play Speed Run";
   useColourCircles(m);
   m.drops.timings = TurboTimings;
   m.drops.rest = kSpeedRunRestMs;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/board/board_game.hpp"
+#include "game/board/mode_names.hpp"
 #include "game/board/modes/auto_unlock.hpp"
 #include "game/board/play_scene.hpp"
 #include "game/board/effects/powerups.hpp"
@@ -26,12 +27,8 @@ const PieceTypeDirections& unlockedDirections() {
 
 PlayMode unlockedPlayMode() {
   PlayMode m = autoUnlockPlayMode();
-  m.sceneKey = "playunlocked";
-  m.title = "Challenge Mode: Unlocked";
+  nameMode(m, {"Unlocked", "unlocked"});
   m.ruleLine = "Auto-unlock Career mode rules.";
-  m.scoreKey = "scoresunlocked";
-  m.shareKey = "unlocked";
-  m.analyticsEvent = "Quick Play Unlocked";
   m.countsAsQuickPlay = false;
   m.soloPlayHooks = false;
   m.deal.kinds = {"1", "2", "3"};

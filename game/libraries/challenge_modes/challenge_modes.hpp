@@ -1,16 +1,15 @@
 #pragma once
-#include <array>
 #include <string>
 #include <vector>
 
 namespace lintrel {
 
 // One Challenge Mode as its page shows it: where its tile stands, what the tile and its info box
-// say, and which board the tile opens.
+// say, and which board the tile opens. The board's mode table makes them; a page is handed its own.
 struct ChallengeMode {
-  int number;  // 1 to 14, the order of the table
+  int number;  // from 1, the order of the tiles
   int page;    // 1 ("modes") or 2 ("modes2")
-  int slot;    // 1 to 9, left to right and top to bottom, three to a row
+  int slot;    // 1 to kTilesPerPage, left to right and top to bottom, three to a row
   const char* label;    // ends in "*" for a difficult mode
   const char* picture;  // file name under assets/themes/material/
   const char* sceneKey;
@@ -26,15 +25,7 @@ struct ChallengeMode {
   std::string scoreKey() const;
 };
 
-inline constexpr int kChallengeModeCount = 14;
-inline constexpr int kChallengeModePages = 2;
 inline constexpr int kTilesPerRow = 3;
-
-// `challengeModes`: the fourteen modes, in their order on the two pages.
-const std::array<ChallengeMode, kChallengeModeCount>& challengeModes();
-// The modes of one page, by slot.
-std::vector<const ChallengeMode*> modesOnPage(int page);
-// The board scenes of one page's tiles, which the page purges so that a board is always built afresh.
-std::vector<std::string> boardScenesOfPage(int page);
+inline constexpr int kTilesPerPage = 9;
 
 }  // namespace lintrel

@@ -48,7 +48,7 @@ eng::Point slotCentre(int slot) {
 class ModePage : public eng::Scene {
  public:
   ModePage(eng::App& app, ModePageSettings settings)
-      : eng::Scene(app), settings_(std::move(settings)), modes_(modesOnPage(settings_.page)), infoBox_(app, view()) {}
+      : eng::Scene(app), settings_(std::move(settings)), infoBox_(app, view()) {}
 
   void create(const eng::SceneParams&) override {
     auto& d = app().display();
@@ -57,7 +57,7 @@ class ModePage : public eng::Scene {
     addTitle(app(), view(), "Challenge Modes");
     addCounter();
     tiles_ = d.newGroup(&view());
-    for (const ChallengeMode* mode : modes_) addTile(*mode);
+    for (const ChallengeMode* mode : settings_.modes) addTile(*mode);
     infoButtons_ = d.newGroup(&view());
     addLegend();
     addPageButton(settings_.previousPage, "prev_button", kW - 150);
@@ -159,7 +159,7 @@ class ModePage : public eng::Scene {
   // One info button per tile however often the page is entered: the set is rebuilt each time.
   void setUpInfoButtons() {
     infoButtons_->clear();
-    for (const ChallengeMode* mode : modes_) {
+    for (const ChallengeMode* mode : settings_.modes) {
       eng::ButtonOptions o;
       o.id = std::string("info ") + mode->sceneKey;
       o.defaultFile = kInfoPicture, o.overFile = kInfoPressedPicture;
@@ -178,7 +178,7 @@ class ModePage : public eng::Scene {
   }
 
   void purgeBoards() {
-    for (const std::string& board : boardScenesOfPage(settings_.page)) app().scenes().purgeScene(board);
+    for (const ChallengeMode* mode : settings_.modes) app().scenes().purgeScene(mode->sceneKey);
   }
 
   void openMode(const ChallengeMode& mode) {
@@ -204,12 +204,16 @@ class ModePage : public eng::Scene {
   }
 
   ModePageSettings settings_;
-  std::vector<const ChallengeMode*> modes_;
   InfoBox infoBox_;
   eng::GroupPtr tiles_, infoButtons_;
 };
 
 }  // namespace
+
+std::string tileRange(const std::vector<const ChallengeMode*>& modes) {
+  if (modes.empty()) return "";
+  return std::to_string(modes.front()->number) + " to " + std::to_string(modes.back()->number);
+}
 
 std::unique_ptr<eng::Scene> makeModePage(eng::App& app, const ModePageSettings& settings) {
   return std::make_unique<ModePage>(app, settings);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 class App;
@@ -10,10 +11,12 @@ class Scene;
 
 namespace lintrel {
 
+struct ChallengeMode;
+
 // What makes one Challenge Mode page differ from the other.
 struct ModePageSettings {
-  int page = 1;                 // which modes of `challengeModes` it shows
-  std::string counter;          // "1 to 9 of 14"
+  std::vector<const ChallengeMode*> modes;  // its tiles, by slot
+  std::string counter;                      // "1 to 9 of 14"
   std::optional<std::string> previousPage;  // none: the button is dimmed and does nothing
   std::optional<std::string> nextPage;
   // Page 1 is where every board returns to: it hosts the rate-the-app callout and is built afresh
@@ -24,6 +27,9 @@ struct ModePageSettings {
 
 // One Challenge Mode page: the tiles of its modes, their info boxes, the page buttons and the
 // shell's furniture.
+// The numbers of a page's tiles: "10 to 14".
+std::string tileRange(const std::vector<const ChallengeMode*>& modes);
+
 std::unique_ptr<eng::Scene> makeModePage(eng::App& app, const ModePageSettings& settings);
 
 }  // namespace lintrel

@@ -7,9 +7,10 @@
 #include "game/board/career/career_game.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/play/play_test_support.hpp"
+#include "game/play/register_boards.hpp"
+#include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/helperoverlay.hpp"
 #include "support/headless_device.hpp"
-#include "game/playvirarivi.hpp"
 
 namespace playtest {
 namespace {
@@ -24,7 +25,7 @@ class CareerSceneTest : public ::testing::Test {
   int homeVisits = 0;
 
   void SetUp() override {
-    lintrel::registerPlayViraviviScene(app);
+    playtest::registerBoards(app, {lintrel::scenes::careerBoard});
     lib.newProfile("Ada", "", lintrel::BadgeItem{});
     lib.setCurrentProfile("Ada");
     nlohmann::json doc = lib.getGlobals();

@@ -5,7 +5,8 @@
 #include "game/board/events/controller/controller.hpp"
 #include "game/board/events/falling/falling_events.hpp"
 #include "game/play/play_test_support.hpp"
-#include "game/playvirarivi.hpp"
+#include "game/play/register_boards.hpp"
+#include "game/libraries/virariviui/scene_keys.hpp"
 
 namespace eventstest {
 
@@ -22,7 +23,7 @@ class BoardEventsTest : public ::testing::Test {
   lintrel::Virarivi& lib = device.lib();
 
   void SetUp() override {
-    lintrel::registerPlayViraviviScene(app);
+    playtest::registerBoards(app, {lintrel::scenes::careerBoard});
     lib.newProfile("Ada", "", lintrel::BadgeItem{});
     lib.setCurrentProfile("Ada");
     nlohmann::json doc = lib.getGlobals();

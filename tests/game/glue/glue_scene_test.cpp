@@ -4,7 +4,7 @@
 #include "game/board/board_layout.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/play/play_test_support.hpp"
-#include "game/playglue.hpp"
+#include "game/play/register_boards.hpp"
 
 namespace playtest {
 namespace {
@@ -13,7 +13,7 @@ class GlueSceneTest : public ::testing::Test {
  protected:
   PlayDevice device;
 
-  void SetUp() override { lintrel::registerPlayGlueScene(device.app()); }
+  void SetUp() override { playtest::registerBoards(device.app(), {"playglue"}); }
 
   std::int64_t openBoard() {
     device.app().scenes().purgeScene("playglue");

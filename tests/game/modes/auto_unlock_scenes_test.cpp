@@ -6,7 +6,7 @@
 #include "game/board/events/controller/controller.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/play/play_test_support.hpp"
-#include "game/playautounlock.hpp"
+#include "game/play/register_boards.hpp"
 #include "move_picker.hpp"
 
 namespace playtest {
@@ -42,7 +42,7 @@ class AutoUnlockSceneTest : public ::testing::TestWithParam<AutoUnlockScene> {
  protected:
   PlayDevice device;
 
-  void SetUp() override { lintrel::registerAutoUnlockScenes(device.app()); }
+  void SetUp() override { playtest::registerBoards(device.app(), playtest::kAutoUnlockBoards); }
 
   PlayScene* board() { return device.board(); }
   std::int64_t openBoard() { return device.openBoard(GetParam().key); }
@@ -109,7 +109,7 @@ TEST_P(AutoUnlockSceneTest, AWholeGameLandsInTheModesOwnListOnly) {
 // time with a new deal and countdown.
 TEST(RowlumnsScenes, RestartPlaysOnUnderTheSecondKey) {
   PlayDevice device;
-  lintrel::registerAutoUnlockScenes(device.app());
+  playtest::registerBoards(device.app(), playtest::kAutoUnlockBoards);
   auto& scenes = device.app().scenes();
   scenes.purgeScene("playrowlumns");
   scenes.gotoScene("playrowlumns", {.effect = "crossFade", .time = 200});
@@ -141,7 +141,7 @@ TEST(AutoUnlockExits, TheWayOutClicksOnTheModesOwnChannel) {
                {"playturbo14", true},  {"playrowlumns", true},  {"playunlocked", false}};
   for (const Case& c : cases) {
     PlayDevice device;
-    lintrel::registerAutoUnlockScenes(device.app());
+    playtest::registerBoards(device.app(), playtest::kAutoUnlockBoards);
     device.app().scenes().gotoScene(c.key, {.effect = "crossFade", .time = 200});
     device.wait(7500);
     auto* board = dynamic_cast<PlayScene*>(device.app().scenes().current());

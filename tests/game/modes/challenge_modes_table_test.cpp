@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "game/libraries/challenge_modes/challenge_modes.hpp"
+#include "game/board/challenge_mode_tiles.hpp"
 #include "game/libraries/scores/scores.hpp"
 
 namespace {

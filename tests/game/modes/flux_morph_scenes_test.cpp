@@ -9,8 +9,8 @@
 #include "game/board/play_helper.hpp"
 #include "game/libraries/virariviui/share_score.hpp"
 #include "game/play/play_test_support.hpp"
+#include "game/play/register_boards.hpp"
 #include "game/board/modes/flux_morph.hpp"
-#include "game/playfluxmorph.hpp"
 #include "move_picker.hpp"
 
 namespace playtest {
@@ -39,7 +39,7 @@ class CellEventSceneTest : public ::testing::TestWithParam<CellEventScene> {
  protected:
   PlayDevice device;
 
-  void SetUp() override { lintrel::registerFluxMorphScenes(device.app()); }
+  void SetUp() override { playtest::registerBoards(device.app(), playtest::kFluxMorphBoards); }
 
   PlayScene* board() { return device.board(); }
   std::int64_t openBoard() { return device.openBoard(GetParam().key); }
@@ -201,7 +201,7 @@ TEST(FluxMorphDeal, FourColoursAreDealtAndNoCircleCarriesAPowerUp) {
 
 // The mode's screen just after its countdown, on a board where no event can complete a line.
 PlayScene* playOnAQuietBoard(PlayDevice& device, const std::string& key) {
-  lintrel::registerFluxMorphScenes(device.app());
+  playtest::registerBoards(device.app(), playtest::kFluxMorphBoards);
   device.app().scenes().gotoScene(key);
   device.app().step();
   auto* board = dynamic_cast<PlayScene*>(device.app().scenes().current());

@@ -3,8 +3,7 @@
 #include "game/board/board_layout.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/play/play_test_support.hpp"
-#include "game/playblocks.hpp"
-#include "game/playexpert.hpp"
+#include "game/play/register_boards.hpp"
 #include "move_picker.hpp"
 
 namespace playtest {
@@ -12,7 +11,6 @@ namespace {
 
 struct ModeScene {
   const char* key;
-  void (*registerScene)(eng::App&);
   const char* title;
   const char* ruleLine;
   const char* listKey;
@@ -22,9 +20,9 @@ struct ModeScene {
 void PrintTo(const ModeScene& mode, std::ostream* os) { *os << mode.key; }
 
 const ModeScene kModeScenes[] = {
-    {"playexpert", lintrel::registerPlayExpertScene, "Challenge Mode: Expert", "X circles are immovable.",
+    {"playexpert", "Challenge Mode: Expert", "X circles are immovable.",
      "scoresexpert", "Quick Play Expert"},
-    {"playblocks", lintrel::registerPlayBlocksScene, "Challenge Mode: Blocks", "Clear circles in 2 by 2 blocks.",
+    {"playblocks", "Challenge Mode: Blocks", "Clear circles in 2 by 2 blocks.",
      "scoresblocks", "Quick Play Blocks"},
 };
 
@@ -32,7 +30,7 @@ class ModeSceneTest : public ::testing::TestWithParam<ModeScene> {
  protected:
   PlayDevice device;
 
-  void SetUp() override { GetParam().registerScene(device.app()); }
+  void SetUp() override { playtest::registerBoards(device.app(), {GetParam().key}); }
 
   PlayScene* board() { return device.board(); }
   std::int64_t openBoard() { return device.openBoard(GetParam().key); }

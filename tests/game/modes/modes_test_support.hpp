@@ -19,7 +19,7 @@
 #include "engine/services/services.hpp"
 #include "engine/system/files.hpp"
 #include "engine/widget/button.hpp"
-#include "game/libraries/challenge_modes/challenge_modes.hpp"
+#include "game/board/challenge_mode_tiles.hpp"
 #include "game/libraries/helper/helper.hpp"
 #include "game/libraries/sounds/sounds.hpp"
 #include "game/libraries/theme.hpp"

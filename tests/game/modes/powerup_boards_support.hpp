@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/play/play_test_support.hpp"
-#include "game/playcolorless.hpp"
+#include "game/play/register_boards.hpp"
 #include "move_picker.hpp"
 
 namespace powerupboards {
@@ -15,7 +15,7 @@ using lintrel::PlayScene;
 
 class PowerupBoardDevice : public playtest::PlayDevice {
  public:
-  PowerupBoardDevice() { lintrel::registerColorlessScenes(app()); }
+  PowerupBoardDevice() { playtest::registerBoards(app(), playtest::kColorlessBoards); }
 
   std::int64_t open(const std::string& key) { return openBoard(key); }
   std::int64_t openAndPlay(const std::string& key) { return openBoardAndPlay(key); }

@@ -5,7 +5,7 @@
 #include "game/board/play_helper.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/play/play_test_support.hpp"
-#include "game/playautounlock.hpp"
+#include "game/play/register_boards.hpp"
 #include "move_picker.hpp"
 
 namespace playtest {
@@ -21,7 +21,7 @@ class UnlockedTest : public ::testing::Test {
   PlayDevice device;
   eng::App& app = device.app();
 
-  void SetUp() override { lintrel::registerAutoUnlockScenes(app); }
+  void SetUp() override { playtest::registerBoards(app, playtest::kAutoUnlockBoards); }
 
   std::int64_t open() {
     app.scenes().purgeScene("playunlocked");

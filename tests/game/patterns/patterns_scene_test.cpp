@@ -3,8 +3,7 @@
 #include "game/board/modes/patterns.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/play/play_test_support.hpp"
-#include "game/playpatterns.hpp"
-#include "game/playpatternsendless.hpp"
+#include "game/play/register_boards.hpp"
 #include "pattern_player.hpp"
 
 namespace playtest {
@@ -16,8 +15,7 @@ class PatternsSceneTest : public ::testing::Test {
   std::string key = "playpatternsendless";
 
   void SetUp() override {
-    lintrel::registerPlayPatternsEndlessScene(device.app());
-    lintrel::registerPlayPatternsScene(device.app());
+    playtest::registerBoards(device.app(), {"playpatternsendless", "playpatterns"});
   }
 
   std::int64_t openBoard(const std::string& sceneKey) {

@@ -2,29 +2,21 @@
 // neither its timers, nor its glue, nor the board slots it filled.
 #include "../modes/move_picker.hpp"
 #include "game/play/play_test_support.hpp"
-#include "game/playblocks.hpp"
-#include "game/playexpert.hpp"
-#include "game/playglue.hpp"
-#include "game/playpatterns.hpp"
-#include "game/playpatternsendless.hpp"
+#include "game/play/register_boards.hpp"
 
 namespace playtest {
 namespace {
 
 struct BoardScene {
   const char* key;
-  void (*registerScene)(eng::App&);  // null: the device has it already
+  bool onTheDevice;  // the device has it already
 };
 
 void PrintTo(const BoardScene& b, std::ostream* os) { *os << b.key; }
 
 const BoardScene kBoards[] = {
-    {"play", nullptr},
-    {"playexpert", lintrel::registerPlayExpertScene},
-    {"playblocks", lintrel::registerPlayBlocksScene},
-    {"playglue", lintrel::registerPlayGlueScene},
-    {"playpatterns", lintrel::registerPlayPatternsScene},
-    {"playpatternsendless", lintrel::registerPlayPatternsEndlessScene},
+    {"play", true},          {"playexpert", false},   {"playblocks", false},
+    {"playglue", false},     {"playpatterns", false}, {"playpatternsendless", false},
 };
 
 constexpr std::int64_t kCountdownMs = 7200;
@@ -35,7 +27,7 @@ class BoardLifecycleTest : public ::testing::TestWithParam<BoardScene> {
   eng::App& app = device.app();
 
   void SetUp() override {
-    if (GetParam().registerScene) GetParam().registerScene(app);
+    if (!GetParam().onTheDevice) registerBoards(app, {GetParam().key});
   }
 
   PlayScene* board() { return dynamic_cast<PlayScene*>(app.scenes().loaded(GetParam().key)); }

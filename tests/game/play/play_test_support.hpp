@@ -18,6 +18,7 @@
 #include "engine/system/files.hpp"
 #include "engine/widget/button.hpp"
 #include "game/board/board_layout.hpp"
+#include "game/board/board_modes.hpp"
 #include "game/board/play_scene.hpp"
 #include "game/libraries/push_service.hpp"
 #include "game/libraries/sounds/sounds.hpp"
@@ -26,7 +27,6 @@
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/main/basic/edition.hpp"
 #include "game/main/edition.hpp"
-#include "game/play.hpp"
 #include "support/headless_device.hpp"
 #include "tests/game/board/board_test_support.hpp"
 
@@ -63,7 +63,7 @@ class PlayDevice : public testing_support::HeadlessDevice {
       if (phase == eng::KeyPhase::Up) app().module<lintrel::Navigation>().navigate("menu");
       return true;
     });
-    lintrel::registerPlayScene(app());
+    lintrel::registerBoardSceneOf(app(), "play");
     for (const char* key : {"modes", "qplayinterstitial", "menu"}) {
       int& enters = visits_[key];
       app().scenes().registerScene(key, [&enters](eng::App& a) { return std::make_unique<StandInScene>(a, enters); });

@@ -2,9 +2,8 @@
 // the finger from where it is drawn, and a held circle that turns to glue leaves the finger.
 #include "engine/input/touch_input.hpp"
 #include "game/board/board_layout.hpp"
-#include "game/playglue.hpp"
-#include "game/playpatternsendless.hpp"
 #include "play_test_support.hpp"
+#include "register_boards.hpp"
 
 namespace playtest {
 namespace {
@@ -34,8 +33,7 @@ class PlayTouchTest : public ::testing::Test {
   PlayDevice device;
 
   void SetUp() override {
-    lintrel::registerPlayPatternsEndlessScene(device.app());
-    lintrel::registerPlayGlueScene(device.app());
+    registerBoards(device.app(), {"playpatternsendless", "playglue"});
   }
 
   // Opens a board, lays out the rows and plays from the end of its countdown.
