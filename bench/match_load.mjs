@@ -26,6 +26,7 @@ const { values } = parseArgs({
     interval: { type: 'string', default: '500' },
     settle: { type: 'string', default: '2000' },
     workers: { type: 'string', default: '4' },
+    nodes: { type: 'string', default: 'both' },  // one, two or both
     worker: { type: 'string' },  // internal: this process plays matches for the run
   },
 });
@@ -164,13 +165,16 @@ async function run(label, urls) {
   console.log(`  messages: ${merged.sent} sent, ${merged.received} received, ${merged.lost} lost`);
 }
 
-const single = await startNode({ quiet: true });
-try {
-  await run('one node', [single.url]);
-} finally {
-  await single.stop();
+if (values.nodes !== 'two') {
+  const single = await startNode({ quiet: true });
+  try {
+    await run('one node', [single.url]);
+  } finally {
+    await single.stop();
+  }
 }
 
+if (values.nodes !== 'one') {
 const redis = await startRedis();
 const nodeA = await startNode({ redisUrl: redis.url, quiet: true });
 const nodeB = await startNode({ redisUrl: redis.url, quiet: true });
@@ -180,5 +184,6 @@ try {
   await nodeA.stop();
   await nodeB.stop();
   await redis.stop();
+}
 }
 process.exit(0);
