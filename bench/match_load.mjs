@@ -1,10 +1,11 @@
 // A bounded load run of the match server: many matches of two players at once against one node,
-// then against two nodes sharing Redis. Every player searches its pool with `joinOrCreate`, as the
-// game does; the two players a room pairs then trade score updates, one answering the other.
-// Reports matchmaking time and peer round trip (median, 90th, 99th percentile, worst) and the
-// messages lost. The players run in several worker processes, so the figures measure the server and
-// not one busy client process. Every server runs on this machine's loopback address and is stopped
-// by the run.
+// then against two nodes sharing Redis. Every player signs in, then all search their pools at once
+// with `joinOrCreate`, as the game does; the two players a room pairs then trade score updates, one
+// answering the other. Reports matchmaking time and peer round trip (median, 90th, 99th percentile,
+// worst), the messages lost, and the CPU the server nodes and the client processes used in each
+// phase with the load average: on a busy machine the figures follow the CPU the processes get. The
+// players run in several worker processes, so the figures measure the server and not one busy
+// client process. Every server runs on this machine's loopback address and is stopped by the run.
 //   server/node_modules/.bin/node bench/match_load.mjs [--matches 500] [--pings 20] [--interval MS]
 //     [--settle MS] [--warmup N] [--workers 4] [--nodes one|two|both]
 // --interval: each match sends one round trip per interval (default 500 ms), the matches spread
@@ -69,12 +70,21 @@ function fromSender(room, sender) {
 // --- a worker: its share of the players, matched through the pools
 
 async function playWorker({ urls, matches }) {
-  const stats = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0, cpuMs: 0 };
+  const stats = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0, cpuMs: [0, 0, 0] };
   const seated = [];
+  const cpuMs = () => { const { user, system } = process.cpuUsage(); return (user + system) / 1000; };
+  const nextWord = () => new Promise((resolve) => process.once('message', resolve));
+  // Every player signs in first, as a game does when it starts; the searches start together once
+  // all players of every worker are signed in, so they are timed without sign-ins between them.
+  const signedIn = await Promise.all(matches.flatMap((i) => ['a', 'b'].map((side, s) =>
+    player(urls[s % urls.length], `l${side}-${i}`).then((p) => ({ p, i }), () => null))));
+  stats.failed += signedIn.filter((entry) => entry === null).length;
+  stats.cpuMs[0] = cpuMs();
+  process.send({ signedIn: true });
+  await nextWord();
   // Both players of match i search pool i (spread over the plain pools), one through each node.
-  await Promise.all(matches.flatMap((i) => ['a', 'b'].map(async (side, s) => {
+  await Promise.all(signedIn.filter(Boolean).map(async ({ p, i }) => {
     try {
-      const p = await player(urls[s % urls.length], `l${side}-${i}`);
       const opts = { playerGroup: 2 + (i % 24), gameType: 'multideathmatch', matchType: 'casual' };
       const start = performance.now();
       const room = await p.client.joinOrCreate('match', options(p, opts));
@@ -84,9 +94,10 @@ async function playWorker({ urls, matches }) {
     } catch {
       stats.failed++;
     }
-  })));
+  }));
+  stats.cpuMs[1] = cpuMs() - stats.cpuMs[0];
   process.send({ arrived: true });
-  await new Promise((resolve) => process.once('message', resolve));
+  await nextWord();
 
   // The players that share a room: the later one pings, the earlier one answers. A player left
   // alone in a room (the pool paired the others first) is counted as unpaired.
@@ -113,8 +124,7 @@ async function playWorker({ urls, matches }) {
       if (i >= WARMUP) stats.roundTrips.push(performance.now() - last);
     }
   }));
-  const cpu = process.cpuUsage();
-  stats.cpuMs = (cpu.user + cpu.system) / 1000;
+  stats.cpuMs[2] = cpuMs() - stats.cpuMs[0] - stats.cpuMs[1];
   await Promise.all(seated.map((s) => s.room.leave().catch(() => {})));
   process.send({ stats });
 }
@@ -124,7 +134,8 @@ if (values.worker) {
   process.exit(0);
 }
 
-// --- the run: workers started, released together once all are seated, their figures merged
+// --- the run: workers started, their searches started together once all are signed in, their play
+// once all are seated, their figures merged
 
 function percentile(sorted, p) {
   if (sorted.length === 0) return NaN;
@@ -154,6 +165,7 @@ async function run(label, urls, serverPids) {
   const load = os.loadavg()[0];
   const serverCpu = () => serverPids.reduce((sum, pid) => sum + cpuMsOf(pid), 0);
   const cpuAtStart = serverCpu();
+  let cpuAtSignedIn = NaN;
   let cpuAtSeated = NaN;
   let seatedAt = NaN;
   // Whole pools go to one worker, so both players of a room are in the same worker.
@@ -162,7 +174,8 @@ async function run(label, urls, serverPids) {
   const shares = workers.map(() => []);
   for (let i = 0; i < MATCHES; i++) shares[(i % pools) % WORKERS].push(i);
   const children = [];
-  const merged = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0, cpuMs: 0 };
+  const merged = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0, cpuMs: [0, 0, 0] };
+  let signedIn = 0;
   let arrived = 0;
   const finished = [];
   for (const w of workers) {
@@ -173,6 +186,10 @@ async function run(label, urls, serverPids) {
     children.push(child);
     finished.push(new Promise((resolve) => {
       child.on('message', (m) => {
+        if (m.signedIn && ++signedIn === children.length) {
+          cpuAtSignedIn = serverCpu();
+          for (const c of children) c.send({ search: true });
+        }
         if (m.arrived && ++arrived === children.length) {
           cpuAtSeated = serverCpu();
           seatedAt = performance.now();
@@ -180,7 +197,8 @@ async function run(label, urls, serverPids) {
         }
         if (m.stats) {
           for (const key of ['matchmaking', 'roundTrips']) merged[key].push(...m.stats[key]);
-          for (const key of ['sent', 'received', 'lost', 'failed', 'unpaired', 'cpuMs']) merged[key] += m.stats[key];
+          for (const key of ['sent', 'received', 'lost', 'failed', 'unpaired']) merged[key] += m.stats[key];
+          m.stats.cpuMs.forEach((ms, phase) => { merged.cpuMs[phase] += ms; });
           resolve();
         }
       });
@@ -199,8 +217,8 @@ async function run(label, urls, serverPids) {
   console.log(`  round trip ms:  ${spread(merged.roundTrips)} (${merged.roundTrips.length} measured)`);
   console.log(`  messages: ${merged.sent} sent, ${merged.received} received, ${merged.lost} lost`);
   const share = (ms, from, to) => `${f(ms / 1000)} s (${((100 * ms) / (to - from)).toFixed(0)} % of a core)`;
-  console.log(`  server CPU: seating ${share(cpuAtSeated - cpuAtStart, started, seatedAt)}, playing ${share(cpuAtEnd - cpuAtSeated, seatedAt, endedAt)}; ` +
-    `client processes ${f(merged.cpuMs / 1000)} s; load average ${load.toFixed(1)} at the start, ${os.loadavg()[0].toFixed(1)} at the end`);
+  console.log(`  server CPU: sign-ins ${f((cpuAtSignedIn - cpuAtStart) / 1000)} s, searches ${f((cpuAtSeated - cpuAtSignedIn) / 1000)} s, whole seating ${share(cpuAtSeated - cpuAtStart, started, seatedAt)}, playing ${share(cpuAtEnd - cpuAtSeated, seatedAt, endedAt)}; ` +
+    `client processes: starting and sign-ins ${f(merged.cpuMs[0] / 1000)} s, searches ${f(merged.cpuMs[1] / 1000)} s, playing ${f(merged.cpuMs[2] / 1000)} s; load average ${load.toFixed(1)} at the start, ${os.loadavg()[0].toFixed(1)} at the end`);
 }
 
 if (values.nodes !== 'two') {
