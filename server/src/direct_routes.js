@@ -78,7 +78,11 @@ export function directRoutes(routes, transport) {
         req.body = body;
         return next();
       }
-      route(req.headers, body, req).then((answer) => send(req, res, answer), (e) => { console.error("DBG", e); send(req, res, { status: 500 }); });
+      // A route that fails is logged and answered 500, as the router does.
+      route(req.headers, body, req).then((answer) => send(req, res, answer), (error) => {
+        console.error('a route failed:', error);
+        send(req, res, { status: 500 });
+      });
     });
   };
 }
