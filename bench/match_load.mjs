@@ -16,9 +16,9 @@
 // round trips measure matches under way rather than the tail of a thousand searches at once; 0
 // measures them together.
 // --warmup: round trips each match makes before the measured ones (default 0). The first second or
-// two of play on a freshly started node are slower than what follows (its code and the clients'
-// are not yet compiled for the relay), so the default figures include that start and --warmup 4
-// measures the matches once under way.
+// two of play on a freshly started node are much slower than what follows (a node warmed by an
+// earlier run shows less than half of that start), so the default figures include that start and
+// --warmup 4 measures the matches once under way.
 // --nodes: one node, two nodes over Redis, or both in turn (default).
 import { fork } from 'node:child_process';
 import { readFileSync } from 'node:fs';
