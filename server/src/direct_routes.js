@@ -1,7 +1,7 @@
 // The direct path of the HTTP routes a game calls (sign-in, matchmaking, the server's own routes): a
 // well-formed JSON request is answered straight from Node's request and response. The server's
 // router turns every request into a Fetch Request and Response with web streams, which cost a
-// burst of searches most of its time. Anything else (another method, content type or path, an
+// burst of sign-ins and searches about a third of its time. Anything else (another method, content type or path, an
 // empty or unreadable body, a body that is not a JSON object) goes on to the router with the body
 // already read, and gets the router's answer as before.
 import { createAuthContext, matchMaker } from '@colyseus/core';
