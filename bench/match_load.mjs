@@ -1,12 +1,13 @@
 // A bounded load run of the match server: many matches of two players at once against one node,
-// then against two nodes sharing Redis. Every player searches its pool with `joinOrCreate`, as the
-// game does; the two players a room pairs then trade score updates, one answering the other.
-// Reports matchmaking time and peer round trip (median, 90th, 99th percentile, worst) and the
-// messages lost. The players run in several worker processes, so the figures measure the server and
-// not one busy client process. Every server runs on this machine's loopback address and is stopped
-// by the run.
+// then against two nodes sharing Redis. Every player signs in, then all search their pools at once
+// with `joinOrCreate`, as the game does; the two players a room pairs then trade score updates, one
+// answering the other. Reports matchmaking time and peer round trip (median, 90th, 99th percentile,
+// worst), the messages lost, and the CPU the server nodes and the client processes used in each
+// phase with the load average: on a busy machine the figures follow the CPU the processes get. The
+// players run in several worker processes, so the figures measure the server and not one busy
+// client process. Every server runs on this machine's loopback address and is stopped by the run.
 //   server/node_modules/.bin/node bench/match_load.mjs [--matches 500] [--pings 20] [--interval MS]
-//     [--settle MS] [--workers 4]
+//     [--settle MS] [--warmup N] [--workers 4] [--nodes one|two|both]
 // --interval: each match sends one round trip per interval (default 500 ms), the matches spread
 // evenly over it; 0 sends the next as soon as the last came back (saturation; a connection that
 // outruns the server's message allowance, a burst of 300 and then 20 a second, is dropped, so more
@@ -14,7 +15,14 @@
 // --settle: the pause between the last seat and the first round trip (default 2000 ms), so the
 // round trips measure matches under way rather than the tail of a thousand searches at once; 0
 // measures them together.
+// --warmup: round trips each match makes before the measured ones (default 0). The first second or
+// two of play on a freshly started node are much slower than what follows (a node warmed by an
+// earlier run shows less than half of that start), so the default figures include that start and
+// --warmup 4 measures the matches once under way.
+// --nodes: one node, two nodes over Redis, or both in turn (default).
 import { fork } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import os from 'node:os';
 import { parseArgs } from 'node:util';
 import { fileURLToPath } from 'node:url';
 import { options, player, startNode, startRedis } from '../server/test/support.js';
@@ -26,11 +34,14 @@ const { values } = parseArgs({
     interval: { type: 'string', default: '500' },
     settle: { type: 'string', default: '2000' },
     workers: { type: 'string', default: '4' },
+    warmup: { type: 'string', default: '0' },
+    nodes: { type: 'string', default: 'both' },  // one, two or both
     worker: { type: 'string' },  // internal: this process plays matches for the run
   },
 });
 const MATCHES = Number(values.matches);
 const PINGS = Number(values.pings);
+const WARMUP = Number(values.warmup);
 const INTERVAL_MS = Number(values.interval);
 const SETTLE_MS = Number(values.settle);
 const WORKERS = Math.max(1, Math.min(Number(values.workers), MATCHES));
@@ -59,12 +70,21 @@ function fromSender(room, sender) {
 // --- a worker: its share of the players, matched through the pools
 
 async function playWorker({ urls, matches }) {
-  const stats = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0 };
+  const stats = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0, cpuMs: [0, 0, 0] };
   const seated = [];
+  const cpuMs = () => { const { user, system } = process.cpuUsage(); return (user + system) / 1000; };
+  const nextWord = () => new Promise((resolve) => process.once('message', resolve));
+  // Every player signs in first, as a game does when it starts; the searches start together once
+  // all players of every worker are signed in, so they are timed without sign-ins between them.
+  const signedIn = await Promise.all(matches.flatMap((i) => ['a', 'b'].map((side, s) =>
+    player(urls[s % urls.length], `l${side}-${i}`).then((p) => ({ p, i }), () => null))));
+  stats.failed += signedIn.filter((entry) => entry === null).length;
+  stats.cpuMs[0] = cpuMs();
+  process.send({ signedIn: true });
+  await nextWord();
   // Both players of match i search pool i (spread over the plain pools), one through each node.
-  await Promise.all(matches.flatMap((i) => ['a', 'b'].map(async (side, s) => {
+  await Promise.all(signedIn.filter(Boolean).map(async ({ p, i }) => {
     try {
-      const p = await player(urls[s % urls.length], `l${side}-${i}`);
       const opts = { playerGroup: 2 + (i % 24), gameType: 'multideathmatch', matchType: 'casual' };
       const start = performance.now();
       const room = await p.client.joinOrCreate('match', options(p, opts));
@@ -74,9 +94,10 @@ async function playWorker({ urls, matches }) {
     } catch {
       stats.failed++;
     }
-  })));
+  }));
+  stats.cpuMs[1] = cpuMs() - stats.cpuMs[0];
   process.send({ arrived: true });
-  await new Promise((resolve) => process.once('message', resolve));
+  await nextWord();
 
   // The players that share a room: the later one pings, the earlier one answers. A player left
   // alone in a room (the pool paired the others first) is counted as unpaired.
@@ -89,7 +110,7 @@ async function playWorker({ urls, matches }) {
     const atGuest = fromSender(guest.room, owner.p.userName);
     if (INTERVAL_MS > 0) await sleep((index * INTERVAL_MS) / pairs.length);
     let last = performance.now();
-    for (let i = 0; i < PINGS; i++) {
+    for (let i = 0; i < WARMUP + PINGS; i++) {
       if (INTERVAL_MS > 0 && i > 0) await sleep(INTERVAL_MS - (performance.now() - last));
       last = performance.now();
       guest.room.send('peer', { payload: { command: 'updatescore', body: { score: i } } });
@@ -100,9 +121,10 @@ async function playWorker({ urls, matches }) {
       stats.sent++;
       if (!(await atGuest(ANSWER_LIMIT_MS))) { stats.lost++; continue; }
       stats.received++;
-      stats.roundTrips.push(performance.now() - last);
+      if (i >= WARMUP) stats.roundTrips.push(performance.now() - last);
     }
   }));
+  stats.cpuMs[2] = cpuMs() - stats.cpuMs[0] - stats.cpuMs[1];
   await Promise.all(seated.map((s) => s.room.leave().catch(() => {})));
   process.send({ stats });
 }
@@ -112,11 +134,22 @@ if (values.worker) {
   process.exit(0);
 }
 
-// --- the run: workers started, released together once all are seated, their figures merged
+// --- the run: workers started, their searches started together once all are signed in, their play
+// once all are seated, their figures merged
 
 function percentile(sorted, p) {
   if (sorted.length === 0) return NaN;
   return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
+}
+
+// CPU time a process has used so far, in ms (Linux: user and system clock ticks of /proc/PID/stat).
+function cpuMsOf(pid) {
+  try {
+    const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+    return ((Number(fields[11]) + Number(fields[12])) * 1000) / 100;
+  } catch {
+    return NaN;
+  }
 }
 
 function spread(values) {
@@ -125,29 +158,47 @@ function spread(values) {
   return `median ${f(percentile(sorted, 50))}, p90 ${f(percentile(sorted, 90))}, p99 ${f(percentile(sorted, 99))}, worst ${f(sorted.at(-1) ?? NaN)}`;
 }
 
-async function run(label, urls) {
+// The figures depend on what else the machine runs: the run reports the load average and the CPU
+// the server nodes and the client processes used, while seating and while playing.
+async function run(label, urls, serverPids) {
   const started = performance.now();
+  const load = os.loadavg()[0];
+  const serverCpu = () => serverPids.reduce((sum, pid) => sum + cpuMsOf(pid), 0);
+  const cpuAtStart = serverCpu();
+  let cpuAtSignedIn = NaN;
+  let cpuAtSeated = NaN;
+  let seatedAt = NaN;
   // Whole pools go to one worker, so both players of a room are in the same worker.
   const pools = 24;
   const workers = Array.from({ length: WORKERS }, (_, w) => w);
   const shares = workers.map(() => []);
   for (let i = 0; i < MATCHES; i++) shares[(i % pools) % WORKERS].push(i);
   const children = [];
-  const merged = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0 };
+  const merged = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0, cpuMs: [0, 0, 0] };
+  let signedIn = 0;
   let arrived = 0;
   const finished = [];
   for (const w of workers) {
     if (shares[w].length === 0) continue;
     const job = { urls, matches: shares[w] };
     const child = fork(fileURLToPath(import.meta.url), ['--worker', JSON.stringify(job), '--interval', String(INTERVAL_MS),
-      '--pings', String(PINGS), '--matches', String(MATCHES)], { stdio: ['ignore', 'inherit', 'inherit', 'ipc'] });
+      '--pings', String(PINGS), '--warmup', String(WARMUP), '--matches', String(MATCHES)], { stdio: ['ignore', 'inherit', 'inherit', 'ipc'] });
     children.push(child);
     finished.push(new Promise((resolve) => {
       child.on('message', (m) => {
-        if (m.arrived && ++arrived === children.length) setTimeout(() => { for (const c of children) c.send({ go: true }); }, SETTLE_MS);
+        if (m.signedIn && ++signedIn === children.length) {
+          cpuAtSignedIn = serverCpu();
+          for (const c of children) c.send({ search: true });
+        }
+        if (m.arrived && ++arrived === children.length) {
+          cpuAtSeated = serverCpu();
+          seatedAt = performance.now();
+          setTimeout(() => { for (const c of children) c.send({ go: true }); }, SETTLE_MS);
+        }
         if (m.stats) {
           for (const key of ['matchmaking', 'roundTrips']) merged[key].push(...m.stats[key]);
           for (const key of ['sent', 'received', 'lost', 'failed', 'unpaired']) merged[key] += m.stats[key];
+          m.stats.cpuMs.forEach((ms, phase) => { merged.cpuMs[phase] += ms; });
           resolve();
         }
       });
@@ -155,30 +206,40 @@ async function run(label, urls) {
     }));
   }
   const timedOut = await Promise.race([Promise.all(finished).then(() => false), sleep(RUN_LIMIT_MS).then(() => true)]);
+  const cpuAtEnd = serverCpu();
+  const endedAt = performance.now();
   for (const child of children) if (child.exitCode === null) process.kill(child.pid, 'SIGTERM');
   const f = (v) => v.toFixed(1);
   const pace = INTERVAL_MS > 0 ? `one every ${INTERVAL_MS} ms` : 'back to back';
-  console.log(`${label}: ${MATCHES} matches at once, ${PINGS} round trips each (${pace}), ${WORKERS} client processes, ${SETTLE_MS} ms settling, ${f((performance.now() - started) / 1000)} s${timedOut ? ' (stopped at the time limit)' : ''}`);
+  const warm = WARMUP > 0 ? ` after ${WARMUP} unmeasured` : '';
+  console.log(`${label}: ${MATCHES} matches at once, ${PINGS} round trips each${warm} (${pace}), ${WORKERS} client processes, ${SETTLE_MS} ms settling, ${f((performance.now() - started) / 1000)} s${timedOut ? ' (stopped at the time limit)' : ''}`);
   console.log(`  matchmaking ms: ${spread(merged.matchmaking)} (${merged.matchmaking.length} seated, ${merged.failed} failed, ${merged.unpaired} unpaired)`);
   console.log(`  round trip ms:  ${spread(merged.roundTrips)} (${merged.roundTrips.length} measured)`);
   console.log(`  messages: ${merged.sent} sent, ${merged.received} received, ${merged.lost} lost`);
+  const share = (ms, from, to) => `${f(ms / 1000)} s (${((100 * ms) / (to - from)).toFixed(0)} % of a core)`;
+  console.log(`  server CPU: sign-ins ${f((cpuAtSignedIn - cpuAtStart) / 1000)} s, searches ${f((cpuAtSeated - cpuAtSignedIn) / 1000)} s, whole seating ${share(cpuAtSeated - cpuAtStart, started, seatedAt)}, playing ${share(cpuAtEnd - cpuAtSeated, seatedAt, endedAt)}; ` +
+    `client processes: starting and sign-ins ${f(merged.cpuMs[0] / 1000)} s, searches ${f(merged.cpuMs[1] / 1000)} s, playing ${f(merged.cpuMs[2] / 1000)} s; load average ${load.toFixed(1)} at the start, ${os.loadavg()[0].toFixed(1)} at the end`);
 }
 
-const single = await startNode({ quiet: true });
-try {
-  await run('one node', [single.url]);
-} finally {
-  await single.stop();
+if (values.nodes !== 'two') {
+  const single = await startNode({ quiet: true });
+  try {
+    await run('one node', [single.url], [single.pid]);
+  } finally {
+    await single.stop();
+  }
 }
 
+if (values.nodes !== 'one') {
 const redis = await startRedis();
 const nodeA = await startNode({ redisUrl: redis.url, quiet: true });
 const nodeB = await startNode({ redisUrl: redis.url, quiet: true });
 try {
-  await run('two nodes over Redis', [nodeA.url, nodeB.url]);
+  await run('two nodes over Redis', [nodeA.url, nodeB.url], [nodeA.pid, nodeB.pid]);
 } finally {
   await nodeA.stop();
   await nodeB.stop();
   await redis.stop();
+}
 }
 process.exit(0);

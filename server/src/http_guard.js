@@ -1,6 +1,7 @@
 // Runs ahead of every HTTP route: stamps each request with the address it came from (overwriting
 // any header of that name a client sent), so the routes can count per address, and refuses bodies
-// larger than any the game sends before they are read.
+// larger than any the game sends before they are read. The direct path (direct_routes.js), when
+// given, answers the requests it knows before the router.
 export const PEER_ADDRESS_HEADER = 'x-lintrel-peer-address';
 export const MAX_BODY_BYTES = 16 * 1024;
 
@@ -14,7 +15,7 @@ function refuse(res, status, error) {
   res.end(text);
 }
 
-export function guardRequests(httpServer) {
+export function guardRequests(httpServer, direct = null) {
   const routes = httpServer.listeners('request');
   httpServer.removeAllListeners('request');
   httpServer.on('request', (req, res) => {
@@ -29,6 +30,7 @@ export function guardRequests(httpServer) {
         if (seen > MAX_BODY_BYTES) req.destroy();
       });
     }
-    for (const route of routes) route.call(httpServer, req, res);
+    const next = () => { for (const route of routes) route.call(httpServer, req, res); };
+    if (direct) direct(req, res, next); else next();
   });
 }

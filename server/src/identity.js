@@ -83,9 +83,10 @@ export class Identity {
     return this.now() - used >= NAME_KEPT_FOR_MS;
   }
 
-  // The player name a token may act as, or null.
+  // The player name a token may act as, or null. A join without a token reaches here with none
+  // at all (undefined), not null.
   async verify(token, userName) {
-    if (token === null || !isUserName(userName)) return null;
+    if (typeof token !== 'string' || !isUserName(userName)) return null;
     const owner = await this.presence.hget(NAMES, userName);
     if (!owner || !sameHash(owner, hashOf(token))) return null;
     return userName;

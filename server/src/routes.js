@@ -13,74 +13,89 @@ import { QuietWindowLimit } from './rate_limit.js';
 export const CODE_LOOKUPS_PER_TOKEN = { limit: 10, windowSeconds: 60 };
 export const CODE_LOOKUPS_PER_ADDRESS = { limit: 30, windowSeconds: 60 };
 
-function json(status, value) {
-  const text = JSON.stringify(value);
-  return new Response(text, { status, headers: { 'content-type': 'application/json', 'content-length': String(Buffer.byteLength(text)) } });
+// An answer of a route: its status, the JSON value of its body and any further headers. The same
+// answers go out through the router and through the direct path (direct_routes.js).
+function answer(status, value, headers = {}) {
+  return { status, value, headers };
 }
 
-function bodyOf(ctx) {
-  return ctx.body !== null && typeof ctx.body === 'object' ? ctx.body : {};
+function bodyOf(body) {
+  return body !== null && typeof body === 'object' ? body : {};
 }
 
 function tooMany(limit) {
-  const response = json(429, { error: 'too many lookups' });
-  response.headers.set('retry-after', String(limit.retryAfterSeconds()));
-  return response;
+  return answer(429, { error: 'too many lookups' }, { 'retry-after': String(limit.retryAfterSeconds()) });
 }
 
-export function matchRoutes(identity, presence = matchMaker.presence) {
+// The routes by path, each taking the request's headers (a plain object or Fetch Headers) and its
+// parsed body.
+export function lintrelRoutes(identity, presence = matchMaker.presence) {
   const lookupsByAddress = new QuietWindowLimit(presence, 'code-address', CODE_LOOKUPS_PER_ADDRESS);
   const lookupsByToken = new QuietWindowLimit(presence, 'code-token', CODE_LOOKUPS_PER_TOKEN);
 
-  const signedIn = async (ctx) => {
-    const userName = bodyOf(ctx).userName;
-    return identity.verify(bearerToken(ctx.request.headers), userName);
+  const signedIn = (headers, body) => identity.verify(bearerToken(headers), bodyOf(body).userName);
+
+  const login = async (headers, body) => {
+    const result = await identity.login(bearerToken(headers), bodyOf(body).userName, peerAddress(headers));
+    if (result.refused === 'too many sign-ins') return answer(429, { error: result.refused });
+    if (result.refused) return answer(401, { error: result.refused });
+    return answer(200, result);
   };
 
-  const login = createEndpoint('/lintrel/login', { method: 'POST' }, async (ctx) => {
-    const result = await identity.login(bearerToken(ctx.request.headers), bodyOf(ctx).userName,
-      peerAddress(ctx.request.headers));
-    if (result.refused === 'too many sign-ins') return json(429, { error: result.refused });
-    if (result.refused) return json(401, { error: result.refused });
-    return json(200, result);
-  });
-
-  const logout = createEndpoint('/lintrel/logout', { method: 'POST' }, async (ctx) => {
-    const userName = await signedIn(ctx);
-    if (!userName) return json(401, { error: 'not signed in' });
+  const logout = async (headers, body) => {
+    const userName = await signedIn(headers, body);
+    if (!userName) return answer(401, { error: 'not signed in' });
     await identity.markOffline(userName);
-    return json(200, {});
-  });
+    return answer(200, {});
+  };
 
-  const online = createEndpoint('/lintrel/online', { method: 'POST' }, async (ctx) => {
-    const userName = await signedIn(ctx);
-    if (!userName) return json(401, { error: 'not signed in' });
+  const online = async (headers, body) => {
+    const userName = await signedIn(headers, body);
+    if (!userName) return answer(401, { error: 'not signed in' });
     await identity.markOnline(userName);
-    return json(200, { users: await identity.online() });
-  });
+    return answer(200, { users: await identity.online() });
+  };
 
   // A code names a room only while that room is open (privately, or publicly for the kinds that carry
   // a code) and has a free place. Every lookup counts against its address, signed in or not, and
   // then against its token; one over either allowance is refused unanswered.
-  const code = createEndpoint('/lintrel/code', { method: 'POST' }, async (ctx) => {
-    if (!(await lookupsByAddress.take(peerAddress(ctx.request.headers)))) return tooMany(lookupsByAddress);
-    const userName = await signedIn(ctx);
-    if (!userName) return json(401, { error: 'not signed in' });
-    const tokenHash = createHash('sha256').update(bearerToken(ctx.request.headers)).digest('hex');
+  const code = async (headers, body) => {
+    if (!(await lookupsByAddress.take(peerAddress(headers)))) return tooMany(lookupsByAddress);
+    const userName = await signedIn(headers, body);
+    if (!userName) return answer(401, { error: 'not signed in' });
+    const tokenHash = createHash('sha256').update(bearerToken(headers)).digest('hex');
     if (!(await lookupsByToken.take(tokenHash))) return tooMany(lookupsByToken);
-    const roomId = await roomOfCode(matchMaker.presence, bodyOf(ctx).code);
+    const roomId = await roomOfCode(matchMaker.presence, bodyOf(body).code);
     const [room] = roomId ? await matchMaker.query({ roomId }) : [];
     const meta = room?.metadata;
     if (!meta || (meta.open !== OPEN_PRIVATE && meta.open !== OPEN_PUBLIC) || room.locked || room.clients >= room.maxClients) {
-      return json(404, { error: 'no such room' });
+      return answer(404, { error: 'no such room' });
     }
-    return json(200, {
+    return answer(200, {
       roomId,
       ownerId: meta.ownerId,
       members: meta.members,
       properties: { playerGroup: meta.playerGroup, open: meta.open, gameType: meta.gameType, matchType: meta.matchType },
     });
-  });
+  };
 
-  return createRouter({ login, logout, online, code }, { openapi: { disabled: true } });
+  return { '/lintrel/login': login, '/lintrel/logout': logout, '/lintrel/online': online, '/lintrel/code': code };
+}
+
+function response({ status, value, headers }) {
+  const text = JSON.stringify(value);
+  return new Response(text, {
+    status,
+    headers: { 'content-type': 'application/json', 'content-length': String(Buffer.byteLength(text)), ...headers },
+  });
+}
+
+// The same routes on the server's router, for every request the direct path leaves to it.
+export function matchRoutes(identity, presence = matchMaker.presence, routes = lintrelRoutes(identity, presence)) {
+  const endpoints = {};
+  for (const [path, route] of Object.entries(routes)) {
+    endpoints[path.slice(path.lastIndexOf('/') + 1)] = createEndpoint(path, { method: 'POST' },
+      async (ctx) => response(await route(ctx.request.headers, ctx.body)));
+  }
+  return createRouter(endpoints, { openapi: { disabled: true } });
 }

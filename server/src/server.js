@@ -6,7 +6,8 @@ import { WebSocketTransport } from '@colyseus/ws-transport';
 import { guardRequests } from './http_guard.js';
 import { Identity } from './identity.js';
 import { MatchRoom } from './match_room.js';
-import { matchRoutes } from './routes.js';
+import { directRoutes } from './direct_routes.js';
+import { lintrelRoutes, matchRoutes } from './routes.js';
 
 // Connections are pinged in this many groups spread over the ping interval, not all at once: with
 // a thousand players a burst of pings held every message behind it for tens of milliseconds.
@@ -82,11 +83,12 @@ export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl 
     greet: false,
     gracefullyShutdown: false,
   });
-  server.router = matchRoutes(identity, presence);
+  const routes = lintrelRoutes(identity, presence);
+  server.router = matchRoutes(identity, presence, routes);
   server.define('match', MatchRoom).filterBy(['playerGroup']);
   await server.listen(boundPort, host);
   // Ahead of every route, including the ones the listen above bound.
-  guardRequests(httpServer);
+  guardRequests(httpServer, directRoutes(routes, transport));
   return {
     server,
     identity,
