@@ -5,8 +5,9 @@
 #include "game/board/career/match_game.hpp"
 #include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/virarivi/constants.hpp"
+#include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/play/play_test_support.hpp"
-#include "game/playvirarivi.hpp"
+#include "game/play/register_boards.hpp"
 
 namespace matchtest {
 namespace {
@@ -21,7 +22,7 @@ class MatchStartDealTest : public ::testing::Test {
   eng::App& app = device.app();
 
   void SetUp() override {
-    lintrel::registerPlayViraviviScene(app);
+    playtest::registerBoards(app, {lintrel::scenes::careerBoard});
     auto& lib = device.lib();
     lib.newProfile("Ada", "", lintrel::BadgeItem{});
     lib.setCurrentProfile("Ada");
