@@ -215,8 +215,8 @@ std::vector<json::json_pointer> fieldsOf(const json& doc) {
 
 // Runs every case on its own copy of the documents, a few programs at a time; gives the faults found.
 std::vector<std::string> playEach(const std::vector<std::pair<std::string, Documents>>& cases, const std::string& script) {
-  // A run waits on its synced writes about as long as it computes: two per core keep the cores busy.
-  const unsigned jobs = std::max(2u, 2 * std::thread::hardware_concurrency());
+  // A few at a time: the machine's other tests (and other builds) run beside these.
+  const unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   std::vector<Player> players(jobs);  // made here: their folders are named from one counter
   std::vector<std::string> faults;
   std::mutex faultsLock;
