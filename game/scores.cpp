@@ -10,7 +10,6 @@
 #include "engine/widget/button.hpp"
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/gc_multiplayer/gc_multiplayer.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/scores/scores.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviui/banners.hpp"
@@ -35,8 +34,6 @@ constexpr float kRowLeft = 322, kRowTop = 152, kRowPitch = 80, kRowSize = 31;
 // "World Leaders" and, under it, "Back", at the bottom under the rows.
 constexpr float kButtonsX = (kPanelLeft + kPanelRight) / 2;
 constexpr float kWorldLeadersY = 1066, kBackY = 1180;
-
-long long entryPoints(const nlohmann::json& entry) { return wholeOr(entry, "points", 0); }
 }  // namespace
 
 void ScoresScene::create(const eng::SceneParams&) {
@@ -81,11 +78,9 @@ void ScoresScene::willExit() {
   app().scenes().purgeScene(key());
 }
 
-nlohmann::json& ScoresScene::list(const char* scoreKey) {
+ScoreList& ScoresScene::list(const char* scoreKey) {
   // A list the document lacks (the reset leaves Blocks out until the next start) shows as empty.
-  nlohmann::json& l = document_[scoreKey];
-  if (!l.is_array()) l = nlohmann::json::array();
-  return l;
+  return document_.lists[scoreKey];
 }
 
 void ScoresScene::drawTab(std::size_t tab, bool selected) {
@@ -114,9 +109,8 @@ void ScoresScene::showTab(std::size_t tab) {
   displayHighScores(list(scoresTabs[tab].scoreKey));
 }
 
-void ScoresScene::displayHighScores(nlohmann::json& entries) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const nlohmann::json& a, const nlohmann::json& b) { return entryPoints(a) > entryPoints(b); });
+void ScoresScene::displayHighScores(ScoreList& entries) {
+  std::stable_sort(entries.begin(), entries.end(), [](const ScoreEntry& a, const ScoreEntry& b) { return a.points > b.points; });
   if (rows_) rows_->removeSelf();
   auto& d = app().display();
   rows_ = d.newGroup(&view());
@@ -126,8 +120,8 @@ void ScoresScene::displayHighScores(nlohmann::json& entries) {
   const float pitch = entries.empty() ? kRowPitch : std::min(kRowPitch, room / static_cast<float>(entries.size()));
   const float size = std::min(kRowSize, pitch * 0.8f);
   for (std::size_t n = 0; n < entries.size(); ++n) {
-    const nlohmann::json& entry = entries[n];
-    std::string row = std::to_string(n + 1) + ". " + addCommas(entryPoints(entry)) + ": " + textOr(entry, "date", "");
+    const ScoreEntry& entry = entries[n];
+    std::string row = std::to_string(n + 1) + ". " + addCommas(entry.points) + ": " + entry.date;
     auto text = d.newText(rows_.get(), row, 0, 0, eng::FontFace::System, size);
     text->setAnchor(0, 0);
     text->x = kRowLeft, text->y = kRowTop + pitch * static_cast<float>(n);
@@ -143,8 +137,8 @@ std::vector<std::string> ScoresScene::rowTexts() const {
 }
 
 void ScoresScene::resetScores() {
-  nlohmann::json emptied = nlohmann::json::object();
-  for (const char* key : resetScoreKeys) emptied[key] = nlohmann::json::array();
+  ScoresDocument emptied;
+  for (const char* key : resetScoreKeys) emptied.lists[key] = {};
   if (!app().module<Scores>().globalSaveScoresFile(emptied)) {
     // The lists are still in the file: the screen keeps showing them.
     app().log().error("scores: the reset could not be written");

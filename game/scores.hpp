@@ -2,11 +2,11 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/scene/scene.hpp"
+#include "game/libraries/scores/score_record.hpp"
 
 namespace eng {
 class App;
@@ -63,7 +63,7 @@ class ScoresScene : public eng::Scene {
   // A tab's action: marks it, draws the others in their normal look and shows its list.
   void showTab(std::size_t tab);
   // Replaces the rows on show by those of the list (sorted best first in the loaded copy).
-  void displayHighScores(nlohmann::json& list);
+  void displayHighScores(ScoreList& list);
   // Draws a tab anew where it stood: selected (not pressable) or normal.
   void enableScoresButton(std::size_t tab);
   void disableScoresButton(std::size_t tab);
@@ -78,9 +78,9 @@ class ScoresScene : public eng::Scene {
 
  private:
   void drawTab(std::size_t tab, bool selected);
-  nlohmann::json& list(const char* scoreKey);
+  ScoreList& list(const char* scoreKey);
 
-  nlohmann::json document_;
+  ScoresDocument document_;
   std::array<std::shared_ptr<eng::Button>, scoresTabs.size()> tabs_;
   eng::GroupPtr rows_;
   std::size_t onShow_ = 0;  // the tab whose list the rows show

@@ -61,15 +61,15 @@ void SettingsScene::create(const eng::SceneParams&) {
 
 void SettingsScene::markStoredChoice() {
   auto& prefs = app().module<Prefs>();
-  nlohmann::json& stored = prefs.userPrefs["theme"];
-  if (stored.is_null() || stored == "arcade") {
-    stored = "arcade";
+  std::optional<std::string>& stored = prefs.userPrefs.theme;
+  if (!stored || *stored == PrefsRecord::kDefaultTheme) {
+    stored = PrefsRecord::kDefaultTheme;
     enableThemeButton(0).setEnabled(false);
     prefs.savePrefsFile();
     return;
   }
   for (std::size_t row = 1; row < themeRows.size(); ++row)
-    if (stored == themeRows[row].prefsValue) enableThemeButton(row).setEnabled(false);
+    if (*stored == themeRows[row].prefsValue) enableThemeButton(row).setEnabled(false);
 }
 
 eng::Button& SettingsScene::drawButton(std::size_t row, bool chosen) {
@@ -105,7 +105,7 @@ void SettingsScene::choose(std::size_t row) {
   enableThemeButton(row).setEnabled(false);
 
   auto& prefs = app().module<Prefs>();
-  prefs.userPrefs["theme"] = themeRows[row].prefsValue;
+  prefs.userPrefs.theme = themeRows[row].prefsValue;
   // A failed write is not shown: the look still changes for this run.
   if (!prefs.savePrefsFile()) app().log().error("settings: the theme could not be stored");
   app().module<Theme>().use(themeRows[row].table());

@@ -7,6 +7,7 @@
 #include "engine/core/app.hpp"
 #include "engine/system/files.hpp"
 #include "engine/system/json_document.hpp"
+#include "engine/system/record_fields.hpp"
 
 namespace eng {
 
@@ -23,26 +24,41 @@ Credentials::Credentials(App& app) : app_(app) {
 
 std::string Credentials::path() const { return app_.files().documentPath(kFileName); }
 
-std::optional<std::string> Credentials::get(const std::string& name) const {
+std::map<std::string, std::string> Credentials::read() const {
+  std::map<std::string, std::string> store;
   auto doc = app_.module<JsonDocuments>().readObject(path());
-  if (!doc || !doc->is_object()) return std::nullopt;
-  auto it = doc->find(name);
-  if (it == doc->end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
+  if (!doc || !doc->is_object()) return store;
+  FieldReader reader(*doc, kFileName);
+  for (auto it = doc->begin(); it != doc->end(); ++it) {
+    // The loss names the entry only: whatever it holds may be a secret.
+    if (it->is_string()) store[it.key()] = it->get<std::string>();
+    else reader.lose(it.key() + " is not a text and was dropped");
+  }
+  app_.module<RecordLosses>().report(reader);
+  return store;
+}
+
+bool Credentials::write(const std::map<std::string, std::string>& store) {
+  return app_.module<JsonDocuments>().write(path(), nlohmann::json(store), kOwnerOnly);
+}
+
+std::optional<std::string> Credentials::get(const std::string& name) const {
+  auto store = read();
+  auto it = store.find(name);
+  if (it == store.end()) return std::nullopt;
+  return it->second;
 }
 
 bool Credentials::set(const std::string& name, const std::string& value) {
-  auto doc = app_.module<JsonDocuments>().readObject(path());
-  nlohmann::json store = doc && doc->is_object() ? *doc : nlohmann::json::object();
+  auto store = read();
   store[name] = value;
-  return app_.module<JsonDocuments>().write(path(), store, kOwnerOnly);
+  return write(store);
 }
 
 bool Credentials::erase(const std::string& name) {
-  auto doc = app_.module<JsonDocuments>().readObject(path());
-  if (!doc || !doc->is_object() || !doc->contains(name)) return true;
-  doc->erase(name);
-  return app_.module<JsonDocuments>().write(path(), *doc, kOwnerOnly);
+  auto store = read();
+  if (store.erase(name) == 0) return true;
+  return write(store);
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ class Credentials {
 
  private:
   std::string path() const;
+  // The stored names and values; an entry that holds no text is dropped and its name logged once.
+  std::map<std::string, std::string> read() const;
+  bool write(const std::map<std::string, std::string>& store);
   App& app_;
 };
 

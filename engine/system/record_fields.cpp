@@ -128,6 +128,17 @@ std::optional<nlohmann::json> FieldReader::raw(const char* key) const {
   return v ? std::optional<nlohmann::json>(*v) : std::nullopt;
 }
 
+nlohmann::json FieldReader::otherFields(std::initializer_list<const char*> known) const {
+  nlohmann::json out = nlohmann::json::object();
+  if (!record_.is_object()) return out;
+  for (auto it = record_.begin(); it != record_.end(); ++it) {
+    bool isKnown = false;
+    for (const char* k : known) isKnown = isKnown || it.key() == k;
+    if (!isKnown) out[it.key()] = it.value();
+  }
+  return out;
+}
+
 RecordLosses::RecordLosses(App& app) : log_(app.log()) {}
 
 void RecordLosses::report(const std::vector<std::string>& losses) {

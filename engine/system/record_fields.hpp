@@ -1,5 +1,6 @@
 #pragma once
 #include <climits>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -56,6 +57,8 @@ class FieldReader {
   std::vector<std::string> texts(const char* key);
   // The field as stored, whatever its kind (fields the game keeps without reading).
   std::optional<nlohmann::json> raw(const char* key) const;
+  // Every field but the known ones, as stored: what the game keeps without reading.
+  nlohmann::json otherFields(std::initializer_list<const char*> known) const;
 
   // Notes a loss the caller found itself (an entry dropped because it means nothing).
   void lose(const std::string& what);

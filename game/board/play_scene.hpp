@@ -13,6 +13,7 @@
 #include "game/board/play_pieces.hpp"
 #include "game/board/play_stage_texts.hpp"
 #include "game/board/play_summary.hpp"
+#include "game/libraries/scores/score_record.hpp"
 
 namespace lintrel {
 
@@ -58,7 +59,7 @@ class PlayScene : public eng::Scene, public BoardObserver {
   bool gamePaused() const { return gamePaused_; }
   bool leaving() const { return leaving_; }
   // The mode's top-ten list as this game holds it, lowest first.
-  const nlohmann::json& topTen() const { return topTen_; }
+  const ScoreList& topTen() const { return topTen_; }
   PlayHud& hud() { return hud_; }
   PlayPieces& pieces() { return *pieces_; }
   PlayCountdown& countdown() { return countdown_; }
@@ -119,7 +120,7 @@ class PlayScene : public eng::Scene, public BoardObserver {
   PlayPauseMenu pauseMenu_;
   PlayStageTexts stageTexts_;
   PlaySummary summary_;
-  nlohmann::json topTen_ = nlohmann::json::array();
+  ScoreList topTen_;
   bool gamePaused_ = false;
   bool gameEnded_ = false;
   bool leaving_ = false;  // a scene change is asked for; the buttons do nothing more

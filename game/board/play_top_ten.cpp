@@ -2,37 +2,26 @@
 
 #include <algorithm>
 
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/scores/scores.hpp"
 
 namespace lintrel {
 
-namespace {
-double pointsOf(const nlohmann::json& entry) { return numberOr(entry, "points", 0); }
-}  // namespace
-
-nlohmann::json lowestFirst(const nlohmann::json& stored) {
-  nlohmann::json list = stored.is_array() ? stored : nlohmann::json::array();
-  std::stable_sort(list.begin(), list.end(),
-                   [](const nlohmann::json& a, const nlohmann::json& b) { return pointsOf(a) < pointsOf(b); });
+ScoreList lowestFirst(ScoreList list) {
+  std::stable_sort(list.begin(), list.end(), [](const ScoreEntry& a, const ScoreEntry& b) { return a.points < b.points; });
   return list;
 }
 
-std::int64_t topPoints(const nlohmann::json& list) {
-  if (!list.is_array() || list.empty()) return 0;
-  return static_cast<std::int64_t>(wholeOr(list.back(), "points", 0));
-}
+std::int64_t topPoints(const ScoreList& list) { return list.empty() ? 0 : list.back().points; }
 
-bool checkHighScore(nlohmann::json& list, std::int64_t score, nlohmann::json entry) {
-  if (!list.is_array()) list = nlohmann::json::array();
+bool checkHighScore(ScoreList& list, std::int64_t score, ScoreEntry entry) {
   if (list.size() < Scores::kListLength) {
     list.push_back(std::move(entry));
   } else {
-    if (static_cast<double>(score) < pointsOf(list.front())) return false;
+    if (score < list.front().points) return false;
     list.erase(list.begin());
     list.push_back(std::move(entry));
   }
-  list = lowestFirst(list);
+  list = lowestFirst(std::move(list));
   return true;
 }
 

@@ -1,5 +1,6 @@
 // prefs.json as start-up reads it: taken whole, or set aside for the defaults, with its theme filled.
 #include "document_device.hpp"
+#include "engine/system/record_fields.hpp"
 #include "game/libraries/prefs/prefs.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -7,7 +8,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto& prefs = device.app().module<lintrel::Prefs>();
   prefs.loadAtStartup();
   prefs.fillThemeAtStartup();
-  if (!prefs.userPrefs.is_object()) fuzz::fail("the preferences are not a record");
+  const nlohmann::json written = prefs.userPrefs.toJson();
+  eng::FieldReader again(written, "prefs.json");
+  if (!(lintrel::PrefsRecord::from(again) == prefs.userPrefs) || !again.losses().empty())
+    fuzz::fail("the preferences as written do not read back as themselves");
   device.expectReadable();
   return 0;
 }

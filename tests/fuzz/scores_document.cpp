@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto& scores = device.app().module<lintrel::Scores>();
   scores.repairAtStartup();
   for (const char* key : lintrel::Scores::standardKeys) {
-    nlohmann::json list = scores.readList(key);
+    lintrel::ScoreList list = scores.readList(key);
     list.push_back(scores.scoreEntry(5000));
     scores.saveBoardList(key, list);
     if (scores.readList(key).size() > lintrel::Scores::kListLength) fuzz::fail("a top-ten list past its length");

@@ -3,10 +3,14 @@
 // no balance goes below 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "support/run_program.hpp"
 #include "support/test_app.hpp"
@@ -17,8 +21,8 @@ using nlohmann::json;
 using testing_support::runProgram;
 using testing_support::writeFile;
 
-// The documents a player's folder holds after a career game and a store purchase, as the game wrote
-// them (they are also the fuzz targets' seeds).
+// The documents a player's folder holds after a career game, a social login and a store purchase, as
+// the game wrote them (they are also the fuzz targets' seeds).
 json written(const std::string& target, const std::string& file) {
   std::ifstream in(std::string(LINTREL_SOURCE_DIR) + "/tests/fuzz/corpus/" + target + "/" + file);
   return json::parse(in);
@@ -30,17 +34,18 @@ struct Documents {
       {"profiles.json", written("profiles_document", "written_by_game.json")},
       {"solohistory.json", written("history_document", "written_by_game.json")},
       {"store-sandbox.json", written("store_sandbox", "written_by_game.json")},
+      {"prefs.json", written("prefs_document", "written_by_game.json")},
+      {"scores.json", written("scores_document", "written_by_game.json")},
+      {"push-service.json", written("push_service_document", "written_by_game.json")},
+      {"credentials.json", written("credentials_document", "written_by_game.json")},
   };
 };
 
 // The screens that read the documents, with a purchase of the 50-caps pack in the store. Only
 // commands that cannot fail, so that an alert a damaged value raises changes nothing but the taps;
 // `storeAlert` closes the one alert the store home is expected to raise.
-std::string everyReader(bool storeAlert = false) {
+std::string storeVisit(bool storeAlert) {
   return std::string(
-             "wait 1000\n"
-             "goto virarivi.virariviplaytype\n"
-             "wait 600\n"
              "goto virarivi.rewardstore.rewardstorehome\n"
              "wait 800\n") +
          (storeAlert ? "tap-text OK\nwait 300\n" : "") +
@@ -57,22 +62,49 @@ std::string everyReader(bool storeAlert = false) {
          "goto virarivi.rewardstore.transactions\n"
          "wait 500\n"
          "tap 700 860\n"
-         "wait 300\n"
-         "goto virarivi.gamehistory\n"
-         "wait 500\n"
-         "goto virarivi.virariviprofiles\n"
-         "wait 500\n"
-         "goto virarivi.virariviprofiledetail\n"
-         "wait 500\n"
-         "goto virarivi.slots\n"
-         "wait 500\n"
-         "goto virarivi.usezyncaps\n"
-         "wait 500\n"
-         "goto virarivi.virariviplaytype\n"
-         "wait 500\n";
+         "wait 300\n";
+}
+constexpr const char* kStart = "wait 1000\n";
+constexpr const char* kCareerScreens =
+    "goto virarivi.gamehistory\n"
+    "wait 500\n"
+    "goto virarivi.virariviprofiles\n"
+    "wait 500\n"
+    "goto virarivi.virariviprofiledetail\n"
+    "wait 500\n"
+    "goto virarivi.slots\n"
+    "wait 500\n"
+    "goto virarivi.usezyncaps\n"
+    "wait 500\n"
+    "goto virarivi.virariviplaytype\n"
+    "wait 500\n";
+// The high scores on their second tab, then the settings with a theme chosen.
+constexpr const char* kScoresAndSettings =
+    "goto scores\n"
+    "wait 500\n"
+    "tap 151 234\n"
+    "wait 300\n"
+    "goto settings\n"
+    "wait 500\n"
+    "tap 400 500\n"
+    "wait 500\n";
+
+std::string everyReader(bool storeAlert = false) {
+  return std::string(kStart) + "goto virarivi.virariviplaytype\nwait 600\n" + storeVisit(storeAlert) + kCareerScreens +
+         kScoresAndSettings;
 }
 
-struct DamagedDocumentsTest : ::testing::Test {
+// The screens that read one document: the start-up reads them all; the preferences and the high
+// scores are read past it only by their own screens, the push service's document by the store's
+// reports.
+std::string readersOf(const std::string& document) {
+  if (document == "prefs.json" || document == "scores.json") return std::string(kStart) + kScoresAndSettings;
+  if (document == "push-service.json") return std::string(kStart) + storeVisit(false);
+  return everyReader();
+}
+
+// Plays the real executable on a documents folder of its own.
+struct Player {
   testing_support::TempDir dir;
 
   void plant(const Documents& docs) {
@@ -92,20 +124,35 @@ struct DamagedDocumentsTest : ::testing::Test {
     std::ifstream in(dir.file("docs/" + name));
     return in ? json::parse(in, nullptr, false) : json();
   }
-  // The run ended normally and left no balance below 0.
-  void expectPlayedThrough(const testing_support::ProgramResult& r) {
-    EXPECT_EQ(r.status, 0) << r.output.substr(0, 4000);
+  // What went wrong in a run: an abnormal end, a sanitizer's or the runtime's report, a balance
+  // below 0. Empty when the run played through.
+  std::string faultOf(const testing_support::ProgramResult& r) {
+    if (r.status != 0) return "exit status " + std::to_string(r.status) + "\n" + r.output.substr(0, 4000);
     for (const char* sign : {"runtime error", "AddressSanitizer", "terminate called", "Aborted"})
-      EXPECT_EQ(r.output.find(sign), std::string::npos) << sign << "\n" << r.output.substr(0, 4000);
+      if (r.output.find(sign) != std::string::npos) return std::string(sign) + "\n" + r.output.substr(0, 4000);
     const json g = document("globals.json");
     for (const char* balance : {"zynCapBalance", "rewardPointBalance"})
-      if (g.is_object() && g.contains(balance) && g[balance].is_number())
-        EXPECT_GE(g[balance].get<double>(), 0) << balance << " " << g[balance];
+      if (g.is_object() && g.contains(balance) && g[balance].is_number() && g[balance].get<double>() < 0)
+        return std::string(balance) + " below 0: " + g[balance].dump();
+    return "";
   }
   long long caps() {
     const json g = document("globals.json");
     return g.contains("zynCapBalance") && g["zynCapBalance"].is_number_integer() ? g["zynCapBalance"].get<long long>() : -1;
   }
+};
+
+struct DamagedDocumentsTest : ::testing::Test {
+  Player player;
+
+  void plant(const Documents& docs) { player.plant(docs); }
+  testing_support::ProgramResult play(const std::string& script, const std::string& link = "",
+                                      const std::string& before = "") {
+    return player.play(script, link, before);
+  }
+  json document(const std::string& name) { return player.document(name); }
+  void expectPlayedThrough(const testing_support::ProgramResult& r) { EXPECT_EQ(player.faultOf(r), ""); }
+  long long caps() { return player.caps(); }
 };
 
 const std::vector<json>& badValues() {
@@ -143,6 +190,65 @@ TEST_P(DamagedDocument, EveryFieldOfEveryRecordHoldingEachKindOfBadValue) {
       plant(docs);
       expectPlayedThrough(play(everyReader()));
     }
+}
+
+// Every place in a document where a value can stand: each field of the document and of its records,
+// and for a list of records its first record and that record's fields (the others have the same
+// fields).
+void collectFields(const json& value, const json::json_pointer& at, std::vector<json::json_pointer>& out) {
+  if (value.is_object()) {
+    for (auto& [key, field] : value.items()) {
+      out.push_back(at / key);
+      collectFields(field, at / key, out);
+    }
+  } else if (value.is_array() && !value.empty() && value[0].is_object()) {
+    out.push_back(at / 0);
+    collectFields(value[0], at / 0, out);
+  }
+}
+
+std::vector<json::json_pointer> fieldsOf(const json& doc) {
+  std::vector<json::json_pointer> out;
+  collectFields(doc, json::json_pointer(), out);
+  return out;
+}
+
+// Runs every case on its own copy of the documents, a few programs at a time; gives the faults found.
+std::vector<std::string> playEach(const std::vector<std::pair<std::string, Documents>>& cases, const std::string& script) {
+  // A few at a time: the machine's other tests (and other builds) run beside these.
+  const unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  std::vector<Player> players(jobs);  // made here: their folders are named from one counter
+  std::vector<std::string> faults;
+  std::mutex faultsLock;
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> workers;
+  for (Player& p : players)
+    workers.emplace_back([&, &player = p] {
+      for (std::size_t i = next++; i < cases.size(); i = next++) {
+        player.plant(cases[i].second);
+        std::string fault = player.faultOf(player.play(script));
+        if (fault.empty()) continue;
+        std::lock_guard<std::mutex> hold(faultsLock);
+        faults.push_back(cases[i].first + ": " + fault);
+      }
+    });
+  for (auto& w : workers) w.join();
+  return faults;
+}
+
+TEST_P(DamagedDocument, EachFieldAloneHoldingEachKindOfBadValue) {
+  const std::string name = GetParam();
+  const Documents written;
+  std::vector<std::pair<std::string, Documents>> cases;
+  for (const auto& field : fieldsOf(written.files.at(name)))
+    for (const json& bad : badValues()) {
+      if (written.files.at(name)[field] == bad) continue;
+      Documents docs;
+      docs.files[name][field] = bad;
+      cases.emplace_back(name + field.to_string() + " = " + bad.dump(), std::move(docs));
+    }
+  ASSERT_FALSE(cases.empty());
+  for (const std::string& fault : playEach(cases, readersOf(name))) ADD_FAILURE() << fault;
 }
 
 struct KnownBadValue {
@@ -221,7 +327,8 @@ TEST_F(DamagedDocumentsTest, ALinkNestedSixtyThousandDeepOnAPhoneSizedStack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedDocument,
-                         ::testing::Values("globals.json", "profiles.json", "solohistory.json", "store-sandbox.json"),
+                         ::testing::Values("globals.json", "profiles.json", "solohistory.json", "store-sandbox.json",
+                                           "prefs.json", "scores.json", "push-service.json", "credentials.json"),
                          [](const auto& info) {
                            std::string name = info.param;
                            return name.substr(0, name.find_first_of(".-"));

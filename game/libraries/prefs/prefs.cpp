@@ -3,34 +3,32 @@
 #include "engine/core/app.hpp"
 #include "engine/system/files.hpp"
 #include "engine/system/json_document.hpp"
+#include "engine/system/record_fields.hpp"
 
 namespace lintrel {
 
-namespace {
-constexpr const char* kTheme = "theme";
-constexpr const char* kDefaultTheme = "arcade";
-}  // namespace
-
 Prefs::Prefs(eng::App& app) : app_(app) {}
 
-nlohmann::json Prefs::defaults() {
-  return {{"soundEnabled", 0}, {"seenClassicIntro", 0}, {"musicEnabled", 0}, {"gamemode", "career"}, {kTheme, kDefaultTheme}};
-}
-
-std::optional<nlohmann::json> Prefs::readPrefsFile() {
+std::optional<PrefsRecord> Prefs::readPrefsFile() {
   auto doc = app_.module<eng::JsonDocuments>().read(app_.files().documentPath(kFileName));
-  if (doc && !doc->is_object()) {
+  if (!doc) return std::nullopt;
+  if (!doc->is_object()) {
     app_.module<eng::JsonDocuments>().setAside(app_.files().documentPath(kFileName));
     return std::nullopt;
   }
-  return doc;
+  eng::FieldReader reader(*doc, kFileName);
+  PrefsRecord record = PrefsRecord::from(reader);
+  app_.module<eng::RecordLosses>().report(reader);
+  return record;
 }
 
-bool Prefs::savePrefsFile() { return app_.module<eng::JsonDocuments>().write(app_.files().documentPath(kFileName), userPrefs); }
+bool Prefs::savePrefsFile() {
+  return app_.module<eng::JsonDocuments>().write(app_.files().documentPath(kFileName), userPrefs.toJson());
+}
 
 void Prefs::loadAtStartup() {
-  if (auto doc = readPrefsFile()) {
-    userPrefs = std::move(*doc);
+  if (auto record = readPrefsFile()) {
+    userPrefs = std::move(*record);
     return;
   }
   userPrefs = defaults();
@@ -38,8 +36,8 @@ void Prefs::loadAtStartup() {
 }
 
 void Prefs::fillThemeAtStartup() {
-  if (userPrefs.contains(kTheme)) return;
-  userPrefs[kTheme] = kDefaultTheme;
+  if (userPrefs.theme) return;
+  userPrefs.theme = PrefsRecord::kDefaultTheme;
   savePrefsFile();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
 #include <optional>
+
+#include "game/libraries/prefs/prefs_record.hpp"
 
 namespace eng {
 class App;
@@ -15,12 +16,13 @@ class Prefs {
   explicit Prefs(eng::App& app);
 
   static constexpr const char* kFileName = "prefs.json";
-  static nlohmann::json defaults();
+  static PrefsRecord defaults() { return PrefsRecord::defaults(); }
 
-  nlohmann::json userPrefs = nlohmann::json::object();
+  PrefsRecord userPrefs;
 
-  // The decoded document, or nothing when it is absent, unreadable, does not parse or is no object.
-  std::optional<nlohmann::json> readPrefsFile();
+  // The document read into its record (damaged fields logged once), or nothing when it is absent,
+  // unreadable, does not parse or is no object.
+  std::optional<PrefsRecord> readPrefsFile();
   bool savePrefsFile();
 
   // Start-up: take the document, or write the defaults when there is none.

@@ -25,6 +25,7 @@ class DocumentPushService : public PushService {
   template <class Change>
   void update(Change change);
   eng::App& app_;
+  std::string name_;
   std::string path_;
   Callback callback_;
 };

@@ -6,13 +6,11 @@
 #include "engine/system/device.hpp"
 #include "engine/system/files.hpp"
 #include "engine/system/json_document.hpp"
-#include "game/libraries/json_values.hpp"
+#include "engine/system/record_fields.hpp"
 
 namespace lintrel {
 
 namespace {
-constexpr const char* kPoints = "points";
-constexpr const char* kDate = "date";
 constexpr const char* kDateFormat = "%b %d, %Y";
 }  // namespace
 
@@ -20,17 +18,17 @@ Scores::Scores(eng::App& app) : app_(app) {}
 
 std::string Scores::listKey(const std::string& modeKey) { return modeKey == "classic" ? "scores" : "scores" + modeKey; }
 
-nlohmann::json Scores::scoreEntry(long long points) const {
-  return {{kPoints, points}, {kDate, app_.device().formatNow(kDateFormat)}};
+ScoreEntry Scores::scoreEntry(long long points) const {
+  return {.points = points, .date = app_.device().formatNow(kDateFormat)};
 }
 
-nlohmann::json Scores::defaultDocument() const {
-  nlohmann::json doc = nlohmann::json::object();
-  for (const char* key : standardKeys) doc[key] = defaultList();
+ScoresDocument Scores::defaultDocument() const {
+  ScoresDocument doc;
+  for (const char* key : standardKeys) doc.lists[key] = defaultList();
   return doc;
 }
 
-nlohmann::json Scores::loadScoresFile() {
+ScoresDocument Scores::loadScoresFile() {
   auto& docs = app_.module<eng::JsonDocuments>();
   std::string path = app_.files().documentPath(kFileName);
   auto doc = docs.read(path);
@@ -38,37 +36,39 @@ nlohmann::json Scores::loadScoresFile() {
     docs.setAside(path);
     doc.reset();
   }
-  if (doc) return *doc;
-  nlohmann::json fresh = defaultDocument();
+  if (doc) {
+    eng::FieldReader reader(*doc, kFileName);
+    ScoresDocument record = ScoresDocument::from(reader, *doc);
+    app_.module<eng::RecordLosses>().report(reader);
+    return record;
+  }
+  ScoresDocument fresh = defaultDocument();
   globalSaveScoresFile(fresh);
   return fresh;
 }
 
-bool Scores::globalSaveScoresFile(const nlohmann::json& document) {
-  return app_.module<eng::JsonDocuments>().write(app_.files().documentPath(kFileName), document);
+bool Scores::globalSaveScoresFile(const ScoresDocument& document) {
+  return app_.module<eng::JsonDocuments>().write(app_.files().documentPath(kFileName), document.toJson());
 }
 
 void Scores::repairAtStartup() {
-  nlohmann::json doc = loadScoresFile();
+  ScoresDocument doc = loadScoresFile();
   for (const char* key : standardKeys)
-    if (!doc.contains(key)) doc[key] = defaultList();
+    if (!doc.lists.contains(key)) doc.lists[key] = defaultList();
   globalSaveScoresFile(doc);
 }
 
-nlohmann::json Scores::readList(const std::string& key) {
-  nlohmann::json doc = loadScoresFile();
-  auto it = doc.find(key);
-  return it != doc.end() && it->is_array() ? *it : nlohmann::json::array();
+ScoreList Scores::readList(const std::string& key) {
+  ScoresDocument doc = loadScoresFile();
+  auto it = doc.lists.find(key);
+  return it != doc.lists.end() ? std::move(it->second) : ScoreList{};
 }
 
-bool Scores::saveBoardList(const std::string& key, nlohmann::json list) {
-  if (!list.is_array()) list = nlohmann::json::array();
-  std::stable_sort(list.begin(), list.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
-    return numberOr(a, kPoints, 0) > numberOr(b, kPoints, 0);
-  });
+bool Scores::saveBoardList(const std::string& key, ScoreList list) {
+  std::stable_sort(list.begin(), list.end(), [](const ScoreEntry& a, const ScoreEntry& b) { return a.points > b.points; });
   if (list.size() > kListLength) list.erase(list.begin() + kListLength, list.end());
-  nlohmann::json doc = loadScoresFile();
-  doc[key] = std::move(list);
+  ScoresDocument doc = loadScoresFile();
+  doc.lists[key] = std::move(list);
   return globalSaveScoresFile(doc);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 #include <array>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "game/libraries/scores/score_record.hpp"
 
 namespace eng {
 class App;
@@ -27,24 +28,24 @@ class Scores {
   static std::string listKey(const std::string& modeKey);
 
   // An entry made now; a default list is one entry of 1000 points.
-  nlohmann::json scoreEntry(long long points) const;
-  nlohmann::json defaultList() const { return nlohmann::json::array({scoreEntry(1000)}); }
-  nlohmann::json defaultDocument() const;
+  ScoreEntry scoreEntry(long long points) const;
+  ScoreList defaultList() const { return {scoreEntry(1000)}; }
+  ScoresDocument defaultDocument() const;
 
-  // The document; when there is none (or it is unusable, which is then kept aside) the default
-  // document is written and given.
-  nlohmann::json loadScoresFile();
-  bool globalSaveScoresFile(const nlohmann::json& document);
+  // The document read into its record (damaged lists and entries dropped and logged once); when
+  // there is none (or it is unusable, which is then kept aside) the default document is written and given.
+  ScoresDocument loadScoresFile();
+  bool globalSaveScoresFile(const ScoresDocument& document);
 
   // Start-up: every missing standard list comes back as a default list; lists that are present,
   // even empty, stay; the document is always written.
   void repairAtStartup();
 
   // A board's list as stored, or an empty list when it is absent (between a reset and the next start).
-  nlohmann::json readList(const std::string& key);
+  ScoreList readList(const std::string& key);
   // A board saves its list: the document is read afresh, only this list is replaced (sorted best
   // first, cut to ten) and the whole document written back.
-  bool saveBoardList(const std::string& key, nlohmann::json list);
+  bool saveBoardList(const std::string& key, ScoreList list);
 
  private:
   eng::App& app_;

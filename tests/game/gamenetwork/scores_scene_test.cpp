@@ -137,16 +137,13 @@ TEST_F(ScoresSceneTest, AnEmptyListShowsNoRowsAndItsTabIsStillMarked) {
   EXPECT_TRUE(selected(11));
 }
 
-TEST_F(ScoresSceneTest, EqualPointsBothGetARowAndDamagedEntriesDoNotStopTheList) {
+TEST_F(ScoresSceneTest, EqualPointsBothGetARowAndDamagedEntriesAreLeftOut) {
   nlohmann::json doc = fullDocument();
-  doc["scoresvirarivi"] = {entry(500, "Mar 01, 2015"), entry(500, "Mar 02, 2015"), "junk", {{"date", "Mar 03, 2015"}}};
+  doc["scoresvirarivi"] = {entry(500, "Mar 01, 2015"), "junk", {{"date", "Mar 03, 2015"}}, {{"points", "x"}},
+                           {{"points", 40}, {"date", 7}}, entry(500, "Mar 02, 2015")};
   putScores(doc);
   ScoresScene& s = open();
-  ASSERT_EQ(s.rowTexts().size(), 4u);
-  EXPECT_EQ(s.rowTexts()[0].substr(0, 8), "1. 500: ");
-  EXPECT_EQ(s.rowTexts()[1].substr(0, 8), "2. 500: ");
-  EXPECT_EQ(s.rowTexts()[2].substr(0, 5), "3. 0:");
-  EXPECT_EQ(s.rowTexts()[3].substr(0, 5), "4. 0:");
+  EXPECT_EQ(s.rowTexts(), (std::vector<std::string>{"1. 500: Mar 01, 2015", "2. 500: Mar 02, 2015", "3. 40: "}));
 }
 
 TEST_F(ScoresSceneTest, AFreshInstallShowsTheOneDefaultEntry) {
@@ -166,7 +163,7 @@ TEST_F(ScoresSceneTest, AVisitOnlyReadsTheFileAndTheNextVisitShowsANewScore) {
   EXPECT_FALSE(device.app().scenes().isLoaded("scores")) << "discarded after the visit";
 
   device.app().module<lintrel::Scores>().saveBoardList(
-      "scoresvirarivi", {entry(2000000, "Mar 12, 2015"), entry(950, "Mar 11, 2015")});
+      "scoresvirarivi", {{.points = 2000000, .date = "Mar 12, 2015"}, {.points = 950, .date = "Mar 11, 2015"}});
   ScoresScene& again = open();
   EXPECT_EQ(again.rowTexts().at(0), "1. 2,000,000: Mar 12, 2015");
   EXPECT_TRUE(selected(0)) << "the chosen tab does not survive the visit";

@@ -30,7 +30,7 @@ TEST_F(PrefsScoresTest, FirstStartWritesThePrefsDefaultsAndTheSixteenLists) {
 TEST_F(PrefsScoresTest, PrefsThatArePresentAreKeptAndAMissingThemeIsFilled) {
   device.putOnDisk(Prefs::kFileName, json{{"gamemode", "classic"}});
   prefs.loadAtStartup();
-  EXPECT_EQ(prefs.userPrefs["gamemode"], "classic");
+  EXPECT_EQ(prefs.userPrefs.gamemode, "classic");
   EXPECT_FALSE(device.onDisk(Prefs::kFileName).contains("theme"));
   prefs.fillThemeAtStartup();
   EXPECT_EQ(device.onDisk(Prefs::kFileName), (json{{"gamemode", "classic"}, {"theme", "arcade"}}));
@@ -43,13 +43,13 @@ TEST_F(PrefsScoresTest, UnusablePrefsAreKeptAsideAndReplacedByTheDefaults) {
     auto& p = fresh.app->module<Prefs>();
     p.loadAtStartup();
     EXPECT_EQ(p.userPrefs, Prefs::defaults()) << text;
-    EXPECT_EQ(fresh.onDisk(Prefs::kFileName), Prefs::defaults());
+    EXPECT_EQ(fresh.onDisk(Prefs::kFileName), Prefs::defaults().toJson());
     EXPECT_TRUE(fresh.exists(std::string(Prefs::kFileName) + ".corrupt-" + std::to_string(gametest::TestDevice::kClockStart)));
   }
 }
 
 TEST_F(PrefsScoresTest, StartUpAddsMissingListsKeepsEmptyOnesAndAlwaysRewrites) {
-  json doc = scores.defaultDocument();
+  json doc = scores.defaultDocument().toJson();
   doc.erase("scorescolorless");
   doc.erase("scoresblocks");
   doc["scores"] = json::array();
@@ -76,20 +76,22 @@ TEST_F(PrefsScoresTest, StartUpAddsMissingListsKeepsEmptyOnesAndAlwaysRewrites) 
 TEST_F(PrefsScoresTest, AnUnparsableScoresDocumentIsKeptAsideAndRebuilt) {
   device.putOnDisk(Scores::kFileName, std::string("{\"scores\": [{\"points\": 5"));
   scores.repairAtStartup();
-  EXPECT_EQ(device.onDisk(Scores::kFileName), scores.defaultDocument());
+  EXPECT_EQ(device.onDisk(Scores::kFileName), scores.defaultDocument().toJson());
   EXPECT_TRUE(device.exists(std::string(Scores::kFileName) + ".corrupt-" + std::to_string(gametest::TestDevice::kClockStart)));
 }
 
 TEST_F(PrefsScoresTest, ABoardReplacesOnlyItsOwnListBestFirstAndAtMostTen) {
   scores.repairAtStartup();
-  json other = json::array();
-  for (int i = 0; i < 10; ++i) other.push_back(entry(10000 - i * 100));
+  ScoreList other;
+  for (int i = 0; i < 10; ++i) other.push_back({.points = 10000 - i * 100, .date = "Mar 11, 2015"});
   scores.saveBoardList("scoresexpert", other);
-  json mine = json::array();
-  for (int p : {300, 5000, 1000, 7000, 20, 900, 4000, 4000, 100, 60, 8000, 10}) mine.push_back(entry(p));
+  ScoreList mine;
+  for (int p : {300, 5000, 1000, 7000, 20, 900, 4000, 4000, 100, 60, 8000, 10}) mine.push_back({.points = p, .date = "Mar 11, 2015"});
   scores.saveBoardList(Scores::listKey("classic"), mine);
   json doc = device.onDisk(Scores::kFileName);
-  EXPECT_EQ(doc["scoresexpert"], other);
+  json otherAsStored = json::array();
+  for (int i = 0; i < 10; ++i) otherAsStored.push_back(entry(10000 - i * 100));
+  EXPECT_EQ(doc["scoresexpert"], otherAsStored);
   ASSERT_EQ(doc["scores"].size(), 10u);
   std::vector<long long> points;
   for (auto& e : doc["scores"]) points.push_back(e["points"]);
@@ -99,14 +101,14 @@ TEST_F(PrefsScoresTest, ABoardReplacesOnlyItsOwnListBestFirstAndAtMostTen) {
 
 TEST_F(PrefsScoresTest, AnAbsentListReadsAsEmpty) {
   device.putOnDisk(Scores::kFileName, json{{"scores", json::array()}});
-  EXPECT_EQ(scores.readList("scoresblocks"), json::array());
+  EXPECT_TRUE(scores.readList("scoresblocks").empty());
   EXPECT_EQ(Scores::listKey("turbo6"), "scoresturbo6");
   EXPECT_EQ(Scores::listKey("virarivi"), "scoresvirarivi");
 }
 
 TEST_F(PrefsScoresTest, EntriesAreDatedWithTheShortMonthAndTwoDigitDay) {
   device.app->device().setClockStart(1425556800);  // 5 March 2015, 12:00 UTC
-  EXPECT_EQ(scores.scoreEntry(1)["date"], "Mar 05, 2015");
+  EXPECT_EQ(scores.scoreEntry(1).date, "Mar 05, 2015");
 }
 
 }  // namespace

@@ -60,11 +60,16 @@ TEST_F(SettingsSceneTest, ShowsTheTitleTheLineAndFourButtonsInOrder) {
 }
 
 TEST_F(SettingsSceneTest, PrefsWithoutAThemeMarkArcadeAndStoreIt) {
-  storePrefs({{"sound", true}});
-  device.openFromMenu("settings");
-  EXPECT_EQ(marked(), std::vector<std::size_t>{0});
-  EXPECT_EQ(device.onDisk("prefs.json")["theme"], "arcade");
-  EXPECT_EQ(device.onDisk("prefs.json")["sound"], true);
+  // A theme that is no text is a damaged field: it reads as the default.
+  for (const nlohmann::json& prefs : {nlohmann::json{{"sound", true}}, nlohmann::json{{"sound", true}, {"theme", 42}}}) {
+    SCOPED_TRACE(prefs.dump());
+    storePrefs(prefs);
+    device.app().scenes().purgeScene("settings");
+    device.openFromMenu("settings");
+    EXPECT_EQ(marked(), std::vector<std::size_t>{0});
+    EXPECT_EQ(device.onDisk("prefs.json")["theme"], "arcade");
+    EXPECT_EQ(device.onDisk("prefs.json")["sound"], true);
+  }
 }
 
 TEST_F(SettingsSceneTest, AStoredChoiceIsMarkedAndNothingIsWritten) {
@@ -73,7 +78,7 @@ TEST_F(SettingsSceneTest, AStoredChoiceIsMarkedAndNothingIsWritten) {
     std::vector<std::size_t> marked;
   };
   for (const Case& c : std::vector<Case>{{"crimson", {1}}, {"skyscrapers", {2}}, {"coldspace", {3}},
-                                         {"material", {}}, {42, {}}, {"Crimson", {}}}) {
+                                         {"material", {}}, {"Crimson", {}}}) {
     SCOPED_TRACE(c.theme.dump());
     storePrefs({{"theme", c.theme}});
     std::filesystem::remove(device.documentPath("prefs.json"));

@@ -1,18 +1,27 @@
 // The board's top-ten rule: which scores enter a mode's list, and which entry leaves.
 #include <gtest/gtest.h>
 
+#include "engine/system/record_fields.hpp"
 #include "game/board/play_top_ten.hpp"
 
 namespace {
+
+// The list as the board gets it: read from a stored scores document under one key.
+lintrel::ScoreList stored(const nlohmann::json& list) {
+  const nlohmann::json doc = {{"scores", list}};
+  eng::FieldReader reader(doc, "scores.json");
+  auto lists = lintrel::ScoresDocument::from(reader, doc).lists;
+  return lists.contains("scores") ? lists["scores"] : lintrel::ScoreList{};
+}
 
 nlohmann::json listOf(std::initializer_list<int> points) {
   nlohmann::json list = nlohmann::json::array();
   for (int p : points) list.push_back({{"points", p}, {"date", "old"}});
   return list;
 }
-std::vector<int> pointsOf(const nlohmann::json& list) {
-  std::vector<int> out;
-  for (auto& e : list) out.push_back(e.value("points", -1));
+std::vector<long long> pointsOf(const lintrel::ScoreList& list) {
+  std::vector<long long> out;
+  for (auto& e : list) out.push_back(e.points);
   return out;
 }
 
@@ -22,7 +31,7 @@ TEST(PlayTopTenTest, WhichScoresEnterAndWhichEntryLeaves) {
     nlohmann::json list;  // as stored, best first
     int score;
     bool enters;
-    std::vector<int> after;  // lowest first
+    std::vector<long long> after;  // lowest first
   };
   const nlohmann::json full = listOf({11000, 10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000});
   const std::vector<Case> cases = {
@@ -36,8 +45,8 @@ TEST(PlayTopTenTest, WhichScoresEnterAndWhichEntryLeaves) {
       {"no list at all", nullptr, 5, true, {5}},
   };
   for (const Case& c : cases) {
-    nlohmann::json list = lintrel::lowestFirst(c.list);
-    bool took = lintrel::checkHighScore(list, c.score, {{"points", c.score}, {"date", "new"}});
+    lintrel::ScoreList list = lintrel::lowestFirst(stored(c.list));
+    bool took = lintrel::checkHighScore(list, c.score, {.points = c.score, .date = "new"});
     EXPECT_EQ(took, c.enters) << c.what;
     EXPECT_EQ(pointsOf(list), c.after) << c.what;
     EXPECT_LE(list.size(), 10u) << c.what;
@@ -45,9 +54,9 @@ TEST(PlayTopTenTest, WhichScoresEnterAndWhichEntryLeaves) {
 }
 
 TEST(PlayTopTenTest, TopPointsOfTheListAndOfAnEmptyOne) {
-  EXPECT_EQ(lintrel::topPoints(lintrel::lowestFirst(listOf({300, 12345, 7}))), 12345);
-  EXPECT_EQ(lintrel::topPoints(nlohmann::json::array()), 0);
-  EXPECT_EQ(lintrel::topPoints(lintrel::lowestFirst(nlohmann::json("damaged"))), 0);
+  EXPECT_EQ(lintrel::topPoints(lintrel::lowestFirst(stored(listOf({300, 12345, 7})))), 12345);
+  EXPECT_EQ(lintrel::topPoints({}), 0);
+  EXPECT_EQ(lintrel::topPoints(lintrel::lowestFirst(stored("damaged"))), 0);
 }
 
 }  // namespace
