@@ -353,6 +353,12 @@ void Renderer::issue(const DrawCall& call) {
   }
 }
 
+bool Renderer::stillDecoding() const {
+  return std::any_of(decoding_.begin(), decoding_.end(), [](const auto& d) {
+    return d.second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  });
+}
+
 void Renderer::readyWhileDecoding(const DisplayObject& o, float alpha) {
   if (!o.visible) return;
   float a = alpha * std::clamp(o.alpha, 0.0f, 1.0f);
@@ -469,6 +475,7 @@ bool Renderer::idle(const LastUse& last, std::uint64_t frames, std::int64_t ms) 
 }
 
 void Renderer::sweep(bool otherScales) {
+  lastSweep_ = now();
   bool released = false;
   for (auto it = prescaled_.begin(); it != prescaled_.end();) {
     if (otherScales || idle(it->second.lastUsed, kTextureFrames, kTextureIdleMs)) {
@@ -548,7 +555,8 @@ std::map<std::string, Renderer::Picture>::iterator Renderer::releasePicture(std:
 void Renderer::draw(const Group& root, Color clear, std::int64_t nowMs) {
   ++frames_;
   nowMs_ = nowMs;
-  sweep();
+  if (frames_ - lastSweep_.frame >= kTextureFrames || (nowMs_ != kNoClock && nowMs_ - lastSweep_.ms >= kTextureIdleMs / 4))
+    sweep();
   releaseIdlePictures();
   if (!decoding_.empty()) dropUnusedDecodes();
   float sx = 1, sy = 1;
@@ -559,7 +567,7 @@ void Renderer::draw(const Group& root, Color clear, std::int64_t nowMs) {
   if (scale != scale_) scale_ = scale, sweep(true);
   scaleX_ = sx > 0 ? sx : 1.0f, scaleY_ = sy > 0 ? sy : 1.0f;
   calls_.clear();
-  if (!decoding_.empty()) readyWhileDecoding(root, 1.0f);
+  if (stillDecoding()) readyWhileDecoding(root, 1.0f);
   drawObject(root, Affine{}, 1.0f);
 
   SDL_Surface* target = partialRedraw_ && target_ ? target_() : nullptr;
