@@ -252,7 +252,7 @@ void tapToFirstFrame(benchmark::State& state, const std::vector<const char*>& ro
     game.run(loop, 0.3);
   }
   game.run(loop, 1.0);
-  double firstMs = -1, shownMs = -1, longestMs = 0;
+  double firstMs = -1, shownMs = -1, longestMs = 0, doorMs = 0;
   for (auto _ : state) {
     auto tap = Clock::now();
     Clock::time_point passStart = tap;
@@ -266,6 +266,7 @@ void tapToFirstFrame(benchmark::State& state, const std::vector<const char*>& ro
         shownMs = sinceTap;
     };
     if (!openDoor(*game.app, driver)) return state.SkipWithError(driver.error().c_str());
+    doorMs = std::chrono::duration<double, std::milli>(Clock::now() - tap).count();
     auto until = Clock::now() + std::chrono::seconds(2);
     while (Clock::now() < until && shownMs < 0) {
       passStart = Clock::now();
@@ -278,6 +279,7 @@ void tapToFirstFrame(benchmark::State& state, const std::vector<const char*>& ro
   state.counters["first_frame_ms"] = firstMs;
   state.counters["screen_shown_ms"] = shownMs;
   state.counters["longest_frame_ms"] = longestMs;
+  state.counters["door_ms"] = doorMs;  // the tap itself, which builds the new screen
 }
 
 void BM_WindowTapToStore(benchmark::State& state) {

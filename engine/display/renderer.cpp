@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.hpp"
@@ -352,6 +353,34 @@ void Renderer::issue(const DrawCall& call) {
   }
 }
 
+bool Renderer::stillDecoding() const {
+  return std::any_of(decoding_.begin(), decoding_.end(), [](const auto& d) {
+    return d.second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  });
+}
+
+void Renderer::readyWhileDecoding(const DisplayObject& o, float alpha) {
+  if (!o.visible) return;
+  float a = alpha * std::clamp(o.alpha, 0.0f, 1.0f);
+  if (a <= 0.001f) return;
+  auto readyPicture = [this](const std::string& path) {
+    auto pending = decoding_.find(path);
+    if (pending != decoding_.end() && pending->second.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+      picture(path);
+  };
+  switch (o.kind()) {
+    case ObjectKind::Group:
+      for (auto& c : static_cast<const Group&>(o).children()) readyWhileDecoding(*c, a);
+      break;
+    case ObjectKind::Image: readyPicture(static_cast<const Image&>(o).path()); break;
+    case ObjectKind::Sprite: readyPicture(static_cast<const Sprite&>(o).path()); break;
+    case ObjectKind::Text:
+    case ObjectKind::RoundedRect:
+    case ObjectKind::Circle: objectTexture(o); break;
+    default: break;
+  }
+}
+
 void Renderer::drawObject(const DisplayObject& o, const Affine& parent, float alpha) {
   if (!o.visible) return;
   float a = alpha * std::clamp(o.alpha, 0.0f, 1.0f);
@@ -446,6 +475,7 @@ bool Renderer::idle(const LastUse& last, std::uint64_t frames, std::int64_t ms) 
 }
 
 void Renderer::sweep(bool otherScales) {
+  lastSweep_ = now();
   bool released = false;
   for (auto it = prescaled_.begin(); it != prescaled_.end();) {
     if (otherScales || idle(it->second.lastUsed, kTextureFrames, kTextureIdleMs)) {
@@ -525,7 +555,8 @@ std::map<std::string, Renderer::Picture>::iterator Renderer::releasePicture(std:
 void Renderer::draw(const Group& root, Color clear, std::int64_t nowMs) {
   ++frames_;
   nowMs_ = nowMs;
-  sweep();
+  if (frames_ - lastSweep_.frame >= kTextureFrames || (nowMs_ != kNoClock && nowMs_ - lastSweep_.ms >= kTextureIdleMs / 4))
+    sweep();
   releaseIdlePictures();
   if (!decoding_.empty()) dropUnusedDecodes();
   float sx = 1, sy = 1;
@@ -536,6 +567,7 @@ void Renderer::draw(const Group& root, Color clear, std::int64_t nowMs) {
   if (scale != scale_) scale_ = scale, sweep(true);
   scaleX_ = sx > 0 ? sx : 1.0f, scaleY_ = sy > 0 ? sy : 1.0f;
   calls_.clear();
+  if (stillDecoding()) readyWhileDecoding(root, 1.0f);
   drawObject(root, Affine{}, 1.0f);
 
   SDL_Surface* target = partialRedraw_ && target_ ? target_() : nullptr;

@@ -103,6 +103,10 @@ class Renderer {
     LastUse lastDrawn;
   };
   void drawObject(const DisplayObject& o, const Affine& parent, float alpha);
+  // While pictures this frame draws are still decoding, its texts and shapes are rendered and the
+  // pictures already decoded made into textures, before the frame waits for the rest.
+  void readyWhileDecoding(const DisplayObject& o, float alpha);
+  bool stillDecoding() const;
   // Records the SDL call that draws a quad; the frame's calls are made once all are known.
   void drawQuad(const Affine& m, const Bounds& box, SDL_Texture* tex, Color c, float u0 = 0, float v0 = 0,
                 float u1 = 1, float v1 = 1, const std::string* picturePath = nullptr);
@@ -161,6 +165,7 @@ class Renderer {
   std::map<const DisplayObject*, Binding> bindings_;
   std::uint64_t frames_ = 0;
   std::int64_t nowMs_ = kNoClock;
+  LastUse lastSweep_;
   float scale_ = 1;
   float scaleX_ = 1, scaleY_ = 1;
   std::map<SDL_Texture*, std::uint64_t> serials_;

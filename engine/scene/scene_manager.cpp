@@ -150,6 +150,8 @@ void SceneManager::performGoto(const Request& r) {
   Group& layer = app_.stage().scenes();
   resetView(entering->view());
   layer.insert(entering->viewPtr());
+  // What it has built so far (its background) decodes while its will-enter step builds the rest.
+  prepareView(entering->view());
   entering->willEnter(r.change.params);
   prepareView(entering->view());
   if (leaving) {

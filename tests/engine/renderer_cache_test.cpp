@@ -183,7 +183,7 @@ TEST(RendererIdleClockTest, WhatNoLongerShowsGoesAfterAWhileOnTheGamesClockWhate
                                                                             330, 360, 390, 420, 450, 480, 510, 540, 570},
        3, 4},
       {"gone, one frame after a long still spell", true, {10000}, 3, 4},
-      {"gone, two frames after a long still spell", true, {10000, 10030}, 1, 1},
+      {"gone, two frames after a long still spell: its text goes at the next sweep", true, {10000, 10030}, 1, 2},
       {"still shown, a frame after a long still spell", false, {10000}, 3, 4},
       {"gone, frames over two seconds: its text goes too", true, {1000, 2100}, 1, 1},
   };
