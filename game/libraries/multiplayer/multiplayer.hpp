@@ -79,7 +79,7 @@ class Multiplayer {
   void reset();
 
  private:
-  void onRoomMessage(const std::string& type, const std::string& json);
+  void onRoomMessage(const std::string& type, const nlohmann::json& message);
   void joinBy(const std::string& method, const std::string& target);
 
   eng::App& app_;

@@ -8,6 +8,7 @@
 
 #include "engine/net/match_client.hpp"
 #include "game/libraries/multiplayer2/level_brackets.hpp"
+#include "game/libraries/multiplayer2/match_start.hpp"
 
 namespace eng {
 class App;
@@ -66,8 +67,9 @@ class Multiplayer2 {
   std::string validatedInviteCode;  // the room id of the last confirmed code
   nlohmann::json inviteInfo;        // set by the code lookup's callers
   std::function<void(int failure, int resultCode)> onMatchAbort;
-  // The event schedule of a match, given by the career board; none means an empty schedule.
-  std::function<nlohmann::json()> getEventsForMatch;
+  // The event schedule of a match drawn from its seed, given by the career board; none means an
+  // empty schedule.
+  std::function<nlohmann::json(double seed)> getEventsForMatch;
 
   // True when a match server is set in the settings; without one every door reports at once that
   // the service cannot be reached.
@@ -103,6 +105,9 @@ class Multiplayer2 {
   void startNextTurn();
   void leaveRoomEndGame();
   void storeProgress(bool started);
+  // The start of the match under way, with the turn now played; none before the start. The screens
+  // hand it to the career board in the scene parameters.
+  std::optional<MatchStart> matchStart() const;
   void setOnOpponentAccepted(std::function<void()> f) { onOpponentAccepted_ = std::move(f); }
   void setOnStartGame(std::function<void(nlohmann::json& record)> f) { onStartGame_ = std::move(f); }
   void setGameListener(std::function<void(const nlohmann::json& message)> f) { gameListener_ = std::move(f); }
@@ -125,9 +130,9 @@ class Multiplayer2 {
   void recordMatchFee(double amount) { matchFee_ = amount; }
   double refundableFee() const { return matchFee_; }
 
-  // A message of the joined room as the match client hands it over: its type and its JSON text,
-  // whatever a peer or the server put in it.
-  void receiveRoomMessage(const std::string& type, const std::string& json);
+  // A message of the joined room as the match client hands it over: its type and its decoded
+  // payload, whatever a peer or the server put in it.
+  void receiveRoomMessage(const std::string& type, const nlohmann::json& message);
 
   eng::MatchClient& client() { return client_; }
   // The room connection of the match under way, if any.
@@ -182,8 +187,12 @@ class Multiplayer2 {
   std::string ownerId_;
   std::string inviteCode_;
   std::string typedCode_;  // the code that confirmed validatedInviteCode
-  std::set<std::string> earlyReady_;  // ready commands that came before their sender's card
+  std::set<std::string> earlyReady_;
+  std::optional<MatchStart> start_;  // made once, at the start  // ready commands that came before their sender's card
   double matchFee_ = 0;
 };
+
+// The scene parameters of the career board for the match under way: its start (empty before it).
+nlohmann::json matchBoardParams(eng::App& app);
 
 }  // namespace lintrel

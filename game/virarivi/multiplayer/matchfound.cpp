@@ -81,7 +81,7 @@ std::shared_ptr<eng::Group> MatchFound::showMatchFound(std::function<void()> onC
   const bool owner = isTrue(details, "roomOwner");
   const nlohmann::json opponent = opponentOf(details, textOr(me, "multiplayerId", ""));
 
-  service.setOnStartGame([this](nlohmann::json& record) { started(numberOr(record, "seed", 0)); });
+  service.setOnStartGame([this](nlohmann::json&) { started(); });
   if (owner) {
     if (isTrue(opponent, "accepted"))
       opponentAccepted();
@@ -106,12 +106,10 @@ void MatchFound::opponentAccepted() {
   });
 }
 
-void MatchFound::started(double seed) {
+void MatchFound::started() {
   removeDetail();
   if (onComplete_) onComplete_();
-  nlohmann::json params = nlohmann::json::object();
-  params["seed"] = seed;
-  app_.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = params});
+  app_.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = matchBoardParams(app_)});
 }
 
 void MatchFound::removeDetail() {

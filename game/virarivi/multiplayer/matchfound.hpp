@@ -44,7 +44,7 @@ class MatchFound {
 
  private:
   void opponentAccepted();
-  void started(double seed);
+  void started();
 
   eng::App& app_;
   eng::Owner owner_;

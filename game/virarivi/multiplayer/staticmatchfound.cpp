@@ -36,10 +36,8 @@ void StaticMatchFoundScene::willEnter(const eng::SceneParams&) {
 
   // Whichever screen shows when the start comes, the match is played on the career board.
   auto& a = app();
-  service.setOnStartGame([&a](nlohmann::json& record) {
-    nlohmann::json params = nlohmann::json::object();
-    params["seed"] = numberOr(record, "seed", 0);
-    a.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = params});
+  service.setOnStartGame([&a](nlohmann::json&) {
+    a.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = matchBoardParams(a)});
   });
   // The host going drops a start scheduled here before its alert shows.
   // The handler may outlive this screen (until the career board sets its own).
