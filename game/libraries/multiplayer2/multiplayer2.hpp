@@ -187,8 +187,8 @@ class Multiplayer2 {
   std::string ownerId_;
   std::string inviteCode_;
   std::string typedCode_;  // the code that confirmed validatedInviteCode
-  std::set<std::string> earlyReady_;
-  std::optional<MatchStart> start_;  // made once, at the start  // ready commands that came before their sender's card
+  std::set<std::string> earlyReady_;  // ready commands that came before their sender's card
+  std::optional<MatchStart> start_;   // made once, at the start
   double matchFee_ = 0;
 };
 
