@@ -1,4 +1,4 @@
-#include "game/libraries/multiplayer/multiplayer.hpp"
+#include "game/libraries/first_match_module/multiplayer.hpp"
 
 #include <nlohmann/json.hpp>
 
