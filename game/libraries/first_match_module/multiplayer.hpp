@@ -1,4 +1,5 @@
 #pragma once
+// `libraries/multiplayer`: the first version of the match module, kept under that name.
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
