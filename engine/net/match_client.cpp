@@ -1,10 +1,13 @@
 #include "engine/net/match_client.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/core/app.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/net/match_transport.hpp"
 #include "engine/net/match_wire.hpp"
 #include "engine/system/bounded_json.hpp"
@@ -13,12 +16,67 @@
 
 namespace eng {
 
-// Payloads arrive as msgpack; the game reads JSON text.
-std::optional<std::string> matchPayloadAsJsonText(const std::string& msgpack) {
-  if (msgpack.empty()) return "null";
+namespace {
+
+// Text with its bytes that are not UTF-8 replaced, exactly as the JSON writer replaces them.
+std::string validUtf8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Step step = decodeUtf8(text, i);
+    if (!step.valid)
+      return nlohmann::json::parse(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+          .get<std::string>();
+    i += step.length;
+  }
+  return text;
+}
+
+// A decoded value as its JSON text would read: what JSON cannot hold becomes what the text of it
+// says (null for numbers that are not finite, an object for raw bytes), text is made UTF-8, and a
+// whole number at or above zero is unsigned, as a JSON reader takes it.
+nlohmann::json asJsonReads(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::object: {
+      nlohmann::json out = nlohmann::json::object();
+      for (const auto& [key, item] : value.items()) out[validUtf8(key)] = asJsonReads(item);
+      return out;
+    }
+    case nlohmann::json::value_t::array: {
+      nlohmann::json out = nlohmann::json::array();
+      for (const auto& item : value) out.push_back(asJsonReads(item));
+      return out;
+    }
+    case nlohmann::json::value_t::string:
+      return validUtf8(value.get_ref<const std::string&>());
+    case nlohmann::json::value_t::number_float:
+      return std::isfinite(value.get<double>()) ? value : nlohmann::json();
+    case nlohmann::json::value_t::number_integer: {
+      const auto n = value.get<std::int64_t>();
+      return n >= 0 ? nlohmann::json(static_cast<std::uint64_t>(n)) : value;
+    }
+    case nlohmann::json::value_t::binary: {
+      const auto& bytes = value.get_binary();
+      nlohmann::json out = {{"bytes", nlohmann::json::array()}, {"subtype", nullptr}};
+      for (std::uint8_t b : bytes) out["bytes"].push_back(static_cast<std::uint64_t>(b));
+      if (bytes.has_subtype()) out["subtype"] = static_cast<std::uint64_t>(bytes.subtype());
+      return out;
+    }
+    default:
+      return value;
+  }
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> decodeMatchPayload(const std::string& msgpack) {
+  if (msgpack.empty()) return nlohmann::json();
   auto value = parseBoundedMsgpack(msgpack, kMaxMatchMessageBytes);
   if (!value) return std::nullopt;
-  // Text inside msgpack is not checked as UTF-8 on decoding; replace bad bytes rather than throw.
+  return asJsonReads(*value);
+}
+
+std::optional<std::string> matchPayloadAsJsonText(const std::string& msgpack) {
+  auto value = decodeMatchPayload(msgpack);
+  if (!value) return std::nullopt;
   return value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -108,9 +166,9 @@ MatchTransport& MatchClient::transport() {
                 if (h.joined) h.joined(event.text);
                 break;
               case MatchRoomEvent::Message: {
-                auto json = matchPayloadAsJsonText(event.payload);
-                if (!json) app_.log().info("match message dropped: too long, too deep or malformed");
-                else if (h.message) h.message(event.text, *json);
+                auto payload = decodeMatchPayload(event.payload);
+                if (!payload) app_.log().info("match message dropped: too long, too deep or malformed");
+                else if (h.message) h.message(event.text, *payload);
                 break;
               }
               case MatchRoomEvent::Dropped:

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,8 @@ struct MatchRoomHandlers {
   std::function<void(const std::string& roomId)> joined;
   // No seat: the server's HTTP status and answer (status 0 when the server could not be reached).
   std::function<void(int status, const std::string& body)> refused;
-  // A message of the room: its type and its payload as JSON text.
-  std::function<void(const std::string& type, const std::string& json)> message;
+  // A message of the room: its type and its payload, decoded once (decodeMatchPayload).
+  std::function<void(const std::string& type, const nlohmann::json& payload)> message;
   // The connection was lost; the client is bringing it back within the room's window.
   std::function<void()> dropped;
   std::function<void()> rejoined;
@@ -34,8 +35,11 @@ struct MatchRoomHandlers {
 // on a payload and a chat line are a few KiB, so anything near this is not from a sound peer.
 inline constexpr std::size_t kMaxMatchMessageBytes = 16 * 1024;
 
-// A room message's msgpack payload as JSON text (an empty payload is null); nothing when it is
-// longer than kMaxMatchMessageBytes, nests too deep or does not decode.
+// A room message's msgpack payload as a value (an empty payload is null), read as the JSON text of
+// it reads: bytes of text that are not UTF-8 are replaced, numbers that are not finite are null.
+// Nothing when it is longer than kMaxMatchMessageBytes, nests too deep or does not decode.
+std::optional<nlohmann::json> decodeMatchPayload(const std::string& msgpack);
+// The same value as JSON text.
 std::optional<std::string> matchPayloadAsJsonText(const std::string& msgpack);
 
 struct MatchHttpAnswer {

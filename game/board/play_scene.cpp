@@ -57,7 +57,8 @@ void PlayScene::hideAds() { app().services().adNetwork().hideBanner(); }
 
 // --- Lifecycle
 
-void PlayScene::create(const eng::SceneParams&) {
+void PlayScene::create(const eng::SceneParams& params) {
+  params_ = params;
   hideAds();
   // Once time is up the drawer button only opens the drawer: a pause menu then would offer to throw
   // away a finished game.

@@ -28,6 +28,8 @@ class PlayScene : public eng::Scene, public BoardObserver {
   ~PlayScene() override;
 
   void create(const eng::SceneParams& params) override;
+  // What the board was opened with (a match board: its match's start).
+  const eng::SceneParams& params() const { return params_; }
   void didEnter(const eng::SceneParams& params) override;
   void willExit() override;
   void destroy() override;
@@ -115,6 +117,7 @@ class PlayScene : public eng::Scene, public BoardObserver {
   PauseMenuActions pauseMenuActions();
 
   PlayMode mode_;
+  eng::SceneParams params_ = eng::SceneParams::object();
   PlayHud hud_;
   PlayCountdown countdown_;
   PlayPauseMenu pauseMenu_;

@@ -41,4 +41,29 @@ TEST(MatchPayload, ChatLinesAreReadWithTheSameLimits) {
   EXPECT_FALSE(eng::parseBoundedJson('"' + std::string(eng::kMaxMatchMessageBytes, 'x') + '"', eng::kMaxMatchMessageBytes));
 }
 
+TEST(MatchPayload, APayloadDecodesOnceToTheValueItsJsonTextReadsAs) {
+  // Raw msgpack a peer could send: text that is not UTF-8 (in a value and in a key), numbers that
+  // are not finite, a small whole number packed as a signed one, raw bytes, a float.
+  const std::string cases[] = {
+      std::string("\x81\xa3" "cmd" "\xa4" "ab\xff" "c", 10),
+      std::string("\x81\xa2\xc3\x28\x01", 5),
+      std::string("\x92\xcb\x7f\xf8\x00\x00\x00\x00\x00\x00\xcb\x7f\xf0\x00\x00\x00\x00\x00\x00", 19),
+      std::string("\x92\xd0\x05\xd0\xfb", 5),
+      std::string("\xc4\x03\x01\x02\x03", 5),
+      std::string("\xcb\x40\x09\x21\xfb\x54\x44\x2d\x18", 9),
+  };
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    auto value = eng::decodeMatchPayload(bytes);
+    ASSERT_TRUE(value);
+    const auto raw = nlohmann::json::from_msgpack(bytes);
+    const auto asText = nlohmann::json::parse(raw.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    EXPECT_EQ(*value, asText);
+    EXPECT_EQ(value->dump(), asText.dump());
+    EXPECT_EQ(value->type(), asText.type());
+  }
+  EXPECT_TRUE(eng::decodeMatchPayload("")->is_null());
+  EXPECT_FALSE(eng::decodeMatchPayload(nestedArrays(eng::kMaxJsonDepth + 1)));
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/system/bounded_json.hpp"
 #include "fuzz_input.hpp"
 #include "game/board/career/match_game.hpp"
 #include "game/board/play_scene.hpp"
@@ -74,7 +75,10 @@ struct MatchBoardDevice {
     s.turnsToWin.reset();
     s.inProgress = true;
     app->scenes().purgeScene(lintrel::scenes::careerBoard);
-    app->scenes().gotoScene(lintrel::scenes::careerBoard);
+    lintrel::MatchStart start;
+    start.seed = 7;
+    start.gameType = lintrel::S_multiDeathMatch;
+    app->scenes().gotoScene(lintrel::scenes::careerBoard, {.params = start.toParams()});
     for (int i = 0; i < 3; ++i) app->step();
     return board();
   }
@@ -111,7 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t n = 0; n < kMostLines && std::getline(lines, line); ++n) {
     auto tab = line.find('\t');
     if (tab == std::string::npos) continue;
-    device.service().receiveRoomMessage(line.substr(0, tab), line.substr(tab + 1));
+    // The line's JSON stands for a payload the match client decoded; one it could not decode never comes.
+    auto payload = eng::parseBoundedJson(line.substr(tab + 1), eng::kMaxMatchMessageBytes);
+    if (payload) device.service().receiveRoomMessage(line.substr(0, tab), *payload);
     device.app->step();
     board = device.board();
     if (!board) break;  // the board went (a next turn, the match over): what it kept was checked

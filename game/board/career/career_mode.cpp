@@ -148,12 +148,11 @@ PlayMode careerPlayMode(eng::App& app) {
                               s.testMode ? s.testModePlayTime : s.normalModePlayTime, bonuses);
   // One seed deals one board: a fresh one for every solo game, drawn right before the deal.
   m.deal.seed = [&lib] { return lib.generateGameSeed(); };
-  // A board made while a match is in progress plays a game of that match, dealt from the match's
-  // seed, so both boards of the match deal the same board, turn after turn.
+  // A board made while a match is in progress plays a game of that match: its match game deals it
+  // from the match's start, so both boards of the match deal the same board, turn after turn.
   auto& service = app.module<Multiplayer2>();
   if (service.inProgress) {
-    if (!service.gameDetails.contains("seed")) service.gameDetails["seed"] = lib.generateGameSeed();
-    m.deal.seed = [&service] { return numberOr(service.gameDetails, "seed", 0); };
+    m.deal.seed = nullptr;
     m.analyticsEvent = "Multiplayer Turn";
     m.sceneExtras.makers.insert(m.sceneExtras.makers.begin(),
                                 [&service] { return std::make_unique<MatchGame>(service); });

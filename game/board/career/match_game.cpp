@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "engine/core/app.hpp"
+#include "engine/core/log.hpp"
 #include "engine/display/display.hpp"
 #include "engine/native/alerts.hpp"
 #include "engine/system/device.hpp"
@@ -66,7 +67,14 @@ void MatchGame::built(PlayScene& scene) {
   eng::App& app = scene.app();
   for (auto& extra : scene.extras())
     if (auto* c = dynamic_cast<CareerGame*>(extra.get())) career_ = c;
-  app.random().seed(numberOr(record(), "seed", 0));
+  start_ = MatchStart::fromParams(scene.params());
+  if (!start_) {
+    // Every screen that opens a match board hands it the start; a board without one deals its own.
+    app.log().info("a match board opened without the match's start deals from a fresh seed");
+    start_ = MatchStart{app.module<Virarivi>().generateGameSeed(), nlohmann::json::object(), service_.turnNumber,
+                        textOr(record(), vg::gameType, "")};
+  }
+  scene.game().seedDeal(start_->seed);
 
   scene.hud().pauseButton().visible = false;
   scene.hud().setPauseEnabled(false);
@@ -92,7 +100,8 @@ void MatchGame::built(PlayScene& scene) {
 }
 
 void MatchGame::entered(PlayScene& scene) {
-  scene.app().random().seed(numberOr(record(), "seed", 0));
+  // The events' paths are drawn from the match's seed too, alike on both boards.
+  if (auto* events = events::EventController::of(scene)) events->drawFrom(start_->seed);
   service_.setOnOpponentLeftRoom(scene.lifetime(), [this] { onOpponentLeft(); });
 }
 
@@ -398,7 +407,7 @@ void MatchGame::startEvents() {
   eventsRunning_ = true;
   const BuildSettings& s = scene_->app().module<Virarivi>().settings();
   events->startSchedule(
-      events::scheduleForMatchSeed(numberOr(record(), "seed", 0), s.normalModePlayTime, s.testMode));
+      events::scheduleForMatchSeed(start_->seed, s.normalModePlayTime, s.testMode));
 }
 
 // Nothing of the events acts once the Bonus Stage begins, the game is over or the scene goes.

@@ -10,6 +10,7 @@
 #include "game/board/career/match_panel.hpp"
 #include "game/board/career/match_rules.hpp"
 #include "game/board/scene_extra.hpp"
+#include "game/libraries/multiplayer2/match_start.hpp"
 
 namespace lintrel {
 
@@ -67,6 +68,8 @@ class MatchGame : public SceneExtra {
   const std::optional<nlohmann::json>& opponentRecord() const { return opponentRecord_; }
   MatchPanel* panel() const { return panel_.get(); }
   nlohmann::json& record();
+  // The start this board plays, from its scene parameters.
+  const std::optional<MatchStart>& start() const { return start_; }
 
  private:
   void showBadges();
@@ -99,6 +102,7 @@ class MatchGame : public SceneExtra {
   nlohmann::json& opponentEntry();
 
   Multiplayer2& service_;
+  std::optional<MatchStart> start_;
   PlayScene* scene_ = nullptr;
   CareerGame* career_ = nullptr;
   std::shared_ptr<eng::Button> opponentBadge_, ownBadge_;

@@ -31,16 +31,31 @@ void Multiplayer2::sendGameChat(const std::string& text) {
 void Multiplayer2::startGame() {
   if (!isTrue(gameDetails, "roomOwner") || inProgress) return;
   currentlyQueued = false;
-  double seed = app_.module<Virarivi>().generateGameSeed();
-  gameDetails["seed"] = seed;
-  app_.random().seed(seed);
-  gameDetails["specialEvents"] = getEventsForMatch ? getEventsForMatch() : nlohmann::json::object();
+  MatchStart start;
+  start.seed = app_.module<Virarivi>().generateGameSeed();
+  start.events = getEventsForMatch ? getEventsForMatch(start.seed) : nlohmann::json::object();
+  start.gameType = textOr(gameDetails, "gameType", "");
+  gameDetails["seed"] = start.seed;
+  gameDetails["specialEvents"] = start.events;
   inProgress = true;
   storeProgress(true);
   matchFound = false;
-  ++turnNumber;
+  start.turn = ++turnNumber;
+  start_ = start;
   if (onStartGame_) onStartGame_(gameDetails);
-  sendPeer({{"command", notifications.startGame}, {"seed", seed}, {"events", gameDetails["specialEvents"]}});
+  sendPeer({{"command", notifications.startGame}, {"seed", start.seed}, {"events", start.events}});
+}
+
+std::optional<MatchStart> Multiplayer2::matchStart() const {
+  if (!start_) return std::nullopt;
+  MatchStart now = *start_;
+  now.turn = turnNumber;
+  return now;
+}
+
+nlohmann::json matchBoardParams(eng::App& app) {
+  auto start = app.module<Multiplayer2>().matchStart();
+  return start ? start->toParams() : nlohmann::json::object();
 }
 
 void Multiplayer2::readyForNextTurn() {
@@ -111,12 +126,19 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
     for (auto& o : opponents) o["safelyEnded"] = true;
   } else if (command == notifications.startGame) {
     if (!fromOwner || inProgress) return;
-    gameDetails["seed"] = numberOr(payload, "seed", 0);
+    // A start the other board could not deal alike is no start: the match waits as for a lost one.
+    auto start = MatchStart::fromPeer(payload, turnNumber + 1, textOr(gameDetails, "gameType", ""));
+    if (!start) {
+      app_.log().info("match start dropped: it carries no seed");
+      return;
+    }
+    gameDetails["seed"] = start->seed;
     inProgress = true;
     storeProgress(true);
     currentlyQueued = false;
     matchFound = false;
     ++turnNumber;
+    start_ = start;
     if (onStartGame_) onStartGame_(gameDetails);
   } else if (command == notifications.readyForTurn) {
     if (fromOwner || !iOwn) return;

@@ -92,8 +92,8 @@ void Multiplayer2::joinRoom(const std::string& method, const std::string& target
     pendingRoom_.reset();
     roomRefused(status, ownRoom);
   };
-  h.message = [this, handle](const std::string& type, const std::string& json) {
-    if (room_ == *handle) receiveRoomMessage(type, json);
+  h.message = [this, handle](const std::string& type, const nlohmann::json& payload) {
+    if (room_ == *handle) receiveRoomMessage(type, payload);
   };
   h.closed = [this, handle](int code) {
     if (room_ == *handle) roomClosed(code);
@@ -128,8 +128,7 @@ void Multiplayer2::sendToRoom(const std::string& type, const std::string& json) 
   if (room_) client_.send(*room_, type, json);
 }
 
-void Multiplayer2::receiveRoomMessage(const std::string& type, const std::string& json) {
-  nlohmann::json message = eng::parseBoundedJson(json, eng::kMaxMatchMessageBytes).value_or(nullptr);
+void Multiplayer2::receiveRoomMessage(const std::string& type, const nlohmann::json& message) {
   if (message.is_object()) roomMessage(type, message);
 }
 

@@ -46,6 +46,7 @@ void Multiplayer2::init() {
   matchFee_ = 0;
   inviteCode_.clear();  // a new room has its own code, or none
   earlyReady_.clear();
+  start_.reset();
   auto current = app_.module<Virarivi>().getCurrentProfile();
   profileName_ = current ? textOr(*current, "name", "") : "";
   gameDetails = nlohmann::json::object();

@@ -9,6 +9,7 @@
 #include "engine/core/owned_event.hpp"
 #include "engine/net/match_client.hpp"
 #include "game/libraries/multiplayer2/level_brackets.hpp"
+#include "game/libraries/multiplayer2/match_start.hpp"
 
 namespace eng {
 class App;
@@ -67,8 +68,9 @@ class Multiplayer2 {
   std::string validatedInviteCode;  // the room id of the last confirmed code
   nlohmann::json inviteInfo;        // set by the code lookup's callers
   std::function<void(int failure, int resultCode)> onMatchAbort;
-  // The event schedule of a match, given by the career board; none means an empty schedule.
-  std::function<nlohmann::json()> getEventsForMatch;
+  // The event schedule of a match drawn from its seed, given by the career board; none means an
+  // empty schedule.
+  std::function<nlohmann::json(double seed)> getEventsForMatch;
 
   // True when a match server is set in the settings; without one every door reports at once that
   // the service cannot be reached.
@@ -104,6 +106,9 @@ class Multiplayer2 {
   void startNextTurn();
   void leaveRoomEndGame();
   void storeProgress(bool started);
+  // The start of the match under way, with the turn now played; none before the start. The screens
+  // hand it to the career board in the scene parameters.
+  std::optional<MatchStart> matchStart() const;
   // The match's events. Each is heard by its newest listener on behalf of an owner (a screen's
   // visit, a board's game), until that owner is cancelled or another listens in its place.
   void setOnOpponentAccepted(eng::Owner owner, std::function<void()> f) {
@@ -136,9 +141,9 @@ class Multiplayer2 {
   void recordMatchFee(double amount) { matchFee_ = amount; }
   double refundableFee() const { return matchFee_; }
 
-  // A message of the joined room as the match client hands it over: its type and its JSON text,
-  // whatever a peer or the server put in it.
-  void receiveRoomMessage(const std::string& type, const std::string& json);
+  // A message of the joined room as the match client hands it over: its type and its decoded
+  // payload, whatever a peer or the server put in it.
+  void receiveRoomMessage(const std::string& type, const nlohmann::json& message);
 
   eng::MatchClient& client() { return client_; }
   // The room connection of the match under way, if any.
@@ -194,7 +199,11 @@ class Multiplayer2 {
   std::string inviteCode_;
   std::string typedCode_;  // the code that confirmed validatedInviteCode
   std::set<std::string> earlyReady_;  // ready commands that came before their sender's card
+  std::optional<MatchStart> start_;   // made once, at the start
   double matchFee_ = 0;
 };
+
+// The scene parameters of the career board for the match under way: its start (empty before it).
+nlohmann::json matchBoardParams(eng::App& app);
 
 }  // namespace lintrel

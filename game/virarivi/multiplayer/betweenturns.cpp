@@ -6,6 +6,7 @@
 #include "engine/display/display.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/libraries/multiplayer2/multiplayer2.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 
@@ -25,7 +26,8 @@ class BetweenTurnsScene : public eng::Scene {
 
   void willEnter(const eng::SceneParams&) override {
     app().scenes().removeScene(scenes::careerBoard);
-    app().module<Navigation>().navigate(std::string(scenes::careerBoard));
+    app().module<Navigation>().navigate(std::string(scenes::careerBoard),
+                                        NavOptions{.params = matchBoardParams(app())});
   }
 };
 

@@ -84,7 +84,7 @@ std::shared_ptr<eng::Group> MatchFound::showMatchFound(std::function<void()> onC
   const nlohmann::json opponent = opponentOf(details, textOr(me, "multiplayerId", ""));
 
   // The start is heard here until a newer screen listens, even once the panel is removed.
-  service.setOnStartGame(life_, [this](nlohmann::json& record) { started(numberOr(record, "seed", 0)); });
+  service.setOnStartGame(life_, [this](nlohmann::json&) { started(); });
   if (owner) {
     if (isTrue(opponent, "accepted"))
       opponentAccepted();
@@ -109,12 +109,10 @@ void MatchFound::opponentAccepted() {
   });
 }
 
-void MatchFound::started(double seed) {
+void MatchFound::started() {
   removeDetail();
   if (onComplete_) onComplete_();
-  nlohmann::json params = nlohmann::json::object();
-  params["seed"] = seed;
-  app_.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = params});
+  app_.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = matchBoardParams(app_)});
 }
 
 void MatchFound::removeDetail() {

@@ -45,7 +45,7 @@ class MatchFound {
 
  private:
   void opponentAccepted();
-  void started(double seed);
+  void started();
 
   eng::App& app_;
   eng::Owner owner_;  // the panel shown

@@ -43,7 +43,8 @@ TEST_F(MatchGamesTest, TwoBoardsOfOneMatchDealTheSameBoardWhicheverStartsFirst) 
       ASSERT_TRUE(pump({&guest}, [&] { return guest.matchGame() != nullptr; }));
       ASSERT_TRUE(ownerStarted);
       EXPECT_EQ(owner.board(), nullptr) << "the guest's board is made first";
-      owner.app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::careerBoard));
+      owner.app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::careerBoard),
+                                                         lintrel::NavOptions{.params = lintrel::matchBoardParams(owner.app())});
     }
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame() && guest.matchGame(); }));
     EXPECT_EQ(owner.board()->game().printGrid(), guest.board()->game().printGrid());

@@ -45,7 +45,8 @@ class MatchPlayer : public testing_support::HeadlessDevice {
     lib().saveGlobals(doc);
     // As the Match Found panel does: the start opens the career board.
     service().setOnStartGame(eng::kAppOwner, [this](nlohmann::json&) {
-      app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::careerBoard));
+      app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::careerBoard),
+                                                   lintrel::NavOptions{.params = lintrel::matchBoardParams(app())});
     });
   }
 

@@ -46,7 +46,10 @@ class MatchStartDealTest : public ::testing::Test {
     service.inProgress = true;
     while (app.scenes().busy()) app.step();
     app.scenes().purgeScene(kBoard);
-    app.scenes().gotoScene(kBoard);
+    lintrel::MatchStart start;
+    start.seed = seed;
+    start.gameType = lintrel::S_multiDeathMatch;
+    app.scenes().gotoScene(kBoard, {.params = start.toParams()});
     app.step();
     return dynamic_cast<lintrel::PlayScene*>(app.scenes().loaded(kBoard));
   }

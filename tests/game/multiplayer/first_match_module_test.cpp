@@ -7,7 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "game/libraries/multiplayer/multiplayer.hpp"
+#include "game/libraries/first_match_module/multiplayer.hpp"
 #include "game/libraries/test_device.hpp"
 #include "game/multiplayer/match_server_process.hpp"
 #include "support/wait_for.hpp"

@@ -1,6 +1,7 @@
 // Two game devices matched through the real match server on loopback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -409,6 +410,32 @@ TEST(MatchServiceTurnGoals, EachGameTypeSetsItsGoalAndADeathMatchNone) {
   EXPECT_FALSE(m.turnsToWin || m.maxTurns || m.numberOfOppoenents);
   EXPECT_EQ(m.turnNumber, 0);
   EXPECT_EQ(m.gameDetails["opponents"], json::array());
+}
+
+TEST_F(MatchServiceTest, AStartWithoutASeedIsRefusedAndTheOwnersOwnStartPlays) {
+  // A pool of its own: rooms other tests leave behind wait out their reconnection window.
+  MatchDevice owner("Kim", address()), guest("Lee", address());
+  meet(owner, guest, lintrel::S_multiBestFive, "ranked");
+  int starts = 0;
+  guest.match().setOnStartGame(eng::kAppOwner, [&](json&) { ++starts; });
+  auto room = owner.match().roomConnection();
+  ASSERT_TRUE(room);
+  // Starts without a seed, as the first match module sends them and the server relays them.
+  const json unsound[] = {json{{"command", "startgame"}}, json{{"command", "startgame"}, {"events", {{"40", "meteors"}}}}};
+  for (const json& payload : unsound) owner.match().client().send(*room, "peer", json{{"payload", payload}}.dump());
+  // The room keeps the order: once the owner's own start is in, every refused one came before it.
+  owner.match().startGame();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.match().inProgress; }));
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(guest.match().turnNumber, 1);
+  const auto& lines = guest.device.app->log().lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("match start dropped") != std::string::npos; }),
+            2);
+  ASSERT_TRUE(guest.match().matchStart() && owner.match().matchStart());
+  EXPECT_EQ(guest.match().matchStart()->seed, owner.match().matchStart()->seed);
+  EXPECT_EQ(guest.match().matchStart()->events, owner.match().matchStart()->events);
+  EXPECT_EQ(guest.match().gameDetails["seed"], owner.match().gameDetails["seed"]);
 }
 
 }  // namespace

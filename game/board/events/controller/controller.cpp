@@ -125,7 +125,7 @@ void EventController::arrived() {
 void EventController::trigger(const std::string& kind) {
   if (!playing()) return;
   BoardGame& game = scene_->game();
-  eng::Random& rng = app_->random();
+  eng::Random& rng = matchRandom_ ? *matchRandom_ : app_->random();
   if (kind == kAsteroid)
     falling().asteroid(rng);
   else if (kind == kMeteors)
@@ -160,9 +160,9 @@ void EventController::pauseChanged(PlayScene&, bool paused) {
 }
 
 void offerMatchSchedule(eng::App& app) {
-  app.module<Multiplayer2>().getEventsForMatch = [&app] {
+  app.module<Multiplayer2>().getEventsForMatch = [&app](double seed) {
     const BuildSettings& s = app.module<Virarivi>().settings();
-    return scheduleToJson(getEventsForMatch(app.random(), s.normalModePlayTime, s.testMode));
+    return scheduleToJson(scheduleForMatchSeed(seed, s.normalModePlayTime, s.testMode));
   };
 }
 

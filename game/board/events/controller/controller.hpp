@@ -16,6 +16,7 @@
 // schedule it sent (specialEvents, read back with scheduleFromJson); the other device, which keeps
 // only the seed, makes the same one from the seed.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/owner.hpp"
@@ -41,6 +42,9 @@ class EventController : public SceneExtra {
   static EventController* of(PlayScene& scene);
 
   void startSchedule(EventSchedule schedule);
+  // The events of a match draw their paths from a generator of their own, seeded with the match
+  // seed, so both boards draw alike.
+  void drawFrom(double seed) { matchRandom_.emplace(seed); }
   void stopSchedule();
   // An event the opponent sent: the Unlock Switch goes off and the warning flashes twice; 2 s later,
   // once no drop of the switch is under way, the event plays, and 1.5 s after that the switch is on
@@ -81,14 +85,14 @@ class EventController : public SceneExtra {
   std::shared_ptr<eng::Image> warning_;
   std::unique_ptr<FallingEvents> falling_;
   EventSchedule schedule_;
+  std::optional<eng::Random> matchRandom_;
   bool scheduleRunning_ = false;
   int lastTick_ = 0;
   int onTheirWay_ = 0;  // received events that hold the Unlock Switch
   bool stopped_ = false;
 };
 
-// Gives the match service the schedule it sends with a match's start: drawn from the App's
-// generator right after the service has seeded it with the match seed.
+// Gives the match service the schedule it sends with a match's start, drawn from the match seed.
 void offerMatchSchedule(eng::App& app);
 
 }  // namespace lintrel::events

@@ -1,4 +1,5 @@
 #pragma once
+// `libraries/multiplayer`: the first version of the match module, kept under that name.
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -79,7 +80,7 @@ class Multiplayer {
   void reset();
 
  private:
-  void onRoomMessage(const std::string& type, const std::string& json);
+  void onRoomMessage(const std::string& type, const nlohmann::json& message);
   void joinBy(const std::string& method, const std::string& target);
 
   eng::App& app_;

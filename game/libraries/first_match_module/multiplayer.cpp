@@ -1,4 +1,4 @@
-#include "game/libraries/multiplayer/multiplayer.hpp"
+#include "game/libraries/first_match_module/multiplayer.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -101,8 +101,8 @@ void Multiplayer::joinBy(const std::string& method, const std::string& target) {
     roomOwner = false;  // every join; the hand-shake corrects it from the room's owner
     if (onJoined_) onJoined_(currentUser, roomId);
   };
-  h.message = [this, handle](const std::string& type, const std::string& json) {
-    if (room_ == *handle) onRoomMessage(type, json);
+  h.message = [this, handle](const std::string& type, const nlohmann::json& payload) {
+    if (room_ == *handle) onRoomMessage(type, payload);
   };
   h.closed = [this, handle](int) {
     if (room_ == *handle) room_.reset();
@@ -116,8 +116,7 @@ void Multiplayer::handshake(std::function<void(const std::string&, const std::st
   if (room_) client_.send(*room_, "info", "{}");
 }
 
-void Multiplayer::onRoomMessage(const std::string& type, const std::string& json) {
-  nlohmann::json m = nlohmann::json::parse(json, nullptr, false);
+void Multiplayer::onRoomMessage(const std::string& type, const nlohmann::json& m) {
   if (!m.is_object()) return;
   if (type == "joined") {
     if (onJoined_) onJoined_(textOr(m, "userId", ""), roomId);
