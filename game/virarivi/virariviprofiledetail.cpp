@@ -2,6 +2,7 @@
 // revisions, perks and badge, and the app-wide auto-connect setting.
 #include "game/virarivi/virariviprofiledetail.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -131,7 +132,11 @@ class ProfileDetailScene : public eng::Scene {
       r->setTarget(frame_->badge().shared_from_this());
     fadeHintIn();
     rating_->setText("R:" + std::to_string(profile.eloRating));
-    for (std::size_t i = 0; i < kRows.size(); ++i) values_[i]->setText(valueOf(kRows[i], profile, globalsDoc));
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+      values_[i]->setText(valueOf(kRows[i], profile, globalsDoc));
+      // A figure of many digits is scaled to end where the level bar ends.
+      values_[i]->setScale(std::min(1.0f, (kValueX + kBarW - values_[i]->x) / values_[i]->width()));
+    }
     growBar(profile.level, profile.experienceForLevel);
 
     // An absent setting counts as on and is stored so.

@@ -1,5 +1,6 @@
 #include "game/libraries/virariviui/record_figures.hpp"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/app.hpp"
@@ -65,6 +66,11 @@ FigureRows::FigureRows(eng::App& app, eng::Group& parent, const std::vector<std:
 }
 
 void FigureRows::setLabel(std::size_t row, const std::string& text) { labels_.at(row)->setText(text); }
-void FigureRows::setValue(std::size_t row, const std::string& text) { values_.at(row)->setText(text); }
+void FigureRows::setValue(std::size_t row, const std::string& text) {
+  eng::Text& value = *values_.at(row);
+  value.setText(text);
+  // A figure of many digits (a stored number near the end of its range) is scaled to stay on its band.
+  value.setScale(std::min(1.0f, (kBandX + kBandWidth - kBandInset - kValueX) / value.width()));
+}
 
 }  // namespace lintrel

@@ -33,7 +33,7 @@ std::string count(long long figure);
 class FigureRows {
  public:
   static constexpr float kLabelX = 80, kValueX = 400, kTopY = 268, kPitch = 60, kFontSize = 30;
-  static constexpr float kBandX = 65, kBandWidth = 670;
+  static constexpr float kBandX = 65, kBandWidth = 670, kBandInset = 10;
 
   FigureRows(eng::App& app, eng::Group& parent, const std::vector<std::string>& labels, eng::Color band);
 

@@ -169,3 +169,27 @@ TEST(DamagedHistoryField, EachBadValueInEachFieldOfAGameShowsTheHistoryAndKeepsB
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoredRecords, FiguresAtTheEndOfTheRangeStayOnTheirRows) {
+  CareerDevice d;
+  d.changeProfile([](json& p) { p[vp::gamesPlayed] = LLONG_MAX, p[vp::highestScore] = LLONG_MAX; });
+  json game = careertest::soloRecord(LLONG_MAX, LLONG_MAX);
+  d.putOnDisk(File_soloHistory, json{{d.profileName(), json::array({game})}});
+  struct Case {
+    const char* screen;
+    const char* label;
+    float right;  // where the row ends: the level bar's end, the band's end
+  };
+  for (const Case& c : {Case{scenes::profileDetail, "Games Played:", 760}, Case{scenes::profileDetail, "Highest Score:", 760},
+                        Case{scenes::gameHistory, "Final Score: ", 735}}) {
+    SCOPED_TRACE(c.label);
+    d.show(c.screen);
+    eng::Text* value = d.valueBeside(c.label);
+    ASSERT_NE(value, nullptr);
+    EXPECT_LE(value->contentBounds().xMax, c.right);
+  }
+}
+
+}  // namespace
