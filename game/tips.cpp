@@ -90,7 +90,7 @@ void TipsScene::willEnter(const eng::SceneParams&) {
 
 void TipsScene::refreshProfile() {
   auto profile = app().module<Virarivi>().getCurrentProfile();
-  header_.show(app(), view(), profile ? *profile : nlohmann::json::object(), "Facebook Friends");
+  header_.show(app(), view(), profile.get(), "Facebook Friends");
 }
 
 void TipsScene::startLogin() {

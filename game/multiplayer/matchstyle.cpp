@@ -54,7 +54,7 @@ void MatchStyleScene::willEnter(const eng::SceneParams&) {
 
 void MatchStyleScene::refreshProfile() {
   auto profile = app().module<Virarivi>().getCurrentProfile();
-  header_.show(app(), view(), profile ? *profile : nlohmann::json::object(), "Match Style");
+  header_.show(app(), view(), profile.get(), "Match Style");
 }
 
 void registerMatchStyleScene(eng::App& app) {

@@ -81,7 +81,7 @@ class BadgesScene : public eng::Scene {
   void willEnter(const eng::SceneParams&) override {
     auto& lib = app().module<Virarivi>();
     ProfileRef current = lib.getCurrentProfile();
-    const nlohmann::json profile = current ? *current : nlohmann::json::object();
+    const ProfileRecord profile = current ? *current : ProfileRecord{};
     frame_->show(profile);
     if (Tooltip* r = app().module<Helper>().record(scenes::badges, 1)) r->setTarget(frame_->badge().shared_from_this());
 
@@ -89,7 +89,7 @@ class BadgesScene : public eng::Scene {
     badges_ = vp::choosableBadges(lib);
     app().log().debug("### badges to choose from: " + std::to_string(badges_.size()));
     // The last entry that is the profile's badge; none: the first.
-    const std::string wearing = textOr(profile, vp::currentBadge, "");
+    const std::string wearing = profile.currentBadge;
     position_ = 1;
     for (std::size_t i = 0; i < badges_.size(); ++i)
       if (badges_[i].badgeimage == wearing) position_ = static_cast<int>(i) + 1;
@@ -195,12 +195,12 @@ class BadgesScene : public eng::Scene {
     if (badges_.empty()) return;
     auto& lib = app().module<Virarivi>();
     if (ProfileRef current = lib.getCurrentProfile()) {
-      nlohmann::json profile = *current;
+      ProfileRecord profile = *current;
       const BadgeItem& chosen = badges_[position_ - 1];
-      profile[vp::currentBadge] = chosen.badgeimage;
-      profile[vp::currentBadgeOver] = chosen.badgeimageover;
-      profile[vp::currentBadgeSmall] = chosen.badgeimagesmall;
-      profile[vp::currentBadgeSmallOver] = chosen.badgeimagesmallover;
+      profile.currentBadge = chosen.badgeimage;
+      profile.currentBadgeOver = chosen.badgeimageover;
+      profile.currentBadgeSmall = chosen.badgeimagesmall;
+      profile.currentBadgeSmallOver = chosen.badgeimagesmallover;
       lib.saveProfile(profile);
     }
     app().module<BackgroundStage>().setRandomStage(chosenPack_);

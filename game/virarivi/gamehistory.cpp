@@ -33,10 +33,10 @@ namespace lintrel {
 namespace vg = virarivigame;
 namespace vp = virariviprofile;
 
-std::string historyGameType(const nlohmann::json& record) {
-  if (!record.contains(vg::opponentDetails)) return "Solo";
-  std::string label = textOr(record, vg::matchType, "") == S_casualMatchType ? "Casual" : "Ranked";
-  const std::string type = textOr(record, vg::gameType, "");
+std::string historyGameType(const GameRecord& record) {
+  if (!record.isMatch()) return "Solo";
+  std::string label = record.matchType == S_casualMatchType ? "Casual" : "Ranked";
+  const std::string& type = record.gameType;
   if (type == S_multiDeathMatch) label += " Death Match";
   if (type == S_multiBestThree) label += " Best of Three";
   if (type == S_multiBestFive) label += " Best of Five";
@@ -98,9 +98,9 @@ class GameHistoryScene : public eng::Scene {
     ProfileRef profile = lib.getCurrentProfile();
     app().module<SideDrawer>().createDrawer(view());
     showMainBannerAd(app());
-    list_ = nlohmann::json::array();
+    list_.clear();
     if (profile)
-      if (auto h = lib.getHistory(textOr(*profile, vp::name, ""))) list_ = *h;
+      if (auto h = lib.getHistory(profile->name)) list_ = *h;
     if (!list_.empty() && (!position_ || *position_ < 1 || *position_ > list_.size())) position_ = list_.size();
     populateGameDetails();
     drawPromos();
@@ -167,22 +167,21 @@ class GameHistoryScene : public eng::Scene {
     setPagingEnabled(*prev_, at < list_.size(), kDisabledAlpha);
     setPagingEnabled(*next_, at > 1, kDisabledAlpha);
 
-    const nlohmann::json& r = list_[at - 1];
-    const bool match = r.contains(vg::opponentDetails);
+    const GameRecord& r = list_[at - 1];
+    const bool match = r.isMatch();
     rows_->setValue(Type, historyGameType(r));
     rows_->setValue(Final, figures::finalScore(r, true));
     rows_->setLabel(StartTime, match ? "Opponent Score" : "Start Time: ");
-    rows_->setValue(StartTime, match ? figures::finalScore(r[vg::opponentDetails], false)
-                                     : textOr(r, vg::startTimeDate, ""));
+    rows_->setValue(StartTime, match ? figures::finalScore(*r.opponentDetails, false) : r.startTimeDate);
     rows_->setValue(PlayTime, figures::playTime(r));
     rows_->setValue(BonusTime, figures::bonusTime(r));
-    rows_->setValue(Moves, figures::count(r, vg::totalMoves));
-    rows_->setValue(Doubles, figures::count(r, vg::doubleScores));
-    rows_->setValue(Triples, figures::count(r, vg::tripleScores));
-    rows_->setValue(Quads, figures::count(r, vg::quadScores));
-    rows_->setValue(Pentas, figures::count(r, vg::pentaScores));
+    rows_->setValue(Moves, figures::count(r.totalMoves));
+    rows_->setValue(Doubles, figures::count(r.doubleScores));
+    rows_->setValue(Triples, figures::count(r.tripleScores));
+    rows_->setValue(Quads, figures::count(r.quadScores));
+    rows_->setValue(Pentas, figures::count(r.pentaScores));
     rows_->setLabel(PowerUps, match ? "Start Time" : "Power-Ups Used: ");
-    rows_->setValue(PowerUps, match ? textOr(r, vg::startTimeDate, "") : figures::count(r, vg::bombs));
+    rows_->setValue(PowerUps, match ? r.startTimeDate : figures::count(r.bombs));
     rows_->setValue(Experience, figures::experience(r));
     scoreText_->setText(figures::finalScore(r, false));
     opponent_->visible = match;
@@ -211,7 +210,7 @@ class GameHistoryScene : public eng::Scene {
     if (!position_) return;
     NavOptions o;
     o.effect = "zoomOutIn", o.time = 200;
-    o.params = {{"gameDetails", list_[*position_ - 1]}, {"history", true}};
+    o.params = {{"gameDetails", list_[*position_ - 1].toJson()}, {"history", true}};
     app().module<Navigation>().navigate(std::string(scenes::opponentSummary), o);
   }
 
@@ -220,7 +219,7 @@ class GameHistoryScene : public eng::Scene {
     promos_ = addPromoPair(app(), view(), kPromoY);
   }
 
-  nlohmann::json list_ = nlohmann::json::array();
+  std::vector<GameRecord> list_;
   std::optional<std::size_t> position_;  // 1-based; the newest game is the list's length
   std::unique_ptr<FigureRows> rows_;
   std::shared_ptr<eng::Group> page_, promos_;

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/libraries/virarivigame/game_record.hpp"
+
 namespace eng {
 class App;
 }
@@ -11,7 +13,7 @@ namespace lintrel {
 
 // What the history writes under "Game Type: " for a record: "Solo", or for a match "Casual" or
 // "Ranked" with its kind (" Death Match", " Best of Three", ...).
-std::string historyGameType(const nlohmann::json& record);
+std::string historyGameType(const GameRecord& record);
 
 // Registers "virarivi.gamehistory", the current profile's stored games one page at a time.
 void registerGameHistoryScene(eng::App& app);

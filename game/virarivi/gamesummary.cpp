@@ -100,25 +100,26 @@ class GameSummaryScene : public eng::Scene {
 
  private:
   void fill() {
-    rows_->setValue(Preliminary, addCommas(wholeOr(record_, vg::preliminaryScore, 0)));
-    rows_->setValue(Final, figures::finalScore(record_, false));
-    rows_->setValue(Bonus, addCommas(wholeOr(record_, vg::bonusDropScore, 0)));
-    rows_->setValue(PlayTime, figures::playTime(record_));
-    rows_->setValue(BonusTime, figures::bonusTime(record_));
-    rows_->setValue(Moves, figures::count(record_, vg::totalMoves));
-    rows_->setValue(Doubles, figures::count(record_, vg::doubleScores));
-    rows_->setValue(Triples, figures::count(record_, vg::tripleScores));
-    rows_->setValue(Quads, figures::count(record_, vg::quadScores));
-    rows_->setValue(Pentas, figures::count(record_, vg::pentaScores));
-    rows_->setValue(PowerUps, figures::count(record_, vg::bombs));
-    rows_->setValue(Experience, figures::experience(record_));
-    finalScoreText_->setText(figures::finalScore(record_, false));
+    const GameRecord r = GameRecord::fromStored(record_);
+    rows_->setValue(Preliminary, addCommas(r.preliminaryScore));
+    rows_->setValue(Final, figures::finalScore(r, false));
+    rows_->setValue(Bonus, addCommas(r.bonusDropScore));
+    rows_->setValue(PlayTime, figures::playTime(r));
+    rows_->setValue(BonusTime, figures::bonusTime(r));
+    rows_->setValue(Moves, figures::count(r.totalMoves));
+    rows_->setValue(Doubles, figures::count(r.doubleScores));
+    rows_->setValue(Triples, figures::count(r.tripleScores));
+    rows_->setValue(Quads, figures::count(r.quadScores));
+    rows_->setValue(Pentas, figures::count(r.pentaScores));
+    rows_->setValue(PowerUps, figures::count(r.bombs));
+    rows_->setValue(Experience, figures::experience(r));
+    finalScoreText_->setText(figures::finalScore(r, false));
   }
 
   // "Having Fun?" on the profile's third game and every tenth, until the rating link was followed.
-  void rateRule(const nlohmann::json& profile) {
+  void rateRule(const ProfileRecord& profile) {
     if (isTrue(app().module<Virarivi>().getGlobals(), globals::clickedRating)) return;
-    const long long games = wholeOr(profile, vp::gamesPlayed, 0);
+    const long long games = profile.gamesPlayed;
     if (games != 3 && (games <= 0 || games % 10 != 0)) return;
     calloutLater(1);
   }

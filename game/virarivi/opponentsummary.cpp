@@ -26,21 +26,10 @@ namespace lintrel {
 
 namespace vg = virarivigame;
 
-// The first opponent of a record: element 1 of the list, or the entry under "1" of a list that came
-// back from a file as a keyed object.
-nlohmann::json firstOpponentOf(const nlohmann::json& record) {
-  if (!record.is_object() || !record.contains(vg::opponents)) return nlohmann::json::object();
-  const nlohmann::json& list = record[vg::opponents];
-  if (list.is_array() && !list.empty() && list[0].is_object()) return list[0];
-  if (list.is_object() && list.contains("1") && list["1"].is_object()) return list["1"];
-  return nlohmann::json::object();
-}
-
-std::string opponentRatingText(const nlohmann::json& record, const nlohmann::json& opponent) {
-  auto number = [&](const char* key) { return std::to_string(wholeOr(opponent, key, 0)); };
-  if (textOr(record, vg::matchType, "") == S_casualMatchType || !opponent.contains("eloRatingChange"))
-    return number("eloRating");
-  return number(vg::newELO) + " (" + number("eloRatingChange") + ")";
+std::string opponentRatingText(const GameRecord& record) {
+  const OpponentCard card = record.firstOpponent.value_or(OpponentCard{});
+  if (record.matchType == S_casualMatchType || !card.eloRatingChange) return std::to_string(card.eloRating);
+  return std::to_string(card.newELO) + " (" + std::to_string(*card.eloRatingChange) + ")";
 }
 
 namespace {
@@ -106,25 +95,25 @@ class OpponentSummaryScene : public eng::Scene {
 
   void willEnter(const eng::SceneParams& params) override {
     record_ = params.is_object() ? params.value("gameDetails", nlohmann::json::object()) : nlohmann::json::object();
-    const nlohmann::json opponent = firstOpponentOf(record_);
-    const nlohmann::json o = record_.is_object() ? record_.value(vg::opponentDetails, nlohmann::json::object())
-                                                 : nlohmann::json::object();
-    showBadge(textOr(opponent, "badgeSmall", ""));
+    const GameRecord record = GameRecord::fromStored(record_);
+    const OpponentCard opponent = record.firstOpponent.value_or(OpponentCard{});
+    const GameRecord o = record.opponentDetails ? *record.opponentDetails : GameRecord{};
+    showBadge(opponent.badgeSmall);
     // A history kept from before card names were cleaned on arrival is cleaned here.
-    nameLine_->setText("vs: " + eng::withoutFormatCharacters(textOr(opponent, "name", "")));
+    nameLine_->setText("vs: " + eng::withoutFormatCharacters(opponent.name));
 
-    auto count = [&](const char* key) { return std::to_string(wholeOr(o, key, 0)); };
-    values_[Rating]->setText(opponentRatingText(record_, opponent));
-    values_[Final]->setText(addCommas(vg::finalScore(o)));
-    values_[Bonus]->setText(addCommas(static_cast<long long>(wholeOr(o, vg::bonusDropScore, 0))));
-    values_[PlayTime]->setText(std::to_string(vg::lengthSeconds(o)) + " seconds");
-    values_[BonusTime]->setText(std::to_string(vg::bonusSeconds(o)) + " seconds");
-    values_[Moves]->setText(count(vg::totalMoves));
-    values_[Doubles]->setText(count(vg::doubleScores));
-    values_[Triples]->setText(count(vg::tripleScores));
-    values_[Quads]->setText(count(vg::quadScores));
-    values_[Pentas]->setText(count(vg::pentaScores));
-    values_[Bombs]->setText(count(vg::bombs));
+    auto count = [](long long figure) { return std::to_string(figure); };
+    values_[Rating]->setText(opponentRatingText(record));
+    values_[Final]->setText(addCommas(o.finalScore()));
+    values_[Bonus]->setText(addCommas(o.bonusDropScore));
+    values_[PlayTime]->setText(std::to_string(o.lengthSeconds()) + " seconds");
+    values_[BonusTime]->setText(std::to_string(o.bonusSeconds()) + " seconds");
+    values_[Moves]->setText(count(o.totalMoves));
+    values_[Doubles]->setText(count(o.doubleScores));
+    values_[Triples]->setText(count(o.tripleScores));
+    values_[Quads]->setText(count(o.quadScores));
+    values_[Pentas]->setText(count(o.pentaScores));
+    values_[Bombs]->setText(count(o.bombs));
 
     levelNotice_.entered(app(), view(), record_);
   }

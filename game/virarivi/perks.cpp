@@ -18,7 +18,6 @@
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "game/libraries/virariviprofile/point_spending.hpp"
-#include "game/libraries/virariviprofile/profile_values.hpp"
 #include "game/libraries/virariviui/check_box.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/libraries/virariviui/profile_frame.hpp"
@@ -84,11 +83,11 @@ class PerksScene : public eng::Scene {
     app().module<Analytics>().logEvent("Viewing Perks");
     auto& lib = app().module<Virarivi>();
     ProfileRef current = lib.getCurrentProfile();
-    profile_ = current ? *current : nlohmann::json::object();
+    profile_ = current ? *current : ProfileRecord{};
     frame_->show(profile_, [&a = app()] { a.module<Navigation>().navigate(std::string(scenes::careerHome)); });
     if (Tooltip* r = app().module<Helper>().record(scenes::perks, 1)) r->setTarget(frame_->badge().shared_from_this());
-    hint_->setText(vp::nextPerkAwardHint(wholeOr(profile_, vp::level, 1)));
-    for (std::size_t i = 0; i < kRows.size(); ++i) drawBox(i, vp::perkOn(profile_, kRows[i].key));
+    hint_->setText(vp::nextPerkAwardHint(profile_.level));
+    for (std::size_t i = 0; i < kRows.size(); ++i) drawBox(i, profile_.perkOn(kRows[i].key));
     showBalance();
   }
 
@@ -116,10 +115,10 @@ class PerksScene : public eng::Scene {
   void showBalance() {
     balance_->setText(std::to_string(vp::perkPoints(profile_)));
     for (std::size_t i = 0; i < kRows.size(); ++i)
-      boxes_[i]->setEnabled(vp::perkOn(profile_, kRows[i].key) || vp::canSwitchPerkOn(profile_, kRows[i].key));
+      boxes_[i]->setEnabled(profile_.perkOn(kRows[i].key) || vp::canSwitchPerkOn(profile_, kRows[i].key));
   }
 
-  nlohmann::json profile_ = nlohmann::json::object();
+  ProfileRecord profile_;
   std::unique_ptr<ProfileFrame> frame_;
   std::shared_ptr<eng::Text> balance_, hint_;
   std::array<std::shared_ptr<eng::Button>, 10> boxes_;

@@ -85,11 +85,11 @@ class RevisionsScene : public eng::Scene {
     if (layout_.analyticsEvent) app().module<Analytics>().logEvent(layout_.analyticsEvent);
     // Read afresh on every entry: the steps act on this profile and on no other screen's copy.
     ProfileRef current = app().module<Virarivi>().getCurrentProfile();
-    profile_ = current ? *current : nlohmann::json::object();
+    profile_ = current ? *current : ProfileRecord{};
     frame_->show(profile_);
     if (Tooltip* r = app().module<Helper>().record(layout_.key, 1))
       r->setTarget(frame_->badge().shared_from_this());
-    hint_->setText(vp::nextRevisionAwardHint(wholeOr(profile_, vp::level, 1)));
+    hint_->setText(vp::nextRevisionAwardHint(profile_.level));
     populateRevisionDetails();
   }
 
@@ -122,7 +122,7 @@ class RevisionsScene : public eng::Scene {
   }
 
   const RevisionsLayout layout_;
-  nlohmann::json profile_ = nlohmann::json::object();
+  ProfileRecord profile_;
   std::unique_ptr<ProfileFrame> frame_;
   std::shared_ptr<eng::Text> balance_, hint_;
   std::array<Row, 6> rows_;

@@ -90,13 +90,12 @@ class CareerHomeScene : public eng::Scene {
   void willEnter(const eng::SceneParams&) override {
     auto& lib = app().module<Virarivi>();
     ProfileRef profile = lib.getCurrentProfile();
-    const nlohmann::json p = profile ? *profile : nlohmann::json::object();
+    const ProfileRecord p = profile ? *profile : ProfileRecord{};
     app().module<SideDrawer>().createDrawer(view());
     showMainBannerAd(app());
 
-    const long long level = wholeOr(p, vp::level, 1);
-    title_->setText("Career Level " + std::to_string(level));
-    growLevelBar(level, wholeOr(p, vp::experienceForLevel, 0));
+    title_->setText("Career Level " + std::to_string(p.level));
+    growLevelBar(p.level, p.experienceForLevel);
 
     const nlohmann::json g = lib.getGlobals();
     const bool played = g.contains(globals::playedIntro);
@@ -285,10 +284,9 @@ class CareerHomeScene : public eng::Scene {
     }
     auto& lib = app().module<Virarivi>();
     ProfileRef profile = lib.getCurrentProfile();
-    const nlohmann::json p = profile ? *profile : nlohmann::json::object();
-    const bool hasGames = p.contains(vp::gamesPlayed);
-    values_[0]->setText(std::to_string(wholeOr(p, vp::gamesPlayed, 0)));
-    values_[1]->setText(addCommas(wholeOr(p, vp::totalPoints, 0)));
+    const bool hasGames = profile && profile->stored(vp::gamesPlayed);
+    values_[0]->setText(std::to_string(profile ? profile->gamesPlayed : 0));
+    values_[1]->setText(addCommas(profile ? profile->totalPoints : 0));
     values_[2]->setText(std::to_string(lib.getZynCapsBalance()));
     // A figure of many digits (a stored count near the end of its range) is scaled down to keep off
     // its label.

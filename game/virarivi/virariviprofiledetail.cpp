@@ -2,6 +2,7 @@
 // revisions, perks and badge, and the app-wide auto-connect setting.
 #include "game/virarivi/virariviprofiledetail.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -43,22 +44,22 @@ constexpr eng::Color kBlue{kAccentBlue[0], kAccentBlue[1], kAccentBlue[2], 255},
 enum class Shown { Bar, SharedBalance, Commas, Plain, Stored };
 struct Row {
   const char* label;
-  const char* key;  // profile key, for the rows that show the profile's own figures
+  long long ProfileRecord::*figure;  // for the rows that show one of the profile's own figures
   Shown shown;
 };
 const std::array<Row, 12> kRows{{
     {"Level Progress:", nullptr, Shown::Bar},
     {"Reward Points:", nullptr, Shown::SharedBalance},
-    {"Total Experience:", vp::cumulativeExperience, Shown::Commas},
-    {"Exp. This Level:", vp::experienceForLevel, Shown::Commas},
-    {"Games Played:", vp::gamesPlayed, Shown::Plain},
-    {"Games This Level:", vp::gamesPlayedThisLevel, Shown::Plain},
-    {"Solo Games:", vp::soloGamesPlayed, Shown::Plain},
-    {"Multiplayer Games:", vp::multiplayerGamesPlayed, Shown::Plain},
-    {"Multiplayer Won:", vp::multiplayerGamesWon, Shown::Plain},
-    {"Multiplayer Lost:", vp::multiplayerGamesLost, Shown::Plain},
-    {"Date Created:", vp::dateCreated, Shown::Stored},
-    {"Highest Score:", vp::highestScore, Shown::Commas},
+    {"Total Experience:", &ProfileRecord::cumulativeExperience, Shown::Commas},
+    {"Exp. This Level:", &ProfileRecord::experienceForLevel, Shown::Commas},
+    {"Games Played:", &ProfileRecord::gamesPlayed, Shown::Plain},
+    {"Games This Level:", &ProfileRecord::gamesPlayedThisLevel, Shown::Plain},
+    {"Solo Games:", &ProfileRecord::soloGamesPlayed, Shown::Plain},
+    {"Multiplayer Games:", &ProfileRecord::multiplayerGamesPlayed, Shown::Plain},
+    {"Multiplayer Won:", &ProfileRecord::multiplayerGamesWon, Shown::Plain},
+    {"Multiplayer Lost:", &ProfileRecord::multiplayerGamesLost, Shown::Plain},
+    {"Date Created:", nullptr, Shown::Stored},
+    {"Highest Score:", &ProfileRecord::highestScore, Shown::Commas},
 }};
 
 class ProfileDetailScene : public eng::Scene {
@@ -124,16 +125,20 @@ class ProfileDetailScene : public eng::Scene {
   void willEnter(const eng::SceneParams&) override {
     auto& lib = app().module<Virarivi>();
     ProfileRef current = lib.getCurrentProfile();
-    const nlohmann::json profile = current ? *current : nlohmann::json::object();
+    const ProfileRecord profile = current ? *current : ProfileRecord{};
     nlohmann::json globalsDoc = lib.getGlobals();
 
     frame_->show(profile, [&a = app()] { a.module<Navigation>().navigate(std::string(scenes::badges)); });
     if (Tooltip* r = app().module<Helper>().record(scenes::profileDetail, 1))
       r->setTarget(frame_->badge().shared_from_this());
     fadeHintIn();
-    rating_->setText("R:" + std::to_string(wholeOr(profile, vp::eloRating, 1000)));
-    for (std::size_t i = 0; i < kRows.size(); ++i) values_[i]->setText(valueOf(kRows[i], profile, globalsDoc));
-    growBar(wholeOr(profile, vp::level, 1), wholeOr(profile, vp::experienceForLevel, 0));
+    rating_->setText("R:" + std::to_string(profile.eloRating));
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+      values_[i]->setText(valueOf(kRows[i], profile, globalsDoc));
+      // A figure of many digits is scaled to end where the level bar ends.
+      values_[i]->setScale(std::min(1.0f, (kValueX + kBarW - values_[i]->x) / values_[i]->width()));
+    }
+    growBar(profile.level, profile.experienceForLevel);
 
     // An absent setting counts as on and is stored so.
     autoConnect_ = !isFalse(globalsDoc, globals::autoConnect);
@@ -151,18 +156,18 @@ class ProfileDetailScene : public eng::Scene {
  private:
   static float rowY(std::size_t i) { return kFirstRowY + static_cast<float>(i) * kRowH; }
 
-  static std::string valueOf(const Row& row, const nlohmann::json& profile, const nlohmann::json& globalsDoc) {
+  static std::string valueOf(const Row& row, const ProfileRecord& profile, const nlohmann::json& globalsDoc) {
     switch (row.shown) {
       case Shown::Bar:
         return "";
       case Shown::SharedBalance:
         return addCommas(wholeOr(globalsDoc, globals::rewardPointBalance, 0));
       case Shown::Commas:
-        return addCommas(wholeOr(profile, row.key, 0));
+        return addCommas(profile.*row.figure);
       case Shown::Plain:
-        return std::to_string(wholeOr(profile, row.key, 0));
+        return std::to_string(profile.*row.figure);
       case Shown::Stored:
-        return textOr(profile, row.key, "");
+        return profile.dateCreated;
     }
     return "";
   }

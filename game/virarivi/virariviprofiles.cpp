@@ -118,11 +118,14 @@ class ChooseProfileScene : public eng::Scene {
     for (std::size_t slot = 0; slot < 3; ++slot) {
       std::shared_ptr<eng::Button> b;
       if (slot < list.size()) {
-        const nlohmann::json& p = *list[slot];
-        const std::string name = textOr(p, vp::name, "");
+        const ProfileRecord& p = *list[slot];
+        const std::string name = p.name;
         names_[slot] = name;
-        b = tile(slot, "profile " + std::to_string(slot + 1), textOr(p, vp::currentBadge, "assets/badges/unknown_badge.png"),
-                 textOr(p, vp::currentBadgeOver, "assets/badges/unknown_badge_over.png"), name, [this, name] { choose(name); });
+        auto picture = [](const std::string& stored, const char* unknown) {
+          return stored.empty() ? std::string(unknown) : stored;
+        };
+        b = tile(slot, "profile " + std::to_string(slot + 1), picture(p.currentBadge, "assets/badges/unknown_badge.png"),
+                 picture(p.currentBadgeOver, "assets/badges/unknown_badge_over.png"), name, [this, name] { choose(name); });
       } else {
         b = tile(slot, "empty slot " + std::to_string(slot + 1), "assets/badges/unknown_badge.png",
                  "assets/badges/unknown_badge_over.png", "", [] {});
@@ -151,7 +154,7 @@ class ChooseProfileScene : public eng::Scene {
     ProfileRef current = app().module<Virarivi>().getCurrentProfile();
     subtitle_->visible = current != nullptr;
     if (!current) return;
-    const std::string name = textOr(*current, vp::name, "");
+    const std::string name = current->name;
     subtitle_->setText("Current: " + name);
     for (std::size_t slot = 0; slot < 3; ++slot) {
       if (names_[slot] != name) continue;

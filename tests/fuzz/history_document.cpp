@@ -4,7 +4,6 @@
 #include "document_device.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
-#include "game/libraries/virarivigame/record.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::DocumentDevice device("solohistory.json", data, size);
@@ -13,13 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (auto& [name, games] : doc.items()) {
     auto history = lib.getHistory(name);
     if (!history) continue;
-    for (const nlohmann::json& record : *history) {
-      namespace vg = lintrel::virarivigame;
-      (void)vg::finalScore(record), (void)vg::experience(record), (void)vg::lengthSeconds(record);
-      (void)vg::bonusSeconds(record);
+    for (const lintrel::GameRecord& record : *history) {
+      (void)record.finalScore(), (void)record.experience(), (void)record.lengthSeconds(), (void)record.bonusSeconds();
+      if (lintrel::GameRecord::fromStored(record.toJson()) != record) fuzz::fail("a game record changed on its round trip");
     }
-    lib.appendHistory(name, {{lintrel::virarivigame::gameType, lintrel::S_soloGameType},
-                             {lintrel::virarivigame::endTimestamp, 1767225600}});
+    lib.appendHistory(name, lintrel::GameRecord::fromStored({{lintrel::virarivigame::gameType, lintrel::S_soloGameType},
+                                                             {lintrel::virarivigame::endTimestamp, 1767225600}}));
     if (auto after = lib.getHistory(name); !after || after->size() > static_cast<std::size_t>(lintrel::S_maxHistory))
       fuzz::fail("a profile's history lost its games or grew past its length");
   }

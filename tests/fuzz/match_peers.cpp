@@ -66,7 +66,7 @@ struct MatchBoardDevice {
   lintrel::MatchGame* freshBoard() {
     auto& s = service();
     auto profile = app->module<lintrel::Virarivi>().getCurrentProfile();
-    s.gameDetails = {{"multiplayerUserId", profile ? profile->value("multiplayerId", "") : ""},
+    s.gameDetails = {{"multiplayerUserId", profile ? profile->multiplayerId : ""},
                      {"gameType", lintrel::S_multiDeathMatch},
                      {"matchType", "ranked"},
                      {"roomOwner", false},

@@ -61,8 +61,8 @@ TEST(Startup, FirstStartOfTheFreeEditionMakesTheDocumentsAndTheDefaultProfile) {
   Device d(dir);
   auto profile = d.lib().getCurrentProfile();
   ASSERT_TRUE(profile);
-  EXPECT_EQ((*profile)["name"], "Default");
-  EXPECT_EQ((*profile)["perks"]["bonusTime"], 1);
+  EXPECT_EQ(profile->name, "Default");
+  EXPECT_EQ(profile->perks["bonusTime"], 1);
   EXPECT_EQ(readJson(d.doc("prefs.json"))["theme"], "arcade");
   EXPECT_EQ(readJson(d.doc("scores.json")).size(), 16u);
   EXPECT_EQ(countEvents(d.doc("analytics-events.jsonl"), "Application Launch"), 1);

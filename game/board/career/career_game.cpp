@@ -1,6 +1,7 @@
 #include "game/board/career/career_game.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/app.hpp"
@@ -62,10 +63,10 @@ void writeGameFigures(nlohmann::json& record, std::int64_t finalScore, const Boa
   record[vg::bombs] = powerupsFired;
 }
 
-CareerGame::CareerGame(nlohmann::json profile, int levelPercent, CareerBonuses bonuses)
+CareerGame::CareerGame(ProfileRecord profile, int levelPercent, CareerBonuses bonuses)
     : profile_(std::move(profile)), levelPercent_(levelPercent), record_(vg::newSoloRecord()), bonuses_(bonuses) {
-  name_ = textOr(profile_, vp::name, "");
-  levelAtStart_ = static_cast<int>(wholeOr(profile_, vp::level, 1));
+  name_ = profile_.name;
+  levelAtStart_ = static_cast<int>(std::min<long long>(profile_.level, INT_MAX));
 }
 
 CareerGame::~CareerGame() = default;
@@ -107,7 +108,7 @@ void CareerGame::addLevelBar() {
   track->name = "level bar";
   float fill = kLevelBarWidth;
   if (levelAtStart_ < S_MaxLevel)
-    fill = std::floor(kLevelBarWidth * static_cast<float>(wholeOr(profile_, vp::experienceForLevel, 0)) /
+    fill = std::floor(kLevelBarWidth * static_cast<float>(profile_.experienceForLevel) /
                           static_cast<float>((levelAtStart_ + 1) * S_expLevelMultiplier) +
                       0.5f);
   fill = std::clamp(fill, 0.f, kLevelBarWidth);
@@ -231,10 +232,9 @@ void CareerGame::showEndPanel() {
   if (levelAtStart_ < S_MaxLevel) {
     rows.experience = vg::experience(record_);
     ProfileRef after = name_.empty() ? nullptr : app.module<Virarivi>().getProfile(name_);
-    const nlohmann::json& p = after ? *after : profile_;
-    long long level = wholeOr(p, vp::level, levelAtStart_);
-    rows.progressBefore = percentOf(wholeOr(p, vp::previousLevelExperience, 0), level);
-    rows.progressAfter = percentOf(wholeOr(p, vp::experienceForLevel, 0), level);
+    const ProfileRecord& p = after ? *after : profile_;
+    rows.progressBefore = percentOf(p.previousLevelExperience.value_or(0), p.level);
+    rows.progressAfter = percentOf(p.experienceForLevel, p.level);
   }
   scene_->hud().pieceLayer().visible = false;
   panel_ = std::make_unique<CareerEndPanel>(app, scene_->view(), scene_->owner());

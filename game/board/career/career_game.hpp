@@ -10,6 +10,7 @@
 #include "game/board/board_game.hpp"
 #include "game/board/powerup_circles.hpp"
 #include "game/board/scene_extra.hpp"
+#include "game/libraries/virariviprofile/profile_record.hpp"
 
 namespace lintrel {
 
@@ -30,7 +31,7 @@ void writeGameFigures(nlohmann::json& record, std::int64_t finalScore, const Boa
 // the next one.
 class CareerGame : public SceneExtra {
  public:
-  CareerGame(nlohmann::json profile, int levelPercent, CareerBonuses bonuses = {});
+  CareerGame(ProfileRecord profile, int levelPercent, CareerBonuses bonuses = {});
   ~CareerGame() override;
 
   void built(PlayScene& scene) override;
@@ -76,7 +77,7 @@ class CareerGame : public SceneExtra {
   void exitGame();
 
   PlayScene* scene_ = nullptr;
-  nlohmann::json profile_;
+  ProfileRecord profile_;
   std::string name_;
   int levelAtStart_ = 1;
   int levelPercent_ = 100;  // the level's point factor in hundredths

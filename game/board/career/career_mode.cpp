@@ -1,6 +1,7 @@
 #include "game/board/career/career_mode.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,6 @@
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "game/libraries/virariviprofile/level_tables.hpp"
-#include "game/libraries/virariviprofile/profile_values.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/board/career/next_game_bonus.hpp"
 
@@ -34,8 +34,8 @@ constexpr double kTickSeconds = 0.2;
 
 int floorOf(double v) { return static_cast<int>(std::floor(v)); }
 
-double revisionOr(const nlohmann::json& profile, const char* name) {
-  if (auto v = vp::revisionValue(profile, name)) return *v;
+double revisionOr(const ProfileRecord& profile, const char* name) {
+  if (auto v = profile.revisionValue(name)) return *v;
   const revisions::Detail* d = revisions::find(name);
   return d ? d->defaultValue : 0;
 }
@@ -74,7 +74,7 @@ CareerBonuses careerBonuses(const std::vector<const NextGameBonus*>& taken, cons
               globalsDoc.is_object() && wholeOr(globalsDoc, globals::activeExpBonusGamesRemaining, 0) > 0};
 }
 
-PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& globalsDoc, int playTicks) {
+PlayMode careerPlayMode(const ProfileRecord& profile, const nlohmann::json& globalsDoc, int playTicks) {
   // The bonuses waiting in the document, by the rule that spends them.
   std::vector<const NextGameBonus*> waiting;
   if (globalsDoc.is_object())
@@ -83,9 +83,9 @@ PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& glo
   return careerPlayMode(profile, globalsDoc, playTicks, careerBonuses(waiting, globalsDoc));
 }
 
-PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& globalsDoc, int playTicks,
+PlayMode careerPlayMode(const ProfileRecord& profile, const nlohmann::json& globalsDoc, int playTicks,
                         const CareerBonuses& bonuses) {
-  const int level = static_cast<int>(wholeOr(profile, vp::level, 1));
+  const int level = static_cast<int>(std::min<long long>(profile.level, INT_MAX));
   const int percent = vp::levelPointPercent(level);
   const CareerPoints points = careerPoints(percent, smartAssistOn(globalsDoc));
 
@@ -126,8 +126,8 @@ PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& glo
   m.clock.ticks = playTicks;
   m.clock.barStep = 1.55;
   m.clock.startingBonusTicks = static_cast<int>(std::lround(revisionOr(profile, revisions::extratime) / kTickSeconds)) +
-                               (vp::perkOn(profile, perks::bonusTime) ? kPerkBonusTicks : 0);
-  m.clock.bonusStage.drops = vp::perkOn(profile, perks::extraBonusDrop) ? 6 : 5;
+                               (profile.perkOn(perks::bonusTime) ? kPerkBonusTicks : 0);
+  m.clock.bonusStage.drops = profile.perkOn(perks::extraBonusDrop) ? 6 : 5;
   m.clock.bonusStage.pointsPerPiece = points.perBonusStagePiece;
 
   m.sceneExtras.makers = {
@@ -144,7 +144,7 @@ PlayMode careerPlayMode(eng::App& app) {
   nlohmann::json doc = lib.getGlobals();
   // The bonuses bought for the next game are spent on this one, even when it is abandoned.
   const CareerBonuses bonuses = careerBonuses(takeNextGameBonuses(lib), doc);
-  PlayMode m = careerPlayMode(profile ? *profile : nlohmann::json::object(), doc,
+  PlayMode m = careerPlayMode(profile ? *profile : ProfileRecord{}, doc,
                               s.testMode ? s.testModePlayTime : s.normalModePlayTime, bonuses);
   // One seed deals one board: a fresh one for every solo game, drawn right before the deal.
   m.deal.seed = [&lib] { return lib.generateGameSeed(); };

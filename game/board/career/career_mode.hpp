@@ -39,8 +39,8 @@ bool smartAssistOn(const nlohmann::json& globals);
 PlayMode careerPlayMode(eng::App& app);
 // The same from a given profile and globals document (tests build boards without a device), with the
 // bonuses waiting in that document.
-PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& globals, int playTicks);
-PlayMode careerPlayMode(const nlohmann::json& profile, const nlohmann::json& globals, int playTicks,
+PlayMode careerPlayMode(const ProfileRecord& profile, const nlohmann::json& globals, int playTicks);
+PlayMode careerPlayMode(const ProfileRecord& profile, const nlohmann::json& globals, int playTicks,
                         const CareerBonuses& bonuses);
 
 }  // namespace lintrel

@@ -52,7 +52,7 @@ bool CareerGame::holdsStart(PlayScene& scene, const std::function<void()>& begin
     return true;
   }
   const bool reminderOff = isTrue(doc, globals::helperTooltipDisabled);
-  if (!reminderOff && smartAssist_ && wholeOr(profile_, virariviprofile::gamesPlayed, 0) % kReminderEvery == 0) {
+  if (!reminderOff && smartAssist_ && profile_.gamesPlayed % kReminderEvery == 0) {
     runReminder();
     return true;
   }

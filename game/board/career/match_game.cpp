@@ -59,7 +59,7 @@ nlohmann::json& MatchGame::opponentEntry() {
 
 std::string MatchGame::profileName() const {
   auto profile = scene_->app().module<Virarivi>().getCurrentProfile();
-  return profile ? textOr(*profile, vp::name, "") : "";
+  return profile ? profile->name : "";
 }
 
 void MatchGame::built(PlayScene& scene) {
@@ -94,7 +94,7 @@ void MatchGame::built(PlayScene& scene) {
       scene.owner(), kScoreUpdateMs, [this] { sendScoreUpdate(); }, eng::Timers::kForever);
 
   auto profile = app.module<Virarivi>().getCurrentProfile();
-  ratingBeforeLastResult_ = profile ? numberOr(*profile, vp::eloRating, S_newPlayerRating) : S_newPlayerRating;
+  ratingBeforeLastResult_ = profile ? static_cast<double>(profile->eloRating) : S_newPlayerRating;
   if (turnMatch())
     service_.setOnStartNextTurn(board, [this] { goToNextTurn(); });
 }
@@ -122,8 +122,8 @@ void MatchGame::showBadges() {
   };
   opponentBadge_ = badge("opponent badge", textOr(opponent, "badge", ""), textOr(opponent, "name", ""),
                          kOpponentBadgeX);
-  ownBadge_ = badge("own badge", profile ? textOr(*profile, vp::currentBadge, "") : "",
-                    profile ? textOr(*profile, vp::name, "") : "", kOwnBadgeX);
+  ownBadge_ = badge("own badge", profile ? profile->currentBadge : "",
+                    profile ? profile->name : "", kOwnBadgeX);
 }
 
 // --- live scores
@@ -133,7 +133,7 @@ void MatchGame::sendScoreUpdate() {
   if (shown == lastScoreSent_) return;
   auto profile = scene_->app().module<Virarivi>().getCurrentProfile();
   service_.notifyOpponent(Multiplayer2::notifications.updateScore,
-                          {{"score", shown}, {"userId", profile ? textOr(*profile, vp::multiplayerId, "") : ""}});
+                          {{"score", shown}, {"userId", profile ? profile->multiplayerId : ""}});
   lastScoreSent_ = shown;
 }
 
@@ -145,7 +145,7 @@ void MatchGame::onOpponentMessage(const nlohmann::json& message) {
   const nlohmann::json payload = message.value("payload", nlohmann::json::object());
   const nlohmann::json body = payload.is_object() ? payload.value("body", nlohmann::json()) : nlohmann::json();
   auto profile = scene_->app().module<Virarivi>().getCurrentProfile();
-  if (profile && body.is_object() && textOr(body, "userId", "") == textOr(*profile, vp::multiplayerId, "")) return;
+  if (profile && body.is_object() && textOr(body, "userId", "") == profile->multiplayerId) return;
   const std::string command = textOr(payload, "command", "");
   if (command == Multiplayer2::notifications.sendEvent) {
     if (!body.is_string() || !events::isEventKind(body.get<std::string>())) return;
@@ -208,7 +208,7 @@ void MatchGame::completeRecord(std::int64_t finalScore) {
   nlohmann::json& r = record();
   writeGameFigures(r, finalScore, scene_->game().counts(), career_ ? career_->powerupsFired() : 0);
   auto profile = scene_->app().module<Virarivi>().getCurrentProfile();
-  r[vg::multiplayerUserId] = profile ? textOr(*profile, vp::multiplayerId, "") : "";
+  r[vg::multiplayerUserId] = profile ? profile->multiplayerId : "";
 }
 
 // Once per game: the record as it stands now, before the booking adds this player's bonus points,

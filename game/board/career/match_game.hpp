@@ -11,6 +11,7 @@
 #include "game/board/career/match_rules.hpp"
 #include "game/board/scene_extra.hpp"
 #include "game/libraries/multiplayer2/match_start.hpp"
+#include "game/libraries/virariviprofile/profile_record.hpp"
 
 namespace lintrel {
 
@@ -79,7 +80,7 @@ class MatchGame : public SceneExtra {
   matchrules::MatchPayout turnMatchPayout(const nlohmann::json& record, const matchrules::TurnSums& sums,
                                           long long won, bool winner) const;
   // The payout booked on the documents of the deciding turn's booking, which the caller writes.
-  void bookFinalPayout(nlohmann::json& profile, nlohmann::json& globalsDoc);
+  void bookFinalPayout(ProfileRecord& profile, nlohmann::json& globalsDoc);
   void completeRecord(std::int64_t finalScore);
   void sendRecord();
   void goOnWithResult();

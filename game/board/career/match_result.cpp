@@ -24,10 +24,6 @@ int percentOf(long long experience, long long level) {
   return static_cast<int>(std::floor(static_cast<double>(experience) / need * 100 + 0.5));
 }
 
-void addTo(nlohmann::json& doc, const char* key, long long amount) {
-  doc[key] = eng::saturatingAdd(wholeOr(doc, key, 0), amount);
-}
-
 const char* titleOf(Outcome o) {
   switch (o) {
     case Outcome::win: return "Victory";
@@ -50,7 +46,7 @@ void MatchGame::applyMatchResult(bool saveEnabled) {
     app.log().error("a match game ended with no current profile; nothing booked");
     return;
   }
-  const double ownRating = numberOr(*profile, vp::eloRating, S_newPlayerRating);
+  const double ownRating = static_cast<double>(profile->eloRating);
   ratingBeforeLastResult_ = ownRating;
   nlohmann::json& r = record();
   r[vg::opponentDetails] = *opponentRecord_;
@@ -78,11 +74,11 @@ void MatchGame::applyMatchResult(bool saveEnabled) {
   // one step: a crash leaves the match either booked as this result or still open (and then counted
   // as abandoned at the next start), never both.
   const bool endsMatch = endsTheMatch(lastOutcome_);
-  lib.completeProfileGame(name, r, saveEnabled, [&](nlohmann::json& p, nlohmann::json& globalsDoc) {
-    addTo(p, vp::multiplayerGamesPlayed, 1);
-    addTo(p, vp::multiplayerGamesWon, lastOutcome_ == Outcome::win ? 1 : 0);
-    addTo(p, vp::multiplayerGamesLost, lastOutcome_ == Outcome::loss ? 1 : 0);
-    if (ratings) p[vp::eloRating] = ratings->own;
+  lib.completeProfileGame(name, r, saveEnabled, [&](ProfileRecord& p, nlohmann::json& globalsDoc) {
+    p.multiplayerGamesPlayed = eng::saturatingAdd(p.multiplayerGamesPlayed, 1);
+    p.multiplayerGamesWon = eng::saturatingAdd(p.multiplayerGamesWon, lastOutcome_ == Outcome::win ? 1 : 0);
+    p.multiplayerGamesLost = eng::saturatingAdd(p.multiplayerGamesLost, lastOutcome_ == Outcome::loss ? 1 : 0);
+    if (ratings) p.eloRating = ratings->own;
     if (endsMatch) globalsDoc[globals::multiplayerInProgress] = false;
     // The turn that ends a turn match carries the match's payout in the same step, summed over the
     // turns with this one.
@@ -110,12 +106,12 @@ void MatchGame::displayFinalSummary() {
   c.rows.push_back({"Your Score:", addCommas(ownSentTotal_)});
   c.rows.push_back({"Opponent:", addCommas(opponentRecord_ ? matchrules::sentTotal(*opponentRecord_) : 0)});
   ProfileRef p = app.module<Virarivi>().getCurrentProfile();
-  const long long level = p ? wholeOr(*p, vp::level, 1) : 1;
+  const long long level = p ? p->level : 1;
   if (p && level < S_MaxLevel) {
     c.rows.push_back({"Experience:", addCommas(vg::experience(record()))});
     c.rows.push_back({"Level Progress:", ""});
-    c.levelBar = std::make_pair(percentOf(wholeOr(*p, vp::previousLevelExperience, 0), level),
-                                percentOf(wholeOr(*p, vp::experienceForLevel, 0), level));
+    c.levelBar = std::make_pair(percentOf(p->previousLevelExperience.value_or(0), level),
+                                percentOf(p->experienceForLevel, level));
   }
   showFinalPanel(c);
 }

@@ -46,7 +46,7 @@ matchrules::MatchPayout MatchGame::turnMatchPayout(const nlohmann::json& r, cons
 
 // Called within the booking of the turn that ends the match, before that turn is counted in the
 // record: the payout sums the turns with this one.
-void MatchGame::bookFinalPayout(nlohmann::json& profile, nlohmann::json& globalsDoc) {
+void MatchGame::bookFinalPayout(ProfileRecord& profile, nlohmann::json& globalsDoc) {
   nlohmann::json& r = record();
   const bool ranked = textOr(r, vg::gameType, "") == S_multiRankedBuyIn;
   // Read without adding the key: the record goes into the history as it stands.
@@ -156,18 +156,18 @@ void MatchGame::displayFinalTurnSummary() {
   c.rows.push_back({"Total Points:", addCommas(sums.points)});
   c.rows.push_back({"Win Bonus RP:", addCommas(payout.rewardPoints), true});
   ProfileRef p = lib.getCurrentProfile();
-  const long long level = p ? wholeOr(*p, vp::level, 1) : 1;
+  const long long level = p ? p->level : 1;
   if (p && !ranked && level < S_MaxLevel) {
     c.rows.push_back({"Win Bonus XP:", addCommas(payout.experience)});
     c.rows.push_back({"Level Progress:", ""});
     const double need = static_cast<double>((level + 1) * S_expLevelMultiplier);
-    const long long forLevel = wholeOr(*p, vp::experienceForLevel, 0);
+    const long long forLevel = p->experienceForLevel;
     c.levelBar = std::make_pair(
         wholePercent(std::max(0.0, static_cast<double>(forLevel - sums.experience - payout.experience) / need)),
         wholePercent(static_cast<double>(forLevel) / need));
   }
   if (p && ranked) {
-    const long long now = wholeOr(*p, vp::eloRating, S_newPlayerRating);
+    const long long now = p->eloRating;
     const long long change = now - static_cast<long long>(ratingBeforeLastResult_);
     c.rows.push_back({"Rating:", std::to_string(now) + (change >= 0 ? " (+" : " (") + std::to_string(change) + ")"});
   }

@@ -36,8 +36,8 @@ std::optional<Multiplayer::Bracket> Multiplayer::bracketForLevel(long long level
 
 Multiplayer::Bracket Multiplayer::casualBracket() { return Bracket{"Casual", 22, 23, 24, 25, 0}; }
 
-std::optional<Multiplayer::Bracket> Multiplayer::getLevelBracket(const nlohmann::json& profile) {
-  return bracketForLevel(wholeOr(profile, "level", 0));
+std::optional<Multiplayer::Bracket> Multiplayer::getLevelBracket(const ProfileRecord& profile) {
+  return bracketForLevel(profile.level);
 }
 
 void Multiplayer::reset() {
@@ -61,7 +61,7 @@ void Multiplayer::init(std::function<void()> onConnected, std::function<void()> 
   listener_ = std::move(opponentListener);
   auto profile = app_.module<Virarivi>().getCurrentProfile();
   // A new id at every call, from the name and the time (not the profile's stored id).
-  currentUser = (profile ? textOr(*profile, "name", "") : "") + "-" + std::to_string(app_.device().now());
+  currentUser = (profile ? profile->name : "") + "-" + std::to_string(app_.device().now());
   nlohmann::json body = {{"userName", currentUser}};
   client_.post("/lintrel/login", body.dump(), eng::Credentials(app_).get(kMatchTokenName).value_or(""),
                [this, onConnected, onConnectionFailed](const eng::MatchHttpAnswer& a) {
@@ -85,12 +85,11 @@ void Multiplayer::joinRoom(const Bracket& b, std::function<void(const std::strin
 
 void Multiplayer::joinBy(const std::string& method, const std::string& target) {
   auto profile = app_.module<Virarivi>().getCurrentProfile();
-  nlohmann::json p = profile ? *profile : nlohmann::json::object();
-  nlohmann::json card = sanitizedCard(app_, {{"badge", textOr(p, "currentBadge", "")},
-                                             {"name", textOr(p, "name", "")},
-                                             {"level", wholeOr(p, "level", 1)},
-                                             {"eloRating", numberOr(p, "eloRating", 0)},
-                                             {"badgeSmall", textOr(p, "currentBadgeSmall", "")}});
+  nlohmann::json card = sanitizedCard(app_, {{"badge", profile ? profile->currentBadge : ""},
+                                             {"name", profile ? profile->name : ""},
+                                             {"level", profile ? profile->level : 1},
+                                             {"eloRating", profile ? profile->eloRating : 0},
+                                             {"badgeSmall", profile ? profile->currentBadgeSmall : ""}});
   nlohmann::json options = {{"userName", currentUser}, {"playerGroup", bracket->playerGroup},
                             {"gameType", kServerGameType}, {"matchType", kServerMatchType}, {"card", card}};
   auto handle = std::make_shared<eng::MatchRoomId>(0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/net/match_client.hpp"
+#include "game/libraries/virariviprofile/profile_record.hpp"
 
 namespace eng {
 class App;
@@ -67,7 +68,7 @@ class Multiplayer {
   double opponentELORating = 0;
 
   void init(std::function<void()> onConnected, std::function<void()> onConnectionFailed, Listener opponentListener);
-  std::optional<Bracket> getLevelBracket(const nlohmann::json& profile);
+  std::optional<Bracket> getLevelBracket(const ProfileRecord& profile);
   void joinRoom(const Bracket& bracket, std::function<void(const std::string& userId, const std::string& roomId)> onJoined);
   void handshake(std::function<void(const std::string& id, const std::string& name, const std::string& badge)> onHandshook);
   void playerReady();

@@ -20,32 +20,33 @@ constexpr std::size_t kMaxOnlineListBytes = 1024 * 1024;
 }  // namespace
 
 nlohmann::json Multiplayer2::playerCard() {
-  nlohmann::json profile = matchProfile();
-  nlohmann::json card = {{"badge", textOr(profile, "currentBadge", "")},
-                         {"name", textOr(profile, "name", "")},
-                         {"level", wholeOr(profile, "level", 1)},
-                         {"eloRating", numberOr(profile, "eloRating", 0)},
-                         {"badgeSmall", textOr(profile, "currentBadgeSmall", "")}};
+  const std::optional<ProfileRecord> profile = matchProfile();
+  nlohmann::json card = {{"badge", profile ? profile->currentBadge : ""},
+                         {"name", profile ? profile->name : ""},
+                         {"level", profile ? profile->level : 1},
+                         {"eloRating", profile ? profile->eloRating : 0},
+                         {"badgeSmall", profile ? profile->currentBadgeSmall : ""}};
   return sanitizedCard(app_, card);
 }
 
 std::optional<LevelBracket> Multiplayer2::getLevelBracket() {
   if (profileName_.empty()) {
     auto current = app_.module<Virarivi>().getCurrentProfile();
-    if (current) profileName_ = textOr(*current, "name", "");
+    if (current) profileName_ = current->name;
   }
-  return bracketForLevel(wholeOr(matchProfile(), "level", 0));
+  return bracketForLevel(matchLevel());
 }
 
 std::optional<int> Multiplayer2::getLevelBracketGroup() {
   return playerGroupFor(textOr(gameDetails, "gameType", ""), textOr(gameDetails, "matchType", ""),
-                        wholeOr(matchProfile(), "level", 0),
+                        matchLevel(),
                         static_cast<int>(wholeOr(gameDetails, "rankedBuyInTurns", 0)),
                         static_cast<int>(wholeOr(gameDetails, "rankedBuyInRP", 0)));
 }
 
 void Multiplayer2::startMatchmaking() {
-  gameDetails["previousELO"] = numberOr(matchProfile(), "eloRating", 0);
+  const std::optional<ProfileRecord> profile = matchProfile();
+  gameDetails["previousELO"] = profile ? profile->eloRating : 0;
   // The card travels with the seat request; the server keeps it with the member.
   group_ = getLevelBracketGroup();
   if (!group_) {

@@ -26,12 +26,17 @@ bool Multiplayer2::serviceAvailable() const { return client_.configured(); }
 std::string Multiplayer2::myId() const { return textOr(gameDetails, "multiplayerUserId", ""); }
 std::string Multiplayer2::token() const { return eng::Credentials(app_).get(kMatchTokenName).value_or(""); }
 
-nlohmann::json Multiplayer2::matchProfile() {
+std::optional<ProfileRecord> Multiplayer2::matchProfile() {
   auto& core = app_.module<Virarivi>();
   for (const auto& p : core.getProfiles())
-    if (p && textOr(*p, "name", "") == profileName_) return *p;
+    if (p && p->name == profileName_) return *p;
   auto current = core.getCurrentProfile();
-  return current ? *current : nlohmann::json::object();
+  return current ? std::optional<ProfileRecord>(*current) : std::nullopt;
+}
+
+long long Multiplayer2::matchLevel() {
+  const std::optional<ProfileRecord> profile = matchProfile();
+  return profile ? profile->level : 0;
 }
 
 void Multiplayer2::init() {
@@ -48,10 +53,10 @@ void Multiplayer2::init() {
   earlyReady_.clear();
   start_.reset();
   auto current = app_.module<Virarivi>().getCurrentProfile();
-  profileName_ = current ? textOr(*current, "name", "") : "";
+  profileName_ = current ? current->name : "";
   gameDetails = nlohmann::json::object();
   gameDetails["opponents"] = nlohmann::json::array();
-  std::string id = current ? textOr(*current, "multiplayerId", "") : "";
+  std::string id = current ? current->multiplayerId : "";
   // A player id the server cannot take (made from a name outside ASCII, or too long) is replaced
   // once, for good, so that every profile can play online.
   if (current && !isSignInName(id)) id = renewSignInName();
@@ -62,13 +67,13 @@ std::string Multiplayer2::renewSignInName() {
   auto& lib = app_.module<Virarivi>();
   ProfileRef profile;
   for (const auto& p : lib.getProfiles())
-    if (p && textOr(*p, "name", "") == profileName_) profile = p;
+    if (p && p->name == profileName_) profile = p;
   if (!profile) return "";
   // In the profile itself, so that every screen holding it keeps the new id when it saves.
-  (*profile)["multiplayerId"] = freshSignInName(profileName_);
+  profile->multiplayerId = freshSignInName(profileName_);
   lib.saveProfile(*profile);
   app_.log().info("the profile was given a new player id for the match server");
-  return textOr(*profile, "multiplayerId", "");
+  return profile->multiplayerId;
 }
 
 void Multiplayer2::abort(int failure, int result) {

@@ -10,6 +10,7 @@
 #include "engine/net/match_client.hpp"
 #include "game/libraries/multiplayer2/level_brackets.hpp"
 #include "game/libraries/multiplayer2/match_start.hpp"
+#include "game/libraries/virariviprofile/profile_record.hpp"
 
 namespace eng {
 class App;
@@ -171,7 +172,9 @@ class Multiplayer2 {
   void sendToRoom(const std::string& type, const std::string& json);
   void setTurnGoal(const std::string& gameType, bool withBuyIn);
   nlohmann::json playerCard();
-  nlohmann::json matchProfile();
+  // The profile playing the match (the one current when it began), and its level (0 without one).
+  std::optional<ProfileRecord> matchProfile();
+  long long matchLevel();
   std::string myId() const;
   bool isMember(const std::string& userId) const;
   std::string token() const;

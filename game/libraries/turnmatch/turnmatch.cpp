@@ -33,7 +33,7 @@ bool TurnMatch::findMatch(const std::string&, const std::string&) {
   });
   auto profile = app_.module<Virarivi>().getCurrentProfile();
   gameDetails = {{"opponents", nlohmann::json::array()},
-                 {"multiplayerUserId", profile ? textOr(*profile, "multiplayerId", "") : ""}};
+                 {"multiplayerUserId", profile ? profile->multiplayerId : ""}};
   firstTurn = true;
   return false;
 }

@@ -6,7 +6,6 @@
 #include "game/libraries/virarivi/elo.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
-#include "game/libraries/virariviprofile/keys.hpp"
 
 namespace lintrel {
 
@@ -20,14 +19,14 @@ void Virarivi::gameStartCheck() {
   // A match left unfinished (app closed, crash, lost connection) counts as a loss.
   if (isTrue(g, globals::multiplayerInProgress)) {
     if (ProfileRef profile = getCurrentProfile()) {
-      nlohmann::json& p = *profile;
-      p[vp::multiplayerGamesLost] = eng::saturatingAdd(wholeOr(p, vp::multiplayerGamesLost, 0), 1);
-      double rating = numberOr(p, vp::eloRating, S_newPlayerRating);
+      ProfileRecord& p = *profile;
+      p.multiplayerGamesLost = eng::saturatingAdd(p.multiplayerGamesLost, 1);
+      double rating = static_cast<double>(p.eloRating);
       double opponent = numberOr(g, globals::multiplayerInProgressOppElo, rating);
-      p[vp::eloRating] = std::max<long long>(0, Elo::Calculate(rating, opponent, 0, 1).first);
+      p.eloRating = std::max<long long>(0, Elo::Calculate(rating, opponent, 0, 1).first);
       g[globals::multiplayerInProgress] = false;
       // The loss and the cleared flag are booked together, so a loss is never counted twice.
-      saveWithProfile(g, textOr(p, vp::name, ""), p, nullptr);
+      saveWithProfile(g, p, nullptr);
       alert({vp::S_abandoningMultiGame_Title, vp::S_abandoningMultiGame_Message, {vp::S_abandoningMultiGame_OK}});
     } else {
       app_.log().error("an unfinished match was found with no current profile to book it to");

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/core/app.hpp"
+#include "engine/system/record_fields.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
@@ -22,18 +23,19 @@ constexpr const char* kAfter = "after";
 constexpr const char* kGame = "game";
 }  // namespace
 
-std::optional<nlohmann::json> Virarivi::storedProfile(const std::string& name) {
-  nlohmann::json doc = readJSONFile(File_profiles);
-  std::optional<nlohmann::json> found;
-  if (doc.is_array())
-    for (auto& r : doc)
-      if (textOr(r, virariviprofile::name, "") == name) found = r;
+std::optional<ProfileRecord> Virarivi::storedProfile(const std::string& name) {
+  static const nlohmann::json kWhole = nlohmann::json::object();
+  eng::FieldReader reader(kWhole, File_profiles);
+  std::optional<ProfileRecord> found;
+  for (ProfileRecord& r : readProfilesDocument(readJSONFile(File_profiles), reader))
+    if (r.name == name) found = std::move(r);
   return found;
 }
 
-bool Virarivi::saveWithProfile(nlohmann::json& g, const std::string& name, const nlohmann::json& after,
-                               const nlohmann::json* game) {
-  nlohmann::json note = {{kProfile, name}, {kBefore, storedProfile(name).value_or(nullptr)}, {kAfter, after}};
+bool Virarivi::saveWithProfile(nlohmann::json& g, const ProfileRecord& after, const nlohmann::json* game) {
+  auto before = storedProfile(after.name);
+  nlohmann::json note = {
+      {kProfile, after.name}, {kBefore, before ? before->toJson() : nlohmann::json()}, {kAfter, after.toJson()}};
   if (game) note[kGame] = *game;
   g[globals::pendingProfileSave] = note;
   if (!saveGlobals(g)) {
@@ -53,9 +55,12 @@ bool Virarivi::saveWithProfile(nlohmann::json& g, const std::string& name, const
 bool Virarivi::finishPendingSave(const nlohmann::json& note) {
   const std::string name = textOr(note, kProfile, "");
   if (auto game = note.find(kGame); game != note.end()) {
+    eng::FieldReader reader(note, std::string(File_globals) + " " + globals::pendingProfileSave);
+    const auto record = GameRecord::from(*game, reader.where() + "." + kGame, reader);
+    app_.module<eng::RecordLosses>().report(reader);
     auto history = getHistory(name);
-    bool present = history && std::find(history->begin(), history->end(), *game) != history->end();
-    if (!present && !appendHistory(name, *game)) return false;
+    bool present = record && history && std::find(history->begin(), history->end(), *record) != history->end();
+    if (record && !present && !appendHistory(name, *record)) return false;
   }
   auto afterField = note.find(kAfter);
   if (afterField == note.end() || !afterField->is_object()) {
@@ -63,16 +68,22 @@ bool Virarivi::finishPendingSave(const nlohmann::json& note) {
     app_.log().error("damaged document: globals.json " + std::string(globals::pendingProfileSave) + " holds no profile; dropped");
     return true;
   }
-  const nlohmann::json& after = *afterField;
+  eng::FieldReader reader(note, std::string(File_globals) + " " + globals::pendingProfileSave);
+  const ProfileRecord after = ProfileRecord::from(*afterField, reader.where() + "." + kAfter, reader).value_or(ProfileRecord{});
+  app_.module<eng::RecordLosses>().report(reader);
   auto stored = storedProfile(name);
-  if (stored == after) return true;
-  if (stored != note.value(kBefore, nlohmann::json())) {
+  if (stored && *stored == after) return true;
+  auto beforeField = note.find(kBefore);
+  const nlohmann::json before = beforeField == note.end() ? nlohmann::json() : *beforeField;
+  if ((stored ? stored->toJson() : nlohmann::json()) != before) {
     // Changed by something else since: that change stands.
     app_.log().error("a profile changed before its game was booked; keeping the profile as it is");
     return true;
   }
   readProfilesFile();
-  return saveProfile(after) && storedProfile(name) == after;
+  if (!saveProfile(after)) return false;
+  stored = storedProfile(name);
+  return stored && *stored == after;
 }
 
 }  // namespace lintrel

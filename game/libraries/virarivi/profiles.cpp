@@ -1,5 +1,6 @@
 #include "engine/core/app.hpp"
 #include "engine/system/device.hpp"
+#include "engine/system/record_fields.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
@@ -9,20 +10,30 @@ namespace lintrel {
 namespace vp = virariviprofile;
 
 namespace {
-bool hasName(const ProfileRef& p, const std::string& name) { return textOr(*p, vp::name, "") == name; }
+bool hasName(const ProfileRef& p, const std::string& name) { return p->name == name; }
 }  // namespace
 
+std::vector<ProfileRecord> readProfilesDocument(const nlohmann::json& doc, eng::FieldReader& reader) {
+  std::vector<ProfileRecord> out;
+  if (!doc.is_array()) return out;
+  for (std::size_t i = 0; i < doc.size(); ++i)
+    if (auto r = ProfileRecord::from(doc[i], reader.where() + "[" + std::to_string(i) + "]", reader))
+      out.push_back(std::move(*r));
+  return out;
+}
+
 void Virarivi::readProfilesFile() {
-  nlohmann::json doc = readJSONFile(File_profiles);
+  const nlohmann::json doc = readJSONFile(File_profiles);
+  static const nlohmann::json kWhole = nlohmann::json::object();
+  eng::FieldReader reader(kWhole, File_profiles);
   profiles.clear();
-  if (!doc.is_array()) return;
-  for (auto& record : doc)
-    if (record.is_object()) profiles.push_back(std::make_shared<nlohmann::json>(std::move(record)));
+  for (ProfileRecord& r : readProfilesDocument(doc, reader)) profiles.push_back(std::make_shared<ProfileRecord>(std::move(r)));
+  app_.module<eng::RecordLosses>().report(reader);
 }
 
 nlohmann::json Virarivi::profilesJson() const {
   nlohmann::json array = nlohmann::json::array();
-  for (auto& p : profiles) array.push_back(*p);
+  for (auto& p : profiles) array.push_back(p->toJson());
   return array;
 }
 
@@ -34,7 +45,7 @@ std::vector<ProfileRef> Virarivi::getProfiles() {
 ProfileRef Virarivi::getCurrentProfile() {
   readProfilesFile();
   for (auto& p : profiles)
-    if (textOr(*p, vp::current, "") == "true") return p;
+    if (p->isCurrent()) return p;
   return nullptr;
 }
 
@@ -43,7 +54,7 @@ ProfileRef Virarivi::setCurrentProfile(const std::string& name) {
   ProfileRef marked;
   for (auto& p : profiles) {
     bool match = hasName(p, name);
-    (*p)[vp::current] = match ? "true" : "false";
+    p->current = match ? "true" : "false";
     if (match) marked = p;
   }
   saveProfiles();
@@ -56,20 +67,24 @@ ProfileRef Virarivi::getProfile(const std::string& name) {
   for (auto& p : profiles)
     if (hasName(p, name)) found = p;
   if (!found) return nullptr;
-  auto& r = *found;
+  // An old record's counters read as 0 already; from now on they are written.
   for (const char* counter :
        {vp::soloGamesPlayed, vp::multiplayerGamesPlayed, vp::multiplayerGamesWon, vp::multiplayerGamesLost, vp::highestScore})
-    if (!r.contains(counter)) r[counter] = 0;
-  if (!r.contains(vp::dateCreated)) r[vp::dateCreated] = nowDate();
+    found->markStored(counter);
+  if (!found->stored(vp::dateCreated)) {
+    found->dateCreated = nowDate();
+    found->markStored(vp::dateCreated);
+  }
   return found;
 }
 
-bool Virarivi::saveProfile(const nlohmann::json& record) {
-  std::string name = textOr(record, vp::name, "");
+bool Virarivi::saveProfile(const ProfileRecord& record) {
   for (auto& p : profiles)
-    if (hasName(p, name)) p = std::make_shared<nlohmann::json>(record);
+    if (hasName(p, record.name)) p = std::make_shared<ProfileRecord>(record);
   return saveProfiles();
 }
+
+bool Virarivi::saveProfile(const nlohmann::json& stored) { return saveProfile(ProfileRecord::fromStored(stored)); }
 
 bool Virarivi::saveProfiles() {
   bool ok = writeJSONFile(File_profiles, profilesJson());
@@ -82,42 +97,29 @@ ProfileRef Virarivi::newProfile(const std::string& name, const std::string& star
   // An array never read would be written over the profiles on disk: read it first.
   if (profiles.empty()) readProfilesFile();
   const bool test = settings_.profileTestMode;
-  nlohmann::json r = nlohmann::json::object();
-  r[vp::name] = name;
-  r[vp::multiplayerId] = name + "-" + std::to_string(app_.device().now());
-  r[vp::dateCreated] = nowDate();
-  r[vp::level] = test ? 11 : 1;
-  r[vp::cumulativeExperience] = 0;
-  r[vp::experienceForLevel] = 0;
-  r[vp::gamesPlayed] = 0;
-  r[vp::gamesPlayedThisLevel] = 0;
-  r[vp::soloGamesPlayed] = 0;
-  r[vp::multiplayerGamesPlayed] = 0;
-  r[vp::multiplayerGamesWon] = 0;
-  r[vp::multiplayerGamesLost] = 0;
-  r[vp::highestScore] = 0;
-  r[vp::lowestScore] = 0;
-  r[vp::totalPoints] = 0;
-  r[vp::eloRating] = S_newPlayerRating;
-  r[vp::revisionPointsBalance] = test ? 10 : 0;
-  r[vp::perkPointsBalance] = test ? 2 : 0;
-  r[vp::revisions] = nlohmann::json::object();
-  r[vp::perks] = nlohmann::json::object();
-  if (!startingPerk.empty()) r[vp::perks][startingPerk] = 1;
-  r[vp::currentBadge] = badge.badgeimage;
-  r[vp::currentBadgeOver] = badge.badgeimageover;
-  r[vp::currentBadgeSmall] = badge.badgeimagesmall;
-  r[vp::currentBadgeSmallOver] = badge.badgeimagesmallover;
+  ProfileRecord r;
+  r.name = name;
+  r.multiplayerId = name + "-" + std::to_string(app_.device().now());
+  r.dateCreated = nowDate();
+  r.level = test ? 11 : 1;
+  r.eloRating = S_newPlayerRating;
+  r.revisionPointsBalance = test ? 10 : 0;
+  r.perkPointsBalance = test ? 2 : 0;
+  if (!startingPerk.empty()) r.perks[startingPerk] = 1;
+  r.currentBadge = badge.badgeimage;
+  r.currentBadgeOver = badge.badgeimageover;
+  r.currentBadgeSmall = badge.badgeimagesmall;
+  r.currentBadgeSmallOver = badge.badgeimagesmallover;
   if (test) {
     nlohmann::json g = getGlobals();
     g[globals::rewardPointBalance] = 1000000;
     saveGlobals(g);
   }
   if (makeCurrent) {
-    for (auto& p : profiles) (*p)[vp::current] = "false";
-    r[vp::current] = "true";
+    for (auto& p : profiles) p->current = "false";
+    r.current = "true";
   }
-  profiles.push_back(std::make_shared<nlohmann::json>(r));
+  profiles.push_back(std::make_shared<ProfileRecord>(std::move(r)));
   saveProfiles();
   return getProfile(name);
 }

@@ -10,16 +10,12 @@
 #include "game/libraries/virarivi/experience_gain.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
-#include "game/libraries/virariviprofile/keys.hpp"
 #include "game/libraries/virariviprofile/level_tables.hpp"
-#include "game/libraries/virariviprofile/profile_values.hpp"
 
 namespace lintrel {
 
 namespace vp = virariviprofile;
 namespace vg = virarivigame;
-using vp::perkOn;
-using vp::revisionValue;
 
 namespace {
 
@@ -33,33 +29,32 @@ void addTo(nlohmann::json& doc, const char* key, long long amount) {
   doc[key] = eng::saturatingAdd(wholeOr(doc, key, 0), amount);
 }
 
+void add(long long& count, long long amount) { count = eng::saturatingAdd(count, amount); }
+
 }  // namespace
 
-bool raiseLevelOnce(nlohmann::json& p) {
-  long long level = wholeOr(p, vp::level, 1);
+bool raiseLevelOnce(ProfileRecord& p) {
   long long threshold;
-  if (level == LLONG_MAX || __builtin_mul_overflow(level + 1, S_expLevelMultiplier, &threshold)) return false;
-  long long forLevel = wholeOr(p, vp::experienceForLevel, 0);
-  if (forLevel < threshold) return false;
-  ++level;
-  p[vp::level] = level;
-  p[vp::gamesPlayedThisLevel] = 0;
-  p[vp::experienceForLevel] = forLevel - threshold;
-  p[vp::previousLevelExperience] = 0;
-  if (auto points = vp::levelRevisionPoints(static_cast<int>(level))) addTo(p, vp::revisionPointsBalance, *points);
-  if (auto points = vp::levelPerkPoints(static_cast<int>(level))) addTo(p, vp::perkPointsBalance, *points);
+  if (p.level == LLONG_MAX || __builtin_mul_overflow(p.level + 1, S_expLevelMultiplier, &threshold)) return false;
+  if (p.experienceForLevel < threshold) return false;
+  ++p.level;
+  p.gamesPlayedThisLevel = 0;
+  p.experienceForLevel -= threshold;
+  p.previousLevelExperience = 0;
+  if (auto points = vp::levelRevisionPoints(static_cast<int>(p.level))) add(p.revisionPointsBalance, *points);
+  if (auto points = vp::levelPerkPoints(static_cast<int>(p.level))) add(p.perkPointsBalance, *points);
   return true;
 }
 
-void gainExperience(nlohmann::json& profile, long long amount) {
-  addTo(profile, vp::cumulativeExperience, amount);
-  addTo(profile, vp::experienceForLevel, amount);
+void gainExperience(ProfileRecord& profile, long long amount) {
+  add(profile.cumulativeExperience, amount);
+  add(profile.experienceForLevel, amount);
   raiseLevelOnce(profile);
 }
 
-void Virarivi::levelUp(nlohmann::json& p, bool sendTag) {
+void Virarivi::levelUp(ProfileRecord& p, bool sendTag) {
   if (raiseLevelOnce(p) && sendTag)
-    app_.module<PushFacade>().pushService().setTag(tags::careerLevel, std::to_string(wholeOr(p, vp::level, 1)));
+    app_.module<PushFacade>().pushService().setTag(tags::careerLevel, std::to_string(p.level));
 }
 
 nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann::json& game, bool save) {
@@ -73,7 +68,7 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
     app_.log().error("a career game ended for a profile that does not exist; nothing booked");
     return game;
   }
-  nlohmann::json& p = *ref;
+  ProfileRecord& p = *ref;
   nlohmann::json g = getGlobals();
   auto& push = app_.module<PushFacade>().pushService();
   const std::string type = textOr(game, vg::gameType, "");
@@ -82,33 +77,29 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   const bool matchGame = type == S_multiplayerGameType;
   const bool anyMatchGame = matchGame || S_multiPlayers(type) > 0;
 
-  addTo(p, vp::gamesPlayed, 1);
-  push.setTag(tags::careerGamesPlayed, std::to_string(wholeOr(p, vp::gamesPlayed, 0)));
-  addTo(p, vp::gamesPlayedThisLevel, 1);
-  if (type == S_soloGameType) addTo(p, vp::soloGamesPlayed, 1);
-  if (matchGame) {
-    addTo(p, vp::multiplayerGamesPlayed, 1);
-    addTo(p, vp::multiplayerGamesWon, 0);
-    addTo(p, vp::multiplayerGamesLost, 0);
-  }
+  add(p.gamesPlayed, 1);
+  push.setTag(tags::careerGamesPlayed, std::to_string(p.gamesPlayed));
+  add(p.gamesPlayedThisLevel, 1);
+  if (type == S_soloGameType) add(p.soloGamesPlayed, 1);
+  if (matchGame) add(p.multiplayerGamesPlayed, 1);
 
   // Score: the record, profile highs and base experience take it before the score bonuses.
   const long long preliminary = wholeOr(game, vg::preliminaryScore, 0);
   long long bonusDrop = wholeOr(game, vg::bonusDropScore, 0);
   const long long score = eng::saturatingAdd(preliminary, bonusDrop);
-  if (score > wholeOr(p, vp::highestScore, 0)) p[vp::highestScore] = score;
-  addTo(p, vp::totalPoints, score);
-  p[vp::previousLevelExperience] = wholeOr(p, vp::experienceForLevel, 0);
+  if (score > p.highestScore) p.highestScore = score;
+  add(p.totalPoints, score);
+  p.previousLevelExperience = p.experienceForLevel;
 
   long long experience = nearest(score * S_expRatio_Game);
   experience = nearest(experience * S_multiplayerExpMultiplier);
 
-  const auto bonusPointsRevision = revisionValue(p, revisions::bonuspoints);
+  const auto bonusPointsRevision = p.revisionValue(revisions::bonuspoints);
   if (bonusPointsRevision) plus(bonusDrop, nearest(preliminary / 100.0 * *bonusPointsRevision));
-  if (perkOn(p, perks::bonusPoints)) plus(bonusDrop, nearest(sum(bonusDrop, preliminary) * 0.02));
+  if (p.perkOn(perks::bonusPoints)) plus(bonusDrop, nearest(sum(bonusDrop, preliminary) * 0.02));
 
   long long bonusExperience = wholeOr(game, vg::bonusExperience, 0);
-  if (auto v = revisionValue(p, revisions::bonusexp)) plus(bonusExperience, nearest(experience / 100.0 * *v));
+  if (auto v = p.revisionValue(revisions::bonusexp)) plus(bonusExperience, nearest(experience / 100.0 * *v));
 
   // Two-times games double the base experience after the revision bonus was taken on it.
   long long doubleGames = wholeOr(g, globals::activeExpBonusGamesRemaining, 0);
@@ -116,8 +107,8 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
     experience = eng::saturatingAdd(experience, experience);
     g[globals::activeExpBonusGamesRemaining] = doubleGames - 1;
   }
-  if (perkOn(p, perks::bonusExperience)) plus(bonusExperience, nearest(sum(bonusExperience, experience) * 0.05));
-  if (anyMatchGame && perkOn(p, perks::multiExperienceBonus))
+  if (p.perkOn(perks::bonusExperience)) plus(bonusExperience, nearest(sum(bonusExperience, experience) * 0.05));
+  if (anyMatchGame && p.perkOn(perks::multiExperienceBonus))
     plus(bonusExperience, nearest(sum(bonusExperience, experience) * 0.1));
 
   // Reward points come from the score after its bonuses.
@@ -129,8 +120,8 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
     plus(rewardPoints, bonus);
   };
   if (bonusPointsRevision) addBonus(nearest(rewardPoints / 100.0 * *bonusPointsRevision));
-  if (perkOn(p, perks::bonusRewardPoints)) addBonus(nearest(rewardPoints * 0.15));
-  if (anyMatchGame && perkOn(p, perks::multiRewardPointBonus)) addBonus(nearest(rewardPoints * 0.15));
+  if (p.perkOn(perks::bonusRewardPoints)) addBonus(nearest(rewardPoints * 0.15));
+  if (anyMatchGame && p.perkOn(perks::multiRewardPointBonus)) addBonus(nearest(rewardPoints * 0.15));
 
   long long boostExperience = 0, boostRewardPoints = 0;
   for (const BoostRecord& boost : boosts(g)) {
@@ -155,11 +146,11 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   addTo(g, globals::rpEarned, rewardPoints);
 
   const long long gained = eng::saturatingAdd(eng::saturatingAdd(experience, bonusExperience), boostExperience);
-  addTo(p, vp::cumulativeExperience, gained);
-  addTo(p, vp::experienceForLevel, gained);
-  const long long levelBefore = wholeOr(p, vp::level, 1);
+  add(p.cumulativeExperience, gained);
+  add(p.experienceForLevel, gained);
+  const long long levelBefore = p.level;
   levelUp(p, /*sendTag=*/true);
-  game[vg::levelRaised] = wholeOr(p, vp::level, 1) > levelBefore;
+  game[vg::levelRaised] = p.level > levelBefore;
 
   if (!save) {
     debug("### game data save disabled, not updating globals.");
@@ -169,17 +160,17 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
       // as they are, without this game's reward points.
       nlohmann::json unchanged = getGlobals();
       alsoBook(p, unchanged);
-      saveWithProfile(unchanged, name, p, nullptr);
+      saveWithProfile(unchanged, p, nullptr);
     }
   } else {
     if (alsoBook) alsoBook(p, g);
     // The reward points, the game record and the profile are booked together (pending_save.cpp).
-    saveWithProfile(g, name, p, &game);
+    saveWithProfile(g, p, &game);
   }
   return game;
 }
 
-void Virarivi::addExperience(nlohmann::json& profile, long long amount) {
+void Virarivi::addExperience(ProfileRecord& profile, long long amount) {
   gainExperience(profile, amount);
   saveProfile(profile);
 }

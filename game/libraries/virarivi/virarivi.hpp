@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -15,16 +16,32 @@
 #include "game/libraries/virarivi/service_settings.hpp"
 #include "game/libraries/virarivi/transaction_record.hpp"
 #include "game/libraries/virariviprofile/badge_item.hpp"
+#include "game/libraries/virarivigame/game_record.hpp"
+#include "game/libraries/virariviprofile/profile_record.hpp"
 
 namespace eng {
 class App;
+class FieldReader;
 }
 
 namespace lintrel {
 
 // A profile record; shared so that a screen holding the current profile keeps it whole after the
 // library reads the array afresh.
-using ProfileRef = std::shared_ptr<nlohmann::json>;
+using ProfileRef = std::shared_ptr<ProfileRecord>;
+
+// The profiles of a profiles.json document, in their order; what damaged entries lost is noted on
+// the reader. The one reader of the document: the library and the fuzz target use it.
+std::vector<ProfileRecord> readProfilesDocument(const nlohmann::json& doc, eng::FieldReader& reader);
+
+// A history document: each profile's games under its name, in the order stored; a value that is not
+// a list of games is kept as it stands.
+struct HistoryDocument {
+  std::map<std::string, std::vector<GameRecord>> games;
+  nlohmann::json other = nlohmann::json::object();
+  nlohmann::json toJson() const;
+};
+HistoryDocument readHistoryDocument(const nlohmann::json& doc, eng::FieldReader& reader);
 
 struct NativeAlert {
   std::string title;
@@ -75,27 +92,29 @@ class Virarivi {
   ProfileRef getCurrentProfile();
   ProfileRef setCurrentProfile(const std::string& name);
   ProfileRef getProfile(const std::string& name);
-  bool saveProfile(const nlohmann::json& record);
+  bool saveProfile(const ProfileRecord& record);
+  // A record in its stored form, read as the file would be.
+  bool saveProfile(const nlohmann::json& stored);
   bool saveProfiles();
   // `makeCurrent`: the new profile is also the current one, in the same single write.
   ProfileRef newProfile(const std::string& name, const std::string& startingPerk, const BadgeItem& badge,
                         bool makeCurrent = false);
   bool removeProfile(const std::string& name);
   // The profile's games, oldest first, or nothing when it has none.
-  std::optional<nlohmann::json> getHistory(const std::string& name, const std::string& gameType = "");
+  std::optional<std::vector<GameRecord>> getHistory(const std::string& name, const std::string& gameType = "");
   // Adds a finished game to the profile's games in the solo history, keeping the newest
   // S_maxHistory; the end-of-game rule is its one caller.
-  bool appendHistory(const std::string& name, const nlohmann::json& record);
+  bool appendHistory(const std::string& name, const GameRecord& record);
 
   // --- end of a career game ---
   nlohmann::json& completeProfileGame(const std::string& name, nlohmann::json& game, bool save = true);
   // What a match adds to its game's booking, in the same step: its counters and rating on the profile
   // and, when the game ends the match, the cleared in-progress mark in the globals. With it the booking
   // is one step a crash cannot split, also when `save` is false (then without history or reward points).
-  using SameBooking = std::function<void(nlohmann::json& profile, nlohmann::json& globalsDoc)>;
+  using SameBooking = std::function<void(ProfileRecord& profile, nlohmann::json& globalsDoc)>;
   nlohmann::json& completeProfileGame(const std::string& name, nlohmann::json& game, bool save,
                                       const SameBooking& alsoBook);
-  void addExperience(nlohmann::json& profile, long long amount);
+  void addExperience(ProfileRecord& profile, long long amount);
   void addRewardPoints(long long amount);
 
   // --- reward-point ledger, Zyn caps, the start-of-game check ---
@@ -128,16 +147,16 @@ class Virarivi {
   std::string documentPath(const std::string& name) const;
   void moveTokenOutOf(nlohmann::json& document);
   void readProfilesFile();
+  HistoryDocument readHistory(const std::string& file);
   nlohmann::json profilesJson() const;
   long long zynCapsIn(const nlohmann::json& globalsDoc) const;
-  void levelUp(nlohmann::json& profile, bool sendTag);
+  void levelUp(ProfileRecord& profile, bool sendTag);
   std::string nowDate() const;
   // A profile change that goes with a change of the globals document (reward points of a game, an
   // abandoned match) is written in three documents; see pending_save.cpp.
-  bool saveWithProfile(nlohmann::json& globalsDoc, const std::string& name, const nlohmann::json& after,
-                       const nlohmann::json* game);
+  bool saveWithProfile(nlohmann::json& globalsDoc, const ProfileRecord& after, const nlohmann::json* game);
   bool finishPendingSave(const nlohmann::json& pending);
-  std::optional<nlohmann::json> storedProfile(const std::string& name);
+  std::optional<ProfileRecord> storedProfile(const std::string& name);
 
   eng::App& app_;
   BuildSettings settings_;

@@ -30,5 +30,8 @@ LINTREL_KEY(currentBadge)
 LINTREL_KEY(currentBadgeOver)
 LINTREL_KEY(currentBadgeSmall)
 LINTREL_KEY(currentBadgeSmallOver)
+// A per-profile reward-point balance the store's balance panel shows; nothing writes it (the one
+// balance is in the globals document), so a profile reads as 0.
+LINTREL_KEY(rewardPointsBalance)
 
 }  // namespace lintrel::virariviprofile

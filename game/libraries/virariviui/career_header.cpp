@@ -34,12 +34,18 @@ CareerHeader CareerHeader::add(eng::App& app, eng::Group& view, bool withRating)
   return h;
 }
 
-void CareerHeader::show(eng::App& app, eng::Group& view, const nlohmann::json& profile, const std::string& screen) {
-  name->setText(textOr(profile, "name", ""));
-  heading->setText("Level " + std::to_string(wholeOr(profile, "level", 1)) + ": " + screen);
-  if (rating) rating->setText("R:" + std::to_string(wholeOr(profile, "eloRating", 0)));
+void CareerHeader::show(eng::App& app, eng::Group& view, const ProfileRecord* profile, const std::string& screen) {
+  static const ProfileRecord kNone = [] {
+    ProfileRecord none;
+    none.eloRating = 0;
+    return none;
+  }();
+  const ProfileRecord& p = profile ? *profile : kNone;
+  name->setText(p.name);
+  heading->setText("Level " + std::to_string(p.level) + ": " + screen);
+  if (rating) rating->setText("R:" + std::to_string(p.eloRating));
   if (badge) badge->removeSelf();
-  badge = addProfileBadge(app, view, profile);
+  badge = addProfileBadge(app, view, p);
 }
 
 }  // namespace lintrel

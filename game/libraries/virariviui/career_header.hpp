@@ -3,6 +3,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "game/libraries/virariviprofile/profile_record.hpp"
+
 namespace eng {
 class App;
 class Button;
@@ -22,7 +24,8 @@ struct CareerHeader {
   static constexpr float kRuleY = 175;
   static CareerHeader add(eng::App& app, eng::Group& view, bool withRating = false);
   // Writes the profile's name, "Level N: " + screen and rating, and makes the badge anew.
-  void show(eng::App& app, eng::Group& view, const nlohmann::json& profile, const std::string& screen);
+  // Without a profile: no name, level 1 and a rating of 0.
+  void show(eng::App& app, eng::Group& view, const ProfileRecord* profile, const std::string& screen);
 };
 
 }  // namespace lintrel

@@ -1,5 +1,8 @@
 #include "game/libraries/virariviui/level_up.hpp"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
 #include "game/libraries/analytics/analytics.hpp"
@@ -41,7 +44,7 @@ void LevelUpModal::levelUp(eng::Group& screen) {
   close();
   ProfileRef profile = app_.module<Virarivi>().getCurrentProfile();
   if (!profile) return;
-  const int level = static_cast<int>(wholeOr(*profile, vp::level, 1));
+  const int level = static_cast<int>(std::min<long long>(profile->level, INT_MAX));
 
   auto& d = app_.display();
   auto group = d.newGroup(&screen);

@@ -59,7 +59,7 @@ MatchPrompt::MatchPrompt(eng::App& app) : app_(app), owner_(app.newOwner()) {}
 
 std::string MatchPrompt::opponentField(const char* key) const {
   auto profile = app_.module<Virarivi>().getCurrentProfile();
-  const std::string me = profile ? textOr(*profile, "multiplayerId", "") : "";
+  const std::string me = profile ? profile->multiplayerId : "";
   return textOr(opponentOf(app_.module<Multiplayer2>().gameDetails, me), key, "");
 }
 

@@ -38,20 +38,20 @@ ProfileFrame::ProfileFrame(eng::App& app, eng::Group& view, std::string screenNa
   heading_->name = "level heading";
 }
 
-void ProfileFrame::show(const nlohmann::json& profile, std::function<void()> onBadge) {
-  name_->setText(textOr(profile, vp::name, ""));
-  heading_->setText("Level " + std::to_string(wholeOr(profile, vp::level, 1)) + ": " + screenName_);
+void ProfileFrame::show(const ProfileRecord& profile, std::function<void()> onBadge) {
+  name_->setText(profile.name);
+  heading_->setText("Level " + std::to_string(profile.level) + ": " + screenName_);
   if (badge_) badge_->removeSelf();
   badge_ = addProfileBadge(app_, view_, profile, std::move(onBadge));
 }
 
-std::shared_ptr<eng::Button> addProfileBadge(eng::App& app, eng::Group& view, const nlohmann::json& profile,
+std::shared_ptr<eng::Button> addProfileBadge(eng::App& app, eng::Group& view, const ProfileRecord& profile,
                                              std::function<void()> onBadge) {
   eng::ButtonOptions o;
   o.id = "badge";
-  o.defaultFile = textOr(profile, vp::currentBadgeSmall, "");
+  o.defaultFile = profile.currentBadgeSmall;
   if (o.defaultFile.empty()) o.defaultFile = kUnknownBadge;
-  o.overFile = textOr(profile, vp::currentBadgeSmallOver, o.defaultFile);
+  o.overFile = profile.currentBadgeSmallOver.empty() ? o.defaultFile : profile.currentBadgeSmallOver;
   o.width = o.height = kBadgeSize;
   o.onRelease = [onBadge](eng::ButtonEvent&) {
     if (onBadge) onBadge();

@@ -4,6 +4,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "game/libraries/virariviprofile/profile_record.hpp"
+
 #include "game/libraries/virariviui/furniture.hpp"
 
 namespace eng {
@@ -30,7 +32,7 @@ class ProfileFrame {
   // `nav` is what the navigation button asks of the pane (none: Back returns to the previous screen).
   ProfileFrame(eng::App& app, eng::Group& view, std::string screenName, NavButtonOptions nav = {});
   // Shows the profile's name, level and badge; the badge is made anew and runs `onBadge`.
-  void show(const nlohmann::json& profile, std::function<void()> onBadge = {});
+  void show(const ProfileRecord& profile, std::function<void()> onBadge = {});
   PointsLine addPointsLine(const std::string& label, const std::string& balanceName);
 
   eng::Text& name() { return *name_; }
@@ -48,7 +50,7 @@ class ProfileFrame {
 
 // The profile's small badge at the top left of a profile-headed screen (the unknown badge when it has
 // none), made anew on each call; a release runs `onBadge`.
-std::shared_ptr<eng::Button> addProfileBadge(eng::App& app, eng::Group& view, const nlohmann::json& profile,
+std::shared_ptr<eng::Button> addProfileBadge(eng::App& app, eng::Group& view, const ProfileRecord& profile,
                                              std::function<void()> onBadge = {});
 
 // Half-transparent red band behind a row, across the screen.

@@ -1,39 +1,35 @@
 #include "game/libraries/virariviui/record_figures.hpp"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
-#include "game/libraries/json_values.hpp"
-#include "game/libraries/virarivigame/keys.hpp"
-#include "game/libraries/virarivigame/record.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 
 namespace lintrel {
 
-namespace vg = virarivigame;
-
 namespace figures {
 
-std::string finalScore(const nlohmann::json& record, bool withBonus) {
-  std::string text = addCommas(vg::finalScore(record));
-  const long long bonus = wholeOr(record, vg::bonusDropScore, 0);
+std::string finalScore(const GameRecord& record, bool withBonus) {
+  std::string text = addCommas(record.finalScore());
+  const long long bonus = record.bonusDropScore;
   if (withBonus && bonus > 0) text += " (+" + addCommas(bonus) + ")";
   return text;
 }
 
-std::string experience(const nlohmann::json& record) {
-  const long long bonus = wholeOr(record, vg::bonusExperience, 0);
-  const long long boost = wholeOr(record, vg::boostExperience, 0);
-  if (bonus <= 0 && boost <= 0) return addCommas(wholeOr(record, vg::preliminaryExperience, 0));
-  return addCommas(vg::experience(record)) + " (+" + addCommas(bonus) + ", +" + addCommas(boost) + ")";
+std::string experience(const GameRecord& record) {
+  const long long bonus = record.bonusExperience;
+  const long long boost = record.boostExperience;
+  if (bonus <= 0 && boost <= 0) return addCommas(record.preliminaryExperience);
+  return addCommas(record.experience()) + " (+" + addCommas(bonus) + ", +" + addCommas(boost) + ")";
 }
 
-std::string playTime(const nlohmann::json& record) { return std::to_string(vg::lengthSeconds(record)) + " seconds"; }
+std::string playTime(const GameRecord& record) { return std::to_string(record.lengthSeconds()) + " seconds"; }
 
-std::string bonusTime(const nlohmann::json& record) { return std::to_string(vg::bonusSeconds(record)) + " seconds"; }
+std::string bonusTime(const GameRecord& record) { return std::to_string(record.bonusSeconds()) + " seconds"; }
 
-std::string count(const nlohmann::json& record, const char* key) { return std::to_string(wholeOr(record, key, 0)); }
+std::string count(long long figure) { return std::to_string(figure); }
 
 }  // namespace figures
 
@@ -70,6 +66,11 @@ FigureRows::FigureRows(eng::App& app, eng::Group& parent, const std::vector<std:
 }
 
 void FigureRows::setLabel(std::size_t row, const std::string& text) { labels_.at(row)->setText(text); }
-void FigureRows::setValue(std::size_t row, const std::string& text) { values_.at(row)->setText(text); }
+void FigureRows::setValue(std::size_t row, const std::string& text) {
+  eng::Text& value = *values_.at(row);
+  value.setText(text);
+  // A figure of many digits (a stored number near the end of its range) is scaled to stay on its band.
+  value.setScale(std::min(1.0f, (kBandX + kBandWidth - kBandInset - kValueX) / value.width()));
+}
 
 }  // namespace lintrel

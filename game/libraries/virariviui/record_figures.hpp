@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/geometry.hpp"
+#include "game/libraries/virarivigame/game_record.hpp"
 
 namespace eng {
 class App;
@@ -18,13 +19,13 @@ namespace lintrel {
 // number, grouped with thousands commas where the screens show it so.
 namespace figures {
 // The final score, "1,500"; with `withBonus` and a bonus above 0, "1,500 (+300)".
-std::string finalScore(const nlohmann::json& record, bool withBonus);
+std::string finalScore(const GameRecord& record, bool withBonus);
 // "12,075 (+575, +0)" once bonus or boost experience was earned, else the base experience alone.
-std::string experience(const nlohmann::json& record);
-std::string playTime(const nlohmann::json& record);   // "99 seconds"
-std::string bonusTime(const nlohmann::json& record);  // ticks of 200 ms to whole seconds, "2 seconds"
-// A count of the record as plain digits, 0 when absent.
-std::string count(const nlohmann::json& record, const char* key);
+std::string experience(const GameRecord& record);
+std::string playTime(const GameRecord& record);   // "99 seconds"
+std::string bonusTime(const GameRecord& record);  // ticks of 200 ms to whole seconds, "2 seconds"
+// A count of the record as plain digits.
+std::string count(long long figure);
 }  // namespace figures
 
 // The page of labelled figures of the game summary and the career history: twelve rows 60 apart,
@@ -32,7 +33,7 @@ std::string count(const nlohmann::json& record, const char* key);
 class FigureRows {
  public:
   static constexpr float kLabelX = 80, kValueX = 400, kTopY = 268, kPitch = 60, kFontSize = 30;
-  static constexpr float kBandX = 65, kBandWidth = 670;
+  static constexpr float kBandX = 65, kBandWidth = 670, kBandInset = 10;
 
   FigureRows(eng::App& app, eng::Group& parent, const std::vector<std::string>& labels, eng::Color band);
 

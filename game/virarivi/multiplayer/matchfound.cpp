@@ -37,16 +37,15 @@ void addPlayerCard(eng::App& app, eng::Group& group, float x, float y, const std
 }
 
 std::shared_ptr<eng::Button> addMatchFoundView(eng::App& app, eng::Group& group, const nlohmann::json& details,
-                                               const nlohmann::json& me) {
+                                               const ProfileRecord& me) {
   auto& d = app.display();
   d.newText(&group, {.text = "Match Found! ", .x = kW / 2, .y = 300, .fontSize = 50});
   d.newText(&group, {.text = matchLabel(textOr(details, "matchType", ""), textOr(details, "gameType", "")),
                      .x = kW / 2, .y = 360, .fontSize = 25});
-  const nlohmann::json opponent = opponentOf(details, textOr(me, "multiplayerId", ""));
+  const nlohmann::json opponent = opponentOf(details, me.multiplayerId);
   addPlayerCard(app, group, kW / 2 - kCardGap, kCardY, textOr(opponent, "badge", ""), textOr(opponent, "name", ""),
                 wholeOr(opponent, "level", 1), wholeOr(opponent, "eloRating", 0));
-  addPlayerCard(app, group, kW / 2 + kCardGap, kCardY, textOr(me, "currentBadge", ""), textOr(me, "name", ""),
-                wholeOr(me, "level", 1), wholeOr(me, "eloRating", 0));
+  addPlayerCard(app, group, kW / 2 + kCardGap, kCardY, me.currentBadge, me.name, me.level, me.eloRating);
   d.newText(&group, {.text = "VS", .x = kW / 2, .y = kCardY, .font = eng::FontFace::SystemBold, .fontSize = 60});
   const bool owner = isTrue(details, "roomOwner");
   const std::string boxPicture = app.module<Theme>()["menu_quickplay_button"];
@@ -72,16 +71,16 @@ std::shared_ptr<eng::Group> MatchFound::showMatchFound(std::function<void()> onC
   auto& d = app_.display();
   auto& service = app_.module<Multiplayer2>();
   auto profile = app_.module<Virarivi>().getCurrentProfile();
-  const nlohmann::json me = profile ? *profile : nlohmann::json::object();
+  const ProfileRecord me = profile ? *profile : ProfileRecord{};
   const nlohmann::json& details = service.gameDetails;
   if (matchFoundCleanup) matchFoundCleanup();
   if (auto heading = qdwHeadingLevelText.lock())
-    heading->setText("Level " + std::to_string(wholeOr(me, "level", 1)) + ": Starting Game");
+    heading->setText("Level " + std::to_string(me.level) + ": Starting Game");
 
   foundGroup_ = d.newGroup();
   turnButton_ = addMatchFoundView(app_, *foundGroup_, details, me);
   const bool owner = isTrue(details, "roomOwner");
-  const nlohmann::json opponent = opponentOf(details, textOr(me, "multiplayerId", ""));
+  const nlohmann::json opponent = opponentOf(details, me.multiplayerId);
 
   // The start is heard here until a newer screen listens, even once the panel is removed.
   service.setOnStartGame(life_, [this](nlohmann::json&) { started(); });

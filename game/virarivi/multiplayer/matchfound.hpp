@@ -4,6 +4,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "game/libraries/virariviprofile/profile_record.hpp"
+
 #include "engine/core/owner.hpp"
 #include "engine/core/timers.hpp"
 
@@ -60,7 +62,7 @@ class MatchFound {
 // opponent's card against the player's, "VS", and the start box, which it returns (untouchable,
 // "Working..." on the room's owner, "Waiting..." on the other side).
 std::shared_ptr<eng::Button> addMatchFoundView(eng::App& app, eng::Group& group, const nlohmann::json& details,
-                                               const nlohmann::json& me);
+                                               const ProfileRecord& me);
 
 // Builds one player card (badge labelled with the name, the level and rating lines) centred at x.
 void addPlayerCard(eng::App& app, eng::Group& group, float x, float y, const std::string& badge,

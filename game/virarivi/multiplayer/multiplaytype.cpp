@@ -196,7 +196,7 @@ void MultiplayTypeScene::willEnter(const eng::SceneParams&) {
 
 void MultiplayTypeScene::refreshHeader() {
   auto profile = app().module<Virarivi>().getCurrentProfile();
-  header_.show(app(), view(), profile ? *profile : nlohmann::json::object(), "Game Type");
+  header_.show(app(), view(), profile.get(), "Game Type");
 }
 
 void MultiplayTypeScene::requestOnline() {
@@ -213,7 +213,7 @@ void MultiplayTypeScene::scheduleHelper() {
   auto& lib = app().module<Virarivi>();
   if (isTrue(lib.getGlobals(), "clickedShare")) return;
   auto profile = lib.getCurrentProfile();
-  const long long played = profile ? wholeOr(*profile, "multiplayerGamesPlayed", 0) : 0;
+  const long long played = profile ? profile->multiplayerGamesPlayed : 0;
   if (played != 2 && played % 15 != 1) return;
   app().timers().performWithDelay(owner_, 1000, [this] {
     if (auto* record = app().module<Helper>().record(kKey, 1))

@@ -29,8 +29,8 @@ void StaticMatchFoundScene::create(const eng::SceneParams&) {
 void StaticMatchFoundScene::willEnter(const eng::SceneParams&) {
   auto& service = app().module<Multiplayer2>();
   auto profile = app().module<Virarivi>().getCurrentProfile();
-  const nlohmann::json me = profile ? *profile : nlohmann::json::object();
-  header_.show(app(), view(), me, "Starting Game");
+  const ProfileRecord me = profile ? *profile : ProfileRecord{};
+  header_.show(app(), view(), profile.get(), "Starting Game");
   if (content_) content_->removeSelf();
   content_ = app().display().newGroup(&view());
   const nlohmann::json& details = service.gameDetails;
@@ -47,7 +47,7 @@ void StaticMatchFoundScene::willEnter(const eng::SceneParams&) {
     cancelStart();
     a.module<Social>().opponentLeftAfterJoin();
   });
-  const nlohmann::json opponent = opponentOf(details, textOr(me, "multiplayerId", ""));
+  const nlohmann::json opponent = opponentOf(details, me.multiplayerId);
   if (isTrue(details, "roomOwner")) {
     if (isTrue(opponent, "accepted"))
       opponentAccepted();

@@ -16,9 +16,6 @@
 namespace lintrel {
 
 namespace {
-// The per-profile reward-point balance this panel shows. Nothing writes it (the game keeps one
-// reward-point balance for the device, in the globals document), so a profile reads as 0.
-constexpr const char* kProfileRewardPoints = "rewardPointsBalance";
 constexpr float kBarLeft = 150, kBarWidth = 500, kBarHeight = 60, kNameX = kBarLeft + 60;
 const eng::Color kMarkYellow{255, 214, 0, 255}, kPointsBlue{90, 170, 255, 255};
 }  // namespace
@@ -41,7 +38,7 @@ eng::GroupPtr ProfileBalances::showProfileBalances(const std::shared_ptr<eng::Te
   }
   float y = S_firstRowY;
   for (const auto& profile : profiles) {
-    Row row{.name = textOr(*profile, virariviprofile::name, "")};
+    Row row{.name = profile->name};
     const std::size_t index = rows_.size();
     row.bar = d.newRect(group_.get(), kBarLeft + kBarWidth / 2, y, kBarWidth, kBarHeight);
     row.bar->setFillColor(kMarkYellow);
@@ -57,12 +54,12 @@ eng::GroupPtr ProfileBalances::showProfileBalances(const std::shared_ptr<eng::Te
     name->x = kNameX, name->y = y;
     auto icon = d.newImageRect(group_.get(), theme["reward_points"], 30, 30);
     icon->x = kBarLeft + kBarWidth - 170, icon->y = y;
-    auto points = d.newText(group_.get(), {.text = addCommas(wholeOr(*profile, kProfileRewardPoints, 0)),
+    auto points = d.newText(group_.get(), {.text = addCommas(profile->rewardPointsBalance),
                                            .fontSize = 30, .color = kPointsBlue, .align = eng::TextAlign::Left});
     points->setAnchor(0, 0.5f);
     points->x = icon->x + 30, points->y = y;
     rows_.push_back(std::move(row));
-    mark(index, textOr(*profile, virariviprofile::current, "") == "true");
+    mark(index, profile->isCurrent());
     y += S_rowSpacing;
   }
   return group_;

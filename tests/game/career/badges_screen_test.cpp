@@ -78,7 +78,7 @@ TEST_F(BadgesScreen, TheCarouselOpensOnTheLastEntryThatIsTheProfilesBadge) {
   EXPECT_NE(device.shown("8 of 7 badges owned."), nullptr) << "the list against the free and the store's badges";
   EXPECT_TRUE(device.button("prev")->isEnabled());
   device.press(device.button("save"));
-  EXPECT_EQ(device.lib().getCurrentProfile()->value(vp::currentBadgeSmall, ""), free[0].badgeimagesmall);
+  EXPECT_EQ(device.lib().getCurrentProfile()->toJson().value(vp::currentBadgeSmall, ""), free[0].badgeimagesmall);
 }
 
 TEST_F(BadgesScreen, ABadgeAndAPackChosenAndSavedAreWhatTheCareerFollows) {
@@ -101,7 +101,7 @@ TEST_F(BadgesScreen, ABadgeAndAPackChosenAndSavedAreWhatTheCareerFollows) {
   EXPECT_NE(background().find("nebula"), std::string::npos);
   EXPECT_FLOAT_EQ(rowAlpha("Mars"), 0.3f);
   run({"tap-text Nebula Theme", "tap-text Save", "wait 400", "expect-scene virarivi.virariviplaytype"});
-  const json p = *device.lib().getCurrentProfile();
+  const json p = device.lib().getCurrentProfile()->toJson();
   EXPECT_EQ(p[vp::currentBadge], free[2].badgeimage);
   EXPECT_EQ(p[vp::currentBadgeOver], free[2].badgeimageover);
   EXPECT_EQ(p[vp::currentBadgeSmall], free[2].badgeimagesmall);
@@ -141,7 +141,7 @@ TEST_F(BadgesScreen, LeavingThroughTheNavigationButtonPutsTheStoredPackBack) {
   EXPECT_FLOAT_EQ(rowAlpha("Galaxy"), 0.3f) << "the next entry starts from what is stored";
   EXPECT_FLOAT_EQ(rowAlpha("Default"), 0.f);
   EXPECT_EQ(onShow(), free[0].badgeimage) << "the carousel too";
-  EXPECT_EQ(device.lib().getCurrentProfile()->value(vp::currentBadge, ""), "") << "nothing saved";
+  EXPECT_EQ(device.lib().getCurrentProfile()->toJson().value(vp::currentBadge, ""), "") << "nothing saved";
 }
 
 TEST_F(BadgesScreen, AProfileChosenElsewhereHeadsTheScreen) {

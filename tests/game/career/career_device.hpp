@@ -48,11 +48,11 @@ class CareerDevice : public modestest::ModesDevice {
     writeGlobals(g);
   }
   void changeProfile(const std::function<void(nlohmann::json&)>& change) {
-    nlohmann::json p = *lib().getCurrentProfile();
+    nlohmann::json p = lib().getCurrentProfile()->toJson();
     change(p);
     ASSERT_TRUE(lib().saveProfile(p));
   }
-  std::string profileName() { return lib().getCurrentProfile()->value(vp::name, std::string()); }
+  std::string profileName() { return lib().getCurrentProfile()->toJson().value(vp::name, std::string()); }
 
   eng::Scene& current() { return *scenes().current(); }
   // The text shown on the current screen that equals `words`, or none when it is absent or hidden.

@@ -201,7 +201,7 @@ TEST(CareerHome, AnAbandonedMatchIsBookedOnEntryOverTheFinishedScreen) {
   ASSERT_EQ(device.app().alerts().count(), 1u);
   EXPECT_EQ(device.app().alerts().open().back().title, vp::S_abandoningMultiGame_Title);
   EXPECT_NE(device.shown("Career Profile"), nullptr);
-  EXPECT_EQ(device.lib().getCurrentProfile()->value(vp::multiplayerGamesLost, 0), 1);
+  EXPECT_EQ(device.lib().getCurrentProfile()->toJson().value(vp::multiplayerGamesLost, 0), 1);
 }
 
 TEST(CareerHome, TwoDifferentPromoTilesStandAtTheFootOnEveryEntry) {

@@ -63,12 +63,12 @@ TEST(GameHistory, EachKindOfRecordHasItsRows) {
   casual[vg::opponentDetails] = careertest::soloRecord(7000, 25);
   json buyIn = casual;
   buyIn[vg::gameType] = lintrel::S_multiRankedBuyIn, buyIn[vg::matchType] = "ranked";
-  EXPECT_EQ(lintrel::historyGameType(solo), "Solo");
-  EXPECT_EQ(lintrel::historyGameType(casual), "Casual Best of Three");
-  EXPECT_EQ(lintrel::historyGameType(buyIn), "Ranked");
+  EXPECT_EQ(lintrel::historyGameType(lintrel::GameRecord::fromStored(solo)), "Solo");
+  EXPECT_EQ(lintrel::historyGameType(lintrel::GameRecord::fromStored(casual)), "Casual Best of Three");
+  EXPECT_EQ(lintrel::historyGameType(lintrel::GameRecord::fromStored(buyIn)), "Ranked");
   json deathMatch = buyIn;
   deathMatch[vg::gameType] = lintrel::S_multiDeathMatch;
-  EXPECT_EQ(lintrel::historyGameType(deathMatch), "Ranked Death Match");
+  EXPECT_EQ(lintrel::historyGameType(lintrel::GameRecord::fromStored(deathMatch)), "Ranked Death Match");
 
   CareerDevice device;
   store(device, {{"Default", {solo, casual}}});

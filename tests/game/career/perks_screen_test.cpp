@@ -1,6 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include "game/libraries/virariviprofile/profile_values.hpp"
 #include "tests/game/career/career_device.hpp"
 
 namespace {
@@ -13,7 +12,7 @@ struct PerksScreen {
   CareerDevice device;
   eng::Button* box(const char* perk) { return device.button(std::string("perk ") + perk); }
   std::string balance() { return device.valueBeside("Available Perks:")->text(); }
-  nlohmann::json stored() { return *device.lib().getCurrentProfile(); }
+  nlohmann::json stored() { return device.lib().getCurrentProfile()->toJson(); }
 };
 
 TEST(PerksScreen, ANewProfileFreesItsFirstPerkToChooseAnother) {
@@ -31,7 +30,7 @@ TEST(PerksScreen, ANewProfileFreesItsFirstPerkToChooseAnother) {
       EXPECT_FALSE(s.box(perk)->isEnabled()) << perk;
     }
   s.device.press(s.box(lintrel::perks::extraBonusDrop));
-  EXPECT_FALSE(vp::perkOn(s.stored(), lintrel::perks::extraBonusDrop)) << "a disabled box ignores the tap";
+  EXPECT_FALSE(lintrel::ProfileRecord::fromStored(s.stored()).perkOn(lintrel::perks::extraBonusDrop)) << "a disabled box ignores the tap";
 
   s.device.press(s.box(lintrel::perks::bonusTime));
   EXPECT_EQ(s.balance(), "1");
@@ -41,7 +40,7 @@ TEST(PerksScreen, ANewProfileFreesItsFirstPerkToChooseAnother) {
   s.device.press(s.box(lintrel::perks::extraBonusDrop));
   EXPECT_EQ(s.balance(), "0");
   EXPECT_EQ(s.box(lintrel::perks::extraBonusDrop)->label(), "X");
-  EXPECT_TRUE(vp::perkOn(s.stored(), lintrel::perks::extraBonusDrop)) << "the next career game reads it";
+  EXPECT_TRUE(lintrel::ProfileRecord::fromStored(s.stored()).perkOn(lintrel::perks::extraBonusDrop)) << "the next career game reads it";
   EXPECT_EQ(s.stored()[vp::perkPointsBalance], 0);
   EXPECT_FALSE(s.box(lintrel::perks::bonusTime)->isEnabled());
 }

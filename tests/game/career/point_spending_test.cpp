@@ -8,7 +8,6 @@
 #include "game/libraries/perks/perks.hpp"
 #include "game/libraries/revisions/revisions.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
-#include "game/libraries/virariviprofile/profile_values.hpp"
 
 namespace {
 
@@ -35,29 +34,29 @@ TEST(PerkSpending, SwitchesOnlyWhileAPointIsLeftAndRefundsInFull) {
       {{{vp::perkPointsBalance, 0}}, lintrel::perks::bonusTime, false, false, 0},
   };
   for (const Case& c : cases) {
-    json p = c.profile;
-    const json before = p;
+    lintrel::ProfileRecord p = lintrel::ProfileRecord::fromStored(c.profile);
+    const json before = p.toJson();
     const bool accepted = c.on ? vp::switchPerkOn(p, c.perk) : vp::switchPerkOff(p, c.perk);
     EXPECT_EQ(accepted, c.accepted) << before.dump();
     EXPECT_EQ(vp::perkPoints(p), c.balanceAfter) << before.dump();
     if (!accepted) {
-      EXPECT_EQ(p, before) << "a refusal leaves the profile as it was";
+      EXPECT_EQ(p.toJson(), before) << "a refusal leaves the profile as it was";
     } else {
-      EXPECT_EQ(p[vp::perks][c.perk], c.on ? 1 : 0) << "switched off is stored as 0";
+      EXPECT_EQ(p.toJson()[vp::perks][c.perk], c.on ? 1 : 0) << "switched off is stored as 0";
     }
   }
 }
 
 TEST(PerkSpending, NoSequenceOfSwitchesSpendsMoreThanTheBalance) {
   std::mt19937 random(26);
-  json p = {{vp::perkPointsBalance, 3}, {vp::perks, {{"bonusTime", 1}}}};
+  auto p = lintrel::ProfileRecord::fromStored({{vp::perkPointsBalance, 3}, {vp::perks, {{"bonusTime", 1}}}});
   const long long total = 4;
   for (int i = 0; i < 2000; ++i) {
     const char* perk = lintrel::perks::all[random() % lintrel::perks::all.size()];
     (random() % 2) ? vp::switchPerkOn(p, perk) : vp::switchPerkOff(p, perk);
     long long on = 0;
-    for (const char* k : lintrel::perks::all) on += vp::perkOn(p, k);
-    ASSERT_GE(p[vp::perkPointsBalance].get<long long>(), 0);
+    for (const char* k : lintrel::perks::all) on += p.perkOn(k);
+    ASSERT_GE(p.perkPointsBalance, 0);
     ASSERT_EQ(on + vp::perkPoints(p), total);
   }
 }
@@ -72,7 +71,7 @@ TEST(RevisionSpending, EachRevisionReachesItsHighCapInItsStepsAndComesBackExactl
                         {rv::switchreduce, 30, 0.1}, {rv::extratime, 25, 0.2}, {rv::bonusexp, 50, 0.1}};
   for (const Case& c : cases) {
     const rv::Detail& r = *rv::find(c.key);
-    json p = {{vp::revisionPointsBalance, 200}};
+    auto p = lintrel::ProfileRecord::fromStored({{vp::revisionPointsBalance, 200}});
     EXPECT_FALSE(vp::canLowerRevision(p, r)) << c.key << " starts at its low cap";
     EXPECT_FALSE(vp::lowerRevision(p, r)) << c.key;
     std::vector<double> seen{vp::currentRevision(p, r)};
@@ -88,23 +87,23 @@ TEST(RevisionSpending, EachRevisionReachesItsHighCapInItsStepsAndComesBackExactl
       EXPECT_EQ(vp::currentRevision(p, r), seen[i]) << c.key << " step " << i;
       EXPECT_EQ(rv::display(r, vp::currentRevision(p, r)), rv::display(r, seen[i]));
     }
-    EXPECT_EQ(p[vp::revisions][c.key].get<double>(), r.lowcap) << c.key;
+    EXPECT_EQ(p.revisions[c.key], r.lowcap) << c.key;
     EXPECT_EQ(vp::revisionPoints(p), 200) << c.key;
   }
 }
 
 TEST(RevisionSpending, ThreeTenthsShowWithoutDustAndTheBalanceLimitsTheSteps) {
   const rv::Detail& r = *rv::find(rv::bonuspoints);
-  json p = {{vp::revisionPointsBalance, 3}};
+  auto p = lintrel::ProfileRecord::fromStored({{vp::revisionPointsBalance, 3}});
   std::vector<std::string> shown;
   while (vp::raiseRevision(p, r)) shown.push_back(rv::display(r, vp::currentRevision(p, r)));
   EXPECT_EQ(shown, (std::vector<std::string>{"0.1%", "0.2%", "0.3%"}));
-  EXPECT_EQ(p[vp::revisions][rv::bonuspoints].get<double>(), 0.3);
+  EXPECT_EQ(p.revisions[rv::bonuspoints], 0.3);
   EXPECT_EQ(vp::revisionPoints(p), 0);
   for (const rv::Detail& other : rv::details) EXPECT_FALSE(vp::canRaiseRevision(p, other)) << other.name;
   while (vp::lowerRevision(p, r)) {
   }
-  EXPECT_EQ(p[vp::revisions][rv::bonuspoints].get<double>(), 0.0);
+  EXPECT_EQ(p.revisions[rv::bonuspoints], 0.0);
   EXPECT_EQ(vp::revisionPoints(p), 3);
 }
 
@@ -116,7 +115,7 @@ TEST(RevisionSpending, StoredValuesOutsideTheCapsNeverMintPoints) {
   };
   const Case cases[] = {{-2, 0}, {99, 3}, {"x", 0}, {nullptr, 0}};
   for (const Case& c : cases) {
-    json p = {{vp::revisionPointsBalance, 0}, {vp::revisions, {{rv::switchreduce, c.stored}}}};
+    auto p = lintrel::ProfileRecord::fromStored({{vp::revisionPointsBalance, 0}, {vp::revisions, {{rv::switchreduce, c.stored}}}});
     EXPECT_EQ(vp::currentRevision(p, r), c.reads) << c.stored.dump();
     int refunds = 0;
     while (vp::lowerRevision(p, r)) ++refunds;
@@ -126,7 +125,7 @@ TEST(RevisionSpending, StoredValuesOutsideTheCapsNeverMintPoints) {
 
 TEST(RevisionSpending, RandomPressesKeepThePointsAndTheCaps) {
   std::mt19937 random(106);
-  json p = {{vp::revisionPointsBalance, 40}};
+  auto p = lintrel::ProfileRecord::fromStored({{vp::revisionPointsBalance, 40}});
   for (int i = 0; i < 5000; ++i) {
     const rv::Detail& r = rv::details[random() % rv::details.size()];
     (random() % 3) ? vp::raiseRevision(p, r) : vp::lowerRevision(p, r);

@@ -39,7 +39,7 @@ TEST_F(ProfileDetail, ShowsTheCurrentProfilesFiguresAsStoredAtEachEntry) {
   for (const char* zero : {"Total Experience:", "Exp. This Level:", "Games Played:", "Games This Level:", "Solo Games:",
                            "Multiplayer Games:", "Multiplayer Won:", "Multiplayer Lost:", "Highest Score:"})
     EXPECT_EQ(value(zero), "0") << zero;
-  EXPECT_EQ(value("Date Created:"), device.lib().getCurrentProfile()->value(vp::dateCreated, "")) << "as stored";
+  EXPECT_EQ(value("Date Created:"), device.lib().getCurrentProfile()->toJson().value(vp::dateCreated, "")) << "as stored";
 
   // After a game (or another screen) the next entry shows the new figures; counts have no commas.
   device.show(scenes::perks);

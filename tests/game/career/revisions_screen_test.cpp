@@ -26,7 +26,7 @@ struct RevisionsScreen {
   std::string balance() { return device.valueBeside("Available Points: ")->text(); }
   static constexpr std::array<const char*, 6> kLabels{"Drop Speed: ",       "Wildcard Chance: ", "Bonus Points: ",
                                                       "Switch Reduction: ", "Extra Time: ",      "Bonus Experience: "};
-  double stored(const char* key) { return (*device.lib().getCurrentProfile())["revisions"][key].get<double>(); }
+  double stored(const char* key) { return device.lib().getCurrentProfile()->toJson()["revisions"][key].get<double>(); }
 };
 
 TEST(RevisionsScreen, ANewProfileHasEveryArrowDimmedAndTheLowCaps) {

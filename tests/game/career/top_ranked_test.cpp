@@ -18,7 +18,7 @@ struct TopRanked {
     auto* text = testing_support::findNamed(device.current().view(), std::string("value ") + key);
     return text ? static_cast<eng::Text*>(text)->text() : "(none)";
   }
-  json stored() { return *device.lib().getCurrentProfile(); }
+  json stored() { return device.lib().getCurrentProfile()->toJson(); }
 };
 
 TEST(TopRanked, GuardsEveryLimitItselfWithArrowsThatNeverDim) {
@@ -69,7 +69,7 @@ TEST(TopRanked, StepsTheProfileCurrentAtEntryNotOneAnotherScreenRead) {
   s.device.press(s.up("bonusexp"));
   EXPECT_EQ(s.stored()[vp::revisions]["bonusexp"], 0.1);
   EXPECT_EQ(s.stored()[vp::revisionPointsBalance], 1);
-  const json other = *s.device.lib().getProfile("Default");
+  const json other = s.device.lib().getProfile("Default")->toJson();
   EXPECT_FALSE(other.contains(vp::revisions) && other[vp::revisions].contains("bonusexp"));
   EXPECT_EQ(other.value(vp::revisionPointsBalance, 0), 0);
 }

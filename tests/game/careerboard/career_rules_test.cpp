@@ -16,8 +16,9 @@ namespace vp = lintrel::virariviprofile;
 using lintrel::careerPlayMode;
 using lintrel::PlayMode;
 
-nlohmann::json profileWith(nlohmann::json perks, nlohmann::json revisions, int level = 1) {
-  return {{"name", "Ada"}, {"level", level}, {"perks", std::move(perks)}, {"revisions", std::move(revisions)}};
+lintrel::ProfileRecord profileWith(nlohmann::json perks, nlohmann::json revisions, int level = 1) {
+  return lintrel::ProfileRecord::fromStored(
+      {{"name", "Ada"}, {"level", level}, {"perks", std::move(perks)}, {"revisions", std::move(revisions)}});
 }
 
 PlayMode plainCareer(bool smartAssist = true) {

@@ -40,8 +40,9 @@ class CareerSceneTest : public ::testing::Test {
   }
   void setProfile(const char* key, nlohmann::json value) {
     lintrel::ProfileRef p = lib.getProfile("Ada");
-    (*p)[key] = std::move(value);
-    lib.saveProfile(*p);
+    nlohmann::json stored = p->toJson();
+    stored[key] = std::move(value);
+    lib.saveProfile(stored);
   }
 
   PlayScene* board() { return dynamic_cast<PlayScene*>(app.scenes().loaded(kBoard)); }
@@ -87,7 +88,7 @@ class CareerSceneTest : public ::testing::Test {
     return n;
   }
   std::vector<eng::Owner> ownersOfBoard() { return {board()->owner(), board()->game().owner()}; }
-  long long gamesPlayed() { return lib.getProfile("Ada")->value("gamesPlayed", 0LL); }
+  long long gamesPlayed() { return lib.getProfile("Ada")->toJson().value("gamesPlayed", 0LL); }
 };
 
 TEST_F(CareerSceneTest, AWholeGameIsBookedOnceAndLeavesWithItsRecord) {

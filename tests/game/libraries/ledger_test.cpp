@@ -137,7 +137,7 @@ struct GameStartCheckTest : ::testing::Test {
     lib.setCurrentProfile("Ada");
   }
   void abandonMatch(long long ownRating, json oppRating) {
-    json p = *lib.getProfile("Ada");
+    json p = lib.getProfile("Ada")->toJson();
     p[vp::eloRating] = ownRating;
     lib.saveProfile(p);
     json g = lib.getGlobals();
@@ -162,7 +162,7 @@ TEST_F(GameStartCheckTest, TheFirstCheckStampsTheInstallTimeOnce) {
 TEST_F(GameStartCheckTest, AnAbandonedMatchIsBookedOnceAsALossWithItsAlert) {
   abandonMatch(1000, 1000);
   lib.gameStartCheck();
-  json p = *lib.getCurrentProfile();
+  json p = lib.getCurrentProfile()->toJson();
   EXPECT_EQ(p[vp::multiplayerGamesLost], 1);
   EXPECT_EQ(p[vp::eloRating], 984);
   EXPECT_EQ(lib.getGlobals()[globals::multiplayerInProgress], false);
@@ -172,15 +172,15 @@ TEST_F(GameStartCheckTest, AnAbandonedMatchIsBookedOnceAsALossWithItsAlert) {
   EXPECT_EQ(device.alerts[0].buttons, std::vector<std::string>{vp::S_abandoningMultiGame_OK});
 
   lib.gameStartCheck();
-  EXPECT_EQ((*lib.getCurrentProfile())[vp::multiplayerGamesLost], 1);
-  EXPECT_EQ((*lib.getCurrentProfile())[vp::eloRating], 984);
+  EXPECT_EQ(lib.getCurrentProfile()->toJson()[vp::multiplayerGamesLost], 1);
+  EXPECT_EQ(lib.getCurrentProfile()->toJson()[vp::eloRating], 984);
   EXPECT_EQ(device.alerts.size(), 1u);
 }
 
 TEST_F(GameStartCheckTest, TheRatingDropStopsAtZero) {
   abandonMatch(0, 0);
   lib.gameStartCheck();
-  EXPECT_EQ((*lib.getCurrentProfile())[vp::eloRating], 0);
+  EXPECT_EQ(lib.getCurrentProfile()->toJson()[vp::eloRating], 0);
 }
 
 TEST_F(GameStartCheckTest, BoostsBeforeTheirStartWithinTheirTimeAndExpired) {

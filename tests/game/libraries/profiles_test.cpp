@@ -50,9 +50,9 @@ TEST_F(ProfilesTest, ProfileTestModeStartsHigherAndFillsTheBalance) {
   s.profileTestMode = true;
   lib.configure(s);
   auto p = lib.newProfile("Tess", perks::bonusTime, kBadge);
-  EXPECT_EQ((*p)[vp::level], 11);
-  EXPECT_EQ((*p)[vp::revisionPointsBalance], 10);
-  EXPECT_EQ((*p)[vp::perkPointsBalance], 2);
+  EXPECT_EQ(p->level, 11);
+  EXPECT_EQ(p->revisionPointsBalance, 10);
+  EXPECT_EQ(p->perkPointsBalance, 2);
   EXPECT_EQ(lib.getGlobals()[globals::rewardPointBalance], 1000000);
 }
 
@@ -71,10 +71,10 @@ TEST_F(ProfilesTest, SetCurrentProfileMarksByNameAndAnUnknownNameMarksNone) {
   lib.newProfile("Bob", perks::bonusTime, kBadge);
   auto marked = lib.setCurrentProfile("Bob");
   ASSERT_TRUE(marked);
-  EXPECT_EQ((*marked)[vp::name], "Bob");
+  EXPECT_EQ(marked->name, "Bob");
   EXPECT_EQ(device.onDisk(File_profiles)[0][vp::current], "false");
   EXPECT_EQ(device.onDisk(File_profiles)[1][vp::current], "true");
-  EXPECT_EQ((*lib.getCurrentProfile())[vp::name], "Bob");
+  EXPECT_EQ(lib.getCurrentProfile()->toJson()[vp::name], "Bob");
 
   EXPECT_FALSE(lib.setCurrentProfile("Nobody"));
   EXPECT_FALSE(lib.getCurrentProfile());
@@ -84,12 +84,12 @@ TEST_F(ProfilesTest, SetCurrentProfileMarksByNameAndAnUnknownNameMarksNone) {
 TEST_F(ProfilesTest, TwoProfilesOfOneName) {
   lib.newProfile("Ada", perks::bonusTime, kBadge);
   lib.newProfile("Ada", perks::extraBonusDrop, kBadge);
-  EXPECT_EQ((*lib.getProfile("Ada"))[vp::perks], (json{{"extraBonusDrop", 1}})) << "the later one";
+  EXPECT_EQ(lib.getProfile("Ada")->toJson()[vp::perks], (json{{"extraBonusDrop", 1}})) << "the later one";
   lib.setCurrentProfile("Ada");
   json onDisk = device.onDisk(File_profiles);
   EXPECT_EQ(onDisk[0][vp::current], "true");
   EXPECT_EQ(onDisk[1][vp::current], "true");
-  EXPECT_EQ((*lib.getCurrentProfile())[vp::perks], (json{{"bonusTime", 1}})) << "the first one";
+  EXPECT_EQ(lib.getCurrentProfile()->toJson()[vp::perks], (json{{"bonusTime", 1}})) << "the first one";
 }
 
 TEST_F(ProfilesTest, CurrentProfileIsTheArraysOwnRecordUntilTheArrayIsReadAgain) {
@@ -97,20 +97,20 @@ TEST_F(ProfilesTest, CurrentProfileIsTheArraysOwnRecordUntilTheArrayIsReadAgain)
   lib.setCurrentProfile("Ada");
   auto current = lib.getCurrentProfile();
   EXPECT_EQ(current, lib.getProfile("Ada"));
-  (*current)[vp::level] = 7;
-  EXPECT_EQ((*lib.getProfile("Ada"))[vp::level], 7);
+  current->level = 7;
+  EXPECT_EQ(lib.getProfile("Ada")->toJson()[vp::level], 7);
   lib.getProfiles();
-  EXPECT_EQ((*lib.getProfile("Ada"))[vp::level], 1) << "read afresh from the file";
-  EXPECT_EQ((*current)[vp::level], 7) << "the caller's record stays whole";
+  EXPECT_EQ(lib.getProfile("Ada")->toJson()[vp::level], 1) << "read afresh from the file";
+  EXPECT_EQ(current->level, 7) << "the caller's record stays whole";
 }
 
 TEST_F(ProfilesTest, GetProfileFillsMissingCountersWithoutSaving) {
   device.putOnDisk(File_profiles, json::array({{{"name", "Old"}, {"level", 3}}}));
   auto p = lib.getProfile("Old");
   ASSERT_TRUE(p);
-  EXPECT_EQ((*p)[vp::soloGamesPlayed], 0);
-  EXPECT_EQ((*p)[vp::highestScore], 0);
-  EXPECT_EQ((*p)[vp::dateCreated], "03/11/2015 14:05");
+  EXPECT_EQ(p->soloGamesPlayed, 0);
+  EXPECT_EQ(p->highestScore, 0);
+  EXPECT_EQ(p->dateCreated, "03/11/2015 14:05");
   EXPECT_FALSE(device.onDisk(File_profiles)[0].contains(vp::soloGamesPlayed));
   lib.saveProfile(*p);
   EXPECT_EQ(device.onDisk(File_profiles)[0][vp::soloGamesPlayed], 0);
@@ -122,11 +122,11 @@ TEST_F(ProfilesTest, SaveProfileReplacesByNameAndAnUnknownNameWritesTheFileUncha
   json before = device.onDisk(File_profiles);
   lib.saveProfile(json{{"name", "Ghost"}, {"level", 9}});
   EXPECT_EQ(device.onDisk(File_profiles), before);
-  json ada = *lib.getProfile("Ada");
+  json ada = lib.getProfile("Ada")->toJson();
   ada[vp::level] = 4;
   lib.saveProfile(ada);
   EXPECT_EQ(device.onDisk(File_profiles)[0][vp::level], 4);
-  EXPECT_EQ((*lib.getProfile("Ada"))[vp::level], 4);
+  EXPECT_EQ(lib.getProfile("Ada")->toJson()[vp::level], 4);
 }
 
 TEST_F(ProfilesTest, NewProfileNeverWritesOverProfilesNotYetRead) {
@@ -162,23 +162,23 @@ TEST_F(ProfilesTest, HistoryKeepsTheNewestFiftyOldestFirst) {
   json games = json::array();
   for (int i = 0; i < 50; ++i) games.push_back(game(1000 + (i * 7) % 50));  // stored out of order
   device.putOnDisk(File_soloHistory, json{{"Ada", games}, {"Bob", json::array({game(5)})}});
-  lib.appendHistory("Ada", game(2000));
+  lib.appendHistory("Ada", lintrel::GameRecord::fromStored(game(2000)));
   auto h = lib.getHistory("Ada");
   ASSERT_TRUE(h);
   ASSERT_EQ(h->size(), 50u);
-  EXPECT_EQ((*h)[0][vg::endTimestamp], 1001) << "the oldest is gone";
-  EXPECT_EQ(h->back()[vg::endTimestamp], 2000);
+  EXPECT_EQ((*h)[0].endTimestamp, 1001) << "the oldest is gone";
+  EXPECT_EQ(h->back().endTimestamp, 2000);
   EXPECT_EQ(device.onDisk(File_soloHistory)["Ada"].back()[vg::endTimestamp], 2000) << "the new one is last";
   EXPECT_EQ(device.onDisk(File_soloHistory)["Bob"].size(), 1u);
 }
 
 TEST_F(ProfilesTest, HistoryOfAProfileWithoutGamesIsNothing) {
   EXPECT_FALSE(lib.getHistory("Ada"));
-  lib.appendHistory("Ada", game(10));
-  lib.appendHistory("Ada", game(5));
+  lib.appendHistory("Ada", lintrel::GameRecord::fromStored(game(10)));
+  lib.appendHistory("Ada", lintrel::GameRecord::fromStored(game(5)));
   auto h = lib.getHistory("Ada");
   ASSERT_TRUE(h);
-  EXPECT_EQ((*h)[0][vg::endTimestamp], 5);
+  EXPECT_EQ((*h)[0].endTimestamp, 5);
   EXPECT_EQ(device.onDisk(File_soloHistory)["Ada"][0][vg::endTimestamp], 10) << "the sort is not written back";
   EXPECT_FALSE(lib.getHistory("Ada", S_multiplayerGameType));
   EXPECT_FALSE(device.exists(File_multiplayerHistory));

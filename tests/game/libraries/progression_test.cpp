@@ -22,7 +22,7 @@ struct ProgressionTest : ::testing::Test {
   }
   // Changes the stored profile and the library's array alike.
   void changeProfile(const std::function<void(json&)>& change) {
-    json p = *lib.getProfile("Ada");
+    json p = lib.getProfile("Ada")->toJson();
     change(p);
     lib.saveProfile(p);
   }
@@ -92,7 +92,7 @@ TEST_F(ProgressionTest, EachRuleOfTheEndOfGameGivesItsFigures) {
     gametest::TestDevice fresh(basic::edition());
     auto& l = fresh.lib();
     l.newProfile("Ada", "", BadgeItem{});
-    json p = *l.getProfile("Ada");
+    json p = l.getProfile("Ada")->toJson();
     p[vp::perks] = c.perks;
     p[vp::revisions] = c.revisions;
     l.saveProfile(p);
@@ -119,7 +119,7 @@ TEST_F(ProgressionTest, EachRuleOfTheEndOfGameGivesItsFigures) {
     if (c.doubleGames) {
       EXPECT_EQ(after[globals::activeExpBonusGamesRemaining], c.doubleGames - 1);
     }
-    json saved = *l.getProfile("Ada");
+    json saved = l.getProfile("Ada")->toJson();
     long long gained = e.preliminaryExperience + e.bonusExperience + e.boostExperience;
     EXPECT_EQ(saved[vp::cumulativeExperience], gained);
     EXPECT_EQ(saved[vp::experienceForLevel], gained);
@@ -132,7 +132,7 @@ TEST_F(ProgressionTest, EachRuleOfTheEndOfGameGivesItsFigures) {
     EXPECT_EQ(fresh.push().lastTag(tags::careerGamesPlayed), "1");
     auto history = l.getHistory("Ada");
     ASSERT_TRUE(history);
-    EXPECT_EQ(history->back(), record);
+    EXPECT_EQ(history->back().toJson(), record);
   }
 }
 
@@ -156,7 +156,7 @@ TEST_F(ProgressionTest, ALevelUpAtItsThresholdPaysTheLevelAwards) {
   });
   json record = game(52000, 3000);
   lib.completeProfileGame("Ada", record);
-  json p = *lib.getProfile("Ada");
+  json p = lib.getProfile("Ada")->toJson();
   EXPECT_EQ(p[vp::level], 2);
   EXPECT_EQ(p[vp::experienceForLevel], 39000 + 6325 - 40000);
   EXPECT_EQ(p[vp::previousLevelExperience], 0);
@@ -178,16 +178,16 @@ TEST_F(ProgressionTest, TheRecordTellsWhetherItsGameRaisedTheLevel) {
   });
   json fromZero = game(100, 0);
   lib.completeProfileGame("Ada", fromZero);
-  EXPECT_EQ(lib.getProfile("Ada")->at(vp::previousLevelExperience), 0);
+  EXPECT_EQ(lib.getProfile("Ada")->toJson().at(vp::previousLevelExperience), 0);
   EXPECT_EQ(fromZero[vg::levelRaised], false) << "no level reached, whatever the marker says";
   changeProfile([](json& p) { p[vp::experienceForLevel] = 59990; });
   json raising = game(1000, 0);
   lib.completeProfileGame("Ada", raising);
-  EXPECT_EQ(lib.getProfile("Ada")->at(vp::level), 3);
+  EXPECT_EQ(lib.getProfile("Ada")->toJson().at(vp::level), 3);
   EXPECT_EQ(raising[vg::levelRaised], true);
   auto history = lib.getHistory("Ada");
   ASSERT_TRUE(history);
-  EXPECT_EQ(history->back()[vg::levelRaised], true) << "the stored record keeps the flag";
+  EXPECT_EQ(history->back().toJson()[vg::levelRaised], true) << "the stored record keeps the flag";
 }
 
 TEST_F(ProgressionTest, AtMostOneLevelAGameAndTheRestCarriesOver) {
@@ -197,13 +197,13 @@ TEST_F(ProgressionTest, AtMostOneLevelAGameAndTheRestCarriesOver) {
   });
   json first = game(0, 0);
   lib.completeProfileGame("Ada", first);
-  json p = *lib.getProfile("Ada");
+  json p = lib.getProfile("Ada")->toJson();
   EXPECT_EQ(p[vp::level], 3);
   EXPECT_EQ(p[vp::experienceForLevel], 80000);
   EXPECT_EQ(p[vp::perkPointsBalance], 1) << "level 3 grants a perk point";
   json second = game(0, 0);
   lib.completeProfileGame("Ada", second);
-  p = *lib.getProfile("Ada");
+  p = lib.getProfile("Ada")->toJson();
   EXPECT_EQ(p[vp::level], 4) << "a game scoring nothing raises it again";
   EXPECT_EQ(p[vp::experienceForLevel], 0);
   EXPECT_EQ(p[vp::perkPointsBalance], 1) << "level 4 grants no perk point";
@@ -220,7 +220,7 @@ TEST_F(ProgressionTest, WithTheSaveFlagOffNothingIsWrittenButTheRecordAndArrayCh
   EXPECT_EQ(device.onDisk(File_globals), globalsBefore);
   EXPECT_EQ(device.onDisk(File_profiles), profilesBefore);
   EXPECT_FALSE(device.exists(File_soloHistory));
-  EXPECT_EQ((*current)[vp::cumulativeExperience], 12650) << "the caller's current profile holds the change";
+  EXPECT_EQ(current->cumulativeExperience, 12650) << "the caller's current profile holds the change";
   EXPECT_TRUE(device.app->log().contains("### game data save disabled, not updating globals."));
   EXPECT_TRUE(device.app->log().contains("### game data save disabled, not saving history."));
   lib.saveProfile(*current);
@@ -230,7 +230,7 @@ TEST_F(ProgressionTest, WithTheSaveFlagOffNothingIsWrittenButTheRecordAndArrayCh
 TEST_F(ProgressionTest, AMatchTurnCountsOnlyInGamesPlayed) {
   json record = game(1000, 0, S_multiRankedBuyIn);
   lib.completeProfileGame("Ada", record);
-  json p = *lib.getProfile("Ada");
+  json p = lib.getProfile("Ada")->toJson();
   EXPECT_EQ(p[vp::gamesPlayed], 1);
   EXPECT_EQ(p[vp::soloGamesPlayed], 0);
   EXPECT_EQ(p[vp::multiplayerGamesPlayed], 0);
@@ -244,8 +244,8 @@ TEST_F(ProgressionTest, TheHistoryStaysAtFiftyWithTheNewGameLast) {
   lib.completeProfileGame("Ada", record);
   auto history = lib.getHistory("Ada");
   ASSERT_EQ(history->size(), 50u);
-  EXPECT_EQ((*history)[0][vg::endTimestamp], 101);
-  EXPECT_EQ(history->back(), record);
+  EXPECT_EQ((*history)[0].endTimestamp, 101);
+  EXPECT_EQ(history->back().toJson(), record);
 }
 
 TEST_F(ProgressionTest, AnUnknownProfileBooksNothing) {
@@ -274,9 +274,9 @@ TEST_F(ProgressionTest, AFailedWriteAtAnyStepLeavesEveryDocumentWhole) {
 }
 
 TEST_F(ProgressionTest, AddExperienceLevelsUpWithoutATagAndAddRewardPointsBooksBoth) {
-  json p = *lib.getProfile("Ada");
+  ProfileRecord p = *lib.getProfile("Ada");
   lib.addExperience(p, 45000);
-  json saved = *lib.getProfile("Ada");
+  json saved = lib.getProfile("Ada")->toJson();
   EXPECT_EQ(saved[vp::level], 2);
   EXPECT_EQ(saved[vp::experienceForLevel], 5000);
   EXPECT_EQ(saved[vp::cumulativeExperience], 45000);

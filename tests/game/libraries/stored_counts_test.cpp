@@ -23,7 +23,7 @@ TEST(StoredCounts, AProfileAtTheTopOfTheRangeBooksAGameWithoutWrapping) {
   auto& lib = device.lib();
   lib.newProfile("Ada", "", BadgeItem{});
   lib.setCurrentProfile("Ada");
-  json p = *lib.getProfile("Ada");
+  json p = lib.getProfile("Ada")->toJson();
   for (const char* key : {vp::level, vp::experienceForLevel, vp::cumulativeExperience, vp::gamesPlayed,
                           vp::gamesPlayedThisLevel, vp::soloGamesPlayed, vp::totalPoints, vp::highestScore,
                           vp::multiplayerGamesLost})
@@ -37,7 +37,7 @@ TEST(StoredCounts, AProfileAtTheTopOfTheRangeBooksAGameWithoutWrapping) {
   json game = {{vg::gameType, S_soloGameType}, {vg::preliminaryScore, LLONG_MAX}, {vg::bonusDropScore, LLONG_MAX}};
   lib.completeProfileGame("Ada", game);
   lib.gameStartCheck();
-  const json after = *lib.getProfile("Ada");
+  const json after = lib.getProfile("Ada")->toJson();
   for (const char* key : {vp::level, vp::cumulativeExperience, vp::gamesPlayed, vp::soloGamesPlayed, vp::totalPoints,
                           vp::multiplayerGamesLost})
     EXPECT_EQ(after[key], LLONG_MAX) << key;

@@ -47,8 +47,13 @@ struct Restarted : testing_support::HeadlessDevice {
       : HeadlessDevice(lintrel::basic::edition(), testing_support::DeviceSetup{.documentsDir = docs}) {
     lib().gameStartCheck();
   }
-  json profile() { return *lib().getCurrentProfile(); }
-  json history() { return lib().getHistory(lintrel::textOr(profile(), "name", "")).value_or(json::array()); }
+  json profile() { return lib().getCurrentProfile()->toJson(); }
+  json history() {
+    json out = json::array();
+    if (auto games = lib().getHistory(lintrel::textOr(profile(), "name", "")))
+      for (const auto& g : *games) out.push_back(g.toJson());
+    return out;
+  }
 };
 
 // What a device holds after the restart: the match booked as its result, counted as abandoned, or

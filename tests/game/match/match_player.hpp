@@ -35,7 +35,7 @@ class MatchPlayer : public testing_support::HeadlessDevice {
                              "assets/badges/baseball_badge_small.png", "assets/badges/baseball_badge_small_over.png"};
     lib().newProfile(name, "", badge, true);
     auto profile = lib().getCurrentProfile();
-    (*profile)["eloRating"] = rating;
+    profile->eloRating = rating;
     lib().saveProfile(*profile);
     nlohmann::json doc = lib().getGlobals();
     doc["playedIntro"] = true;
@@ -51,10 +51,15 @@ class MatchPlayer : public testing_support::HeadlessDevice {
   }
 
   lintrel::Multiplayer2& service() { return app().module<lintrel::Multiplayer2>(); }
-  nlohmann::json profile() { return *lib().getCurrentProfile(); }
+  nlohmann::json profile() { return lib().getCurrentProfile()->toJson(); }
   std::string id() { return lintrel::textOr(profile(), "multiplayerId", ""); }
   double balance() { return lintrel::numberOr(lib().getGlobals(), "rewardPointBalance", 0); }
-  nlohmann::json history() { return lib().getHistory(lintrel::textOr(profile(), "name", "")).value_or(nlohmann::json::array()); }
+  nlohmann::json history() {
+    nlohmann::json out = nlohmann::json::array();
+    if (auto games = lib().getHistory(lintrel::textOr(profile(), "name", "")))
+      for (const auto& g : *games) out.push_back(g.toJson());
+    return out;
+  }
 
   lintrel::PlayScene* board() {
     if (!scenes().current() || scenes().current()->key() != lintrel::scenes::careerBoard) return nullptr;

@@ -41,9 +41,9 @@ TEST(OpponentSummary, TheRatingRowFollowsTheKindOfMatchAndWhatTheBoardSettled) {
         Case{"a list read back as an object keyed 1",
              matchRecord(json{{"1", opponent({{"newELO", 1016}, {"eloRatingChange", -16}})}}), "1016 (-16)"}}) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(lintrel::opponentRatingText(c.record, lintrel::firstOpponentOf(c.record)), c.shown);
+    EXPECT_EQ(lintrel::opponentRatingText(lintrel::GameRecord::fromStored(c.record)), c.shown);
   }
-  EXPECT_EQ(lintrel::firstOpponentOf(json{{"opponents", json::array()}}), json::object());
+  EXPECT_FALSE(lintrel::GameRecord::fromStored(json{{"opponents", json::array()}}).firstOpponent);
 }
 
 TEST(OpponentSummary, ShowsTheOpponentsOwnFiguresFromTheHistoryAndCloseGoesBackToTheSameRecord) {

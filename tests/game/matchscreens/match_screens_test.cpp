@@ -47,7 +47,7 @@ struct ScreenDevice : testing_support::HeadlessDevice {
                                 "assets/badges/baseball_badge_small.png",
                                 "assets/badges/baseball_badge_small_over.png"});
     auto profile = lib().setCurrentProfile(name);
-    (*profile)["level"] = 3;
+    profile->level = 3;
     lib().saveProfile(*profile);
     json g = lib().getGlobals();
     g["rewardPointBalance"] = rewardPoints;

@@ -41,11 +41,11 @@ struct MatchDevice {
                              "assets/badges/baseball_badge_small.png", "assets/badges/baseball_badge_small_over.png"};
     device.lib().newProfile(profileName, "", badge);
     auto profile = device.lib().setCurrentProfile(profileName);
-    (*profile)["level"] = level;
+    profile->level = level;
     device.lib().saveProfile(*profile);
   }
   Multiplayer2& match() { return device.app->module<Multiplayer2>(); }
-  std::string id() { return lintrel::textOr(*device.lib().getCurrentProfile(), "multiplayerId", ""); }
+  std::string id() { return lintrel::textOr(device.lib().getCurrentProfile()->toJson(), "multiplayerId", ""); }
   void find(const std::string& gameType, const std::string& matchType, bool privateGame = false) {
     match().findMatch(
         gameType, matchType, privateGame, [this](const std::string& room) { queuedRoom = room; },
@@ -335,7 +335,7 @@ TEST_F(MatchServiceTest, EveryProfileSignsInWithItsNameAsTypedOnTheCard) {
   MatchDevice owner(zoe, address()), guest(dimitra, address());
   // An id stored by an earlier version: too long for the server.
   auto profile = guest.device.lib().getCurrentProfile();
-  (*profile)["multiplayerId"] = std::string(26, 'x');
+  profile->multiplayerId = std::string(26, 'x');
   guest.device.lib().saveProfile(*profile);
   meet(owner, guest, lintrel::S_multiBestFive, "casual");
   EXPECT_TRUE(owner.aborts.empty() && guest.aborts.empty());
@@ -372,7 +372,7 @@ TEST_F(MatchServiceTest, ASignInWhoseAnswerNeverArrivedSignsInAgain) {
   // The next start of the same install: its profile and its credentials as they were kept.
   MatchDevice next("Kay", address());
   auto profile = next.device.lib().getCurrentProfile();
-  (*profile)["multiplayerId"] = id;
+  profile->multiplayerId = id;
   next.device.lib().saveProfile(*profile);
   ASSERT_TRUE(eng::Credentials(*next.device.app).set(lintrel::kMatchTokenName, *token));
   MatchDevice other("Ola", address());

@@ -14,7 +14,7 @@ struct MatchStyleSceneTest : ::testing::Test {
     lib.newProfile("Ann", "", {"assets/badges/baseball_badge.png", "assets/badges/baseball_badge_over.png",
                                "assets/badges/baseball_badge_small.png", "assets/badges/baseball_badge_small_over.png"});
     auto profile = lib.setCurrentProfile("Ann");
-    (*profile)["level"] = 7;
+    profile->level = 7;
     lib.saveProfile(*profile);
   }
   eng::Group& view() { return device.screen<lintrel::MatchStyleScene>(lintrel::MatchStyleScene::kKey).view(); }

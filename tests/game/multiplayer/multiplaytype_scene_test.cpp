@@ -24,7 +24,7 @@ struct MultiplayTypeSceneTest : ::testing::Test, testing_support::HeadlessDevice
                                  "assets/badges/baseball_badge_small.png",
                                  "assets/badges/baseball_badge_small_over.png"});
     auto profile = lib().setCurrentProfile("Ann");
-    (*profile)["level"] = 3;
+    profile->level = 3;
     lib().saveProfile(*profile);
     scenes().gotoScene(kGameType);
     wait(600);

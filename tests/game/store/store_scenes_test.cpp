@@ -329,7 +329,7 @@ TEST(ProfileBalances, EveryProfileWithItsMarkAndATouchMakesItTheShopper) {
   EXPECT_EQ(label->text(), "Shopping as: Cy");
   EXPECT_EQ(std::vector<bool>({panel.isMarked(0), panel.isMarked(1), panel.isMarked(2)}),
             std::vector<bool>({false, false, true}));
-  EXPECT_EQ(lintrel::textOr(*device.lib().getCurrentProfile(), "name", ""), "Cy");
+  EXPECT_EQ(lintrel::textOr(device.lib().getCurrentProfile()->toJson(), "name", ""), "Cy");
   panel.removeProfileBalances();
   EXPECT_EQ(panel.group(), nullptr);
   EXPECT_FALSE(device.driver().hasText("Ada:"));

@@ -1,0 +1,121 @@
+#include "game/libraries/virarivigame/game_record.hpp"
+
+#include "engine/system/record_fields.hpp"
+#include "game/libraries/virarivigame/keys.hpp"
+
+namespace lintrel {
+
+namespace vg = virarivigame;
+
+namespace {
+
+struct Field {
+  const char* key;
+  long long GameRecord::*whole = nullptr;
+  std::string GameRecord::*text = nullptr;
+};
+
+const Field kFields[] = {
+    {vg::gameType, nullptr, &GameRecord::gameType},
+    {vg::preliminaryScore, &GameRecord::preliminaryScore},
+    {vg::bonusDropScore, &GameRecord::bonusDropScore},
+    {vg::preliminaryExperience, &GameRecord::preliminaryExperience},
+    {vg::bonusExperience, &GameRecord::bonusExperience},
+    {vg::startTimestamp, &GameRecord::startTimestamp},
+    {vg::endTimestamp, &GameRecord::endTimestamp},
+    {vg::bonusTimeGained, &GameRecord::bonusTimeGained},
+    {vg::startTimeDate, nullptr, &GameRecord::startTimeDate},
+    {vg::totalMoves, &GameRecord::totalMoves},
+    {vg::doubleScores, &GameRecord::doubleScores},
+    {vg::tripleScores, &GameRecord::tripleScores},
+    {vg::quadScores, &GameRecord::quadScores},
+    {vg::pentaScores, &GameRecord::pentaScores},
+    {vg::bombs, &GameRecord::bombs},
+    {vg::rewardPoints, &GameRecord::rewardPoints},
+    {vg::bonusRewardPoints, &GameRecord::bonusRewardPoints},
+    {vg::boostExperience, &GameRecord::boostExperience},
+    {vg::boostRewardPoints, &GameRecord::boostRewardPoints},
+};
+
+// The first entry of the opponents list: element 0 of a list, or the entry under "1" of a list that
+// came back from a file as a keyed object.
+std::optional<OpponentCard> firstOpponentIn(const nlohmann::json& record, eng::FieldReader& f) {
+  auto it = record.find(vg::opponents);
+  if (it == record.end()) return std::nullopt;
+  const nlohmann::json* entry = nullptr;
+  if (it->is_array() && !it->empty()) entry = &(*it)[0];
+  if (it->is_object() && it->contains("1")) entry = &(*it)["1"];
+  if (!entry || !entry->is_object()) return std::nullopt;
+  eng::FieldReader o(*entry, f.where() + "." + vg::opponents + "[0]");
+  OpponentCard card;
+  card.name = o.text("name");
+  card.badgeSmall = o.text("badgeSmall");
+  card.eloRating = o.whole("eloRating", 0);
+  card.newELO = o.whole(vg::newELO, 0);
+  card.eloRatingChange = o.optionalWhole("eloRatingChange");
+  f.absorb(o);
+  return card;
+}
+
+}  // namespace
+
+std::optional<GameRecord> GameRecord::from(const nlohmann::json& entry, const std::string& where,
+                                           eng::FieldReader& document) {
+  eng::FieldReader f(entry, where);
+  if (!f.isRecord()) {
+    document.absorb(f);
+    return std::nullopt;
+  }
+  GameRecord r;
+  for (const Field& field : kFields) {
+    if (!f.has(field.key)) r.absent_.insert(field.key);
+    if (field.whole) r.*field.whole = f.whole(field.key, 0);
+    else r.*field.text = f.text(field.key);
+  }
+  r.matchType = f.optionalText(vg::matchType);
+  if (const nlohmann::json* details = f.object(vg::opponentDetails)) {
+    if (auto o = from(*details, where + "." + vg::opponentDetails, f))
+      r.opponentDetails = std::make_shared<const GameRecord>(std::move(*o));
+  }
+  r.firstOpponent = firstOpponentIn(entry, f);
+  for (const auto& [key, value] : entry.items()) {
+    bool known = key == vg::matchType || key == vg::opponentDetails;
+    for (const Field& field : kFields) known = known || key == field.key;
+    if (!known) r.kept_[key] = value;
+  }
+  document.absorb(f);
+  return r;
+}
+
+GameRecord GameRecord::fromStored(const nlohmann::json& stored) {
+  static const nlohmann::json kNoDocument = nlohmann::json::object();
+  eng::FieldReader document(kNoDocument, "game record");
+  return from(stored, "game record", document).value_or(GameRecord{});
+}
+
+nlohmann::json GameRecord::toJson() const {
+  nlohmann::json out = kept_;
+  for (const Field& field : kFields) {
+    if (field.whole) {
+      if (!absent_.contains(field.key) || this->*field.whole != 0) out[field.key] = this->*field.whole;
+    } else if (!absent_.contains(field.key) || !(this->*field.text).empty()) {
+      out[field.key] = this->*field.text;
+    }
+  }
+  if (matchType) out[vg::matchType] = *matchType;
+  if (opponentDetails) out[vg::opponentDetails] = opponentDetails->toJson();
+  return out;
+}
+
+// Stored records may hold any number: the sums stop at the ends of the range.
+long long GameRecord::finalScore() const { return eng::saturatingAdd(preliminaryScore, bonusDropScore); }
+
+long long GameRecord::experience() const {
+  return eng::saturatingAdd(eng::saturatingAdd(preliminaryExperience, bonusExperience), boostExperience);
+}
+
+long long GameRecord::lengthSeconds() const { return eng::saturatingSub(endTimestamp, startTimestamp); }
+
+long long GameRecord::bonusSeconds() const { return eng::saturatingWhole(static_cast<double>(bonusTimeGained) / 5.0); }
+
+}  // namespace lintrel

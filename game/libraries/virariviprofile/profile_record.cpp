@@ -1,0 +1,137 @@
+#include "game/libraries/virariviprofile/profile_record.hpp"
+
+#include <climits>
+#include <cmath>
+
+#include "engine/system/record_fields.hpp"
+#include "game/libraries/json_values.hpp"
+#include "game/libraries/virariviprofile/keys.hpp"
+
+namespace lintrel {
+
+namespace vp = virariviprofile;
+
+namespace {
+
+// Every field of the record once, for reading, writing and telling known fields from unknown ones.
+struct Field {
+  const char* key;
+  long long ProfileRecord::*whole = nullptr;
+  long long lo = 0;
+  std::string ProfileRecord::*text = nullptr;
+};
+
+const Field kFields[] = {
+    {vp::name, nullptr, 0, &ProfileRecord::name},
+    {vp::multiplayerId, nullptr, 0, &ProfileRecord::multiplayerId},
+    {vp::dateCreated, nullptr, 0, &ProfileRecord::dateCreated},
+    {vp::level, &ProfileRecord::level, 1},
+    {vp::cumulativeExperience, &ProfileRecord::cumulativeExperience},
+    {vp::experienceForLevel, &ProfileRecord::experienceForLevel},
+    {vp::gamesPlayed, &ProfileRecord::gamesPlayed},
+    {vp::gamesPlayedThisLevel, &ProfileRecord::gamesPlayedThisLevel},
+    {vp::soloGamesPlayed, &ProfileRecord::soloGamesPlayed},
+    {vp::multiplayerGamesPlayed, &ProfileRecord::multiplayerGamesPlayed},
+    {vp::multiplayerGamesWon, &ProfileRecord::multiplayerGamesWon},
+    {vp::multiplayerGamesLost, &ProfileRecord::multiplayerGamesLost},
+    {vp::highestScore, &ProfileRecord::highestScore},
+    {vp::lowestScore, &ProfileRecord::lowestScore, LLONG_MIN},
+    {vp::totalPoints, &ProfileRecord::totalPoints},
+    {vp::eloRating, &ProfileRecord::eloRating, LLONG_MIN},
+    {vp::revisionPointsBalance, &ProfileRecord::revisionPointsBalance},
+    {vp::perkPointsBalance, &ProfileRecord::perkPointsBalance},
+    {vp::currentBadge, nullptr, 0, &ProfileRecord::currentBadge},
+    {vp::currentBadgeOver, nullptr, 0, &ProfileRecord::currentBadgeOver},
+    {vp::currentBadgeSmall, nullptr, 0, &ProfileRecord::currentBadgeSmall},
+    {vp::currentBadgeSmallOver, nullptr, 0, &ProfileRecord::currentBadgeSmallOver},
+    {vp::rewardPointsBalance, &ProfileRecord::rewardPointsBalance},
+};
+const char* const kOtherFields[] = {vp::current, vp::previousLevelExperience, vp::revisions, vp::perks};
+
+bool known(const std::string& key) {
+  for (const Field& f : kFields)
+    if (key == f.key) return true;
+  for (const char* k : kOtherFields)
+    if (key == k) return true;
+  return false;
+}
+
+// A map of names to numbers; an entry that is not a number is dropped.
+std::map<std::string, double> numbersIn(eng::FieldReader& f, const char* key) {
+  std::map<std::string, double> out;
+  const nlohmann::json* map = f.object(key);
+  if (!map) return out;
+  for (const auto& [name, value] : map->items()) {
+    if (value.is_number() && std::isfinite(value.get<double>())) out[name] = value.get<double>();
+    else f.lose(std::string(key) + "." + name + ": not a number, dropped");
+  }
+  return out;
+}
+
+nlohmann::json numbersOut(const std::map<std::string, double>& map) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [name, value] : map) out[name] = numberValue(value);
+  return out;
+}
+
+}  // namespace
+
+std::optional<ProfileRecord> ProfileRecord::from(const nlohmann::json& entry, const std::string& where,
+                                                 eng::FieldReader& document) {
+  eng::FieldReader f(entry, where);
+  if (!f.isRecord()) {
+    document.absorb(f);
+    return std::nullopt;
+  }
+  ProfileRecord r;
+  for (const Field& field : kFields) {
+    if (!f.has(field.key)) r.absent_.insert(field.key);
+    if (field.whole) r.*field.whole = f.whole(field.key, r.*field.whole, field.lo);
+    else r.*field.text = f.text(field.key, r.*field.text);
+  }
+  r.current = f.optionalText(vp::current);
+  r.previousLevelExperience = f.optionalWhole(vp::previousLevelExperience, 0);
+  for (const char* key : {vp::revisions, vp::perks})
+    if (!f.has(key)) r.absent_.insert(key);
+  r.revisions = numbersIn(f, vp::revisions);
+  r.perks = numbersIn(f, vp::perks);
+  for (const auto& [key, value] : entry.items())
+    if (!known(key)) r.unknown_[key] = value;
+  document.absorb(f);
+  return r;
+}
+
+ProfileRecord ProfileRecord::fromStored(const nlohmann::json& stored) {
+  static const nlohmann::json kNoDocument = nlohmann::json::object();
+  eng::FieldReader document(kNoDocument, "profile");
+  return from(stored, "profile", document).value_or(ProfileRecord{});
+}
+
+nlohmann::json ProfileRecord::toJson() const {
+  static const ProfileRecord defaults;
+  nlohmann::json out = unknown_;
+  for (const Field& field : kFields) {
+    if (field.whole) {
+      if (!absent_.contains(field.key) || this->*field.whole != defaults.*field.whole) out[field.key] = this->*field.whole;
+    } else if (!absent_.contains(field.key) || !(this->*field.text).empty()) {
+      out[field.key] = this->*field.text;
+    }
+  }
+  if (current) out[vp::current] = *current;
+  if (previousLevelExperience) out[vp::previousLevelExperience] = *previousLevelExperience;
+  if (!absent_.contains(vp::revisions) || !revisions.empty()) out[vp::revisions] = numbersOut(revisions);
+  if (!absent_.contains(vp::perks) || !perks.empty()) out[vp::perks] = numbersOut(perks);
+  return out;
+}
+
+bool ProfileRecord::perkOn(const char* perk) const {
+  auto it = perks.find(perk);
+  return it != perks.end() && it->second == 1;
+}
+
+std::optional<double> ProfileRecord::revisionValue(const char* revision) const {
+  auto it = revisions.find(revision);
+  return it == revisions.end() ? std::nullopt : std::optional<double>(it->second);
+}
+
+}  // namespace lintrel
