@@ -129,13 +129,18 @@ std::optional<nlohmann::json> FieldReader::raw(const char* key) const {
 }
 
 nlohmann::json FieldReader::otherFields(std::initializer_list<const char*> known) const {
+  return otherFields([known](const std::string& key) {
+    for (const char* k : known)
+      if (key == k) return true;
+    return false;
+  });
+}
+
+nlohmann::json FieldReader::otherFields(const std::function<bool(const std::string& key)>& isKnown) const {
   nlohmann::json out = nlohmann::json::object();
   if (!record_.is_object()) return out;
-  for (auto it = record_.begin(); it != record_.end(); ++it) {
-    bool isKnown = false;
-    for (const char* k : known) isKnown = isKnown || it.key() == k;
-    if (!isKnown) out[it.key()] = it.value();
-  }
+  for (auto it = record_.begin(); it != record_.end(); ++it)
+    if (!isKnown(it.key())) out[it.key()] = it.value();
   return out;
 }
 

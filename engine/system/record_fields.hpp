@@ -1,5 +1,6 @@
 #pragma once
 #include <climits>
+#include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -59,6 +60,7 @@ class FieldReader {
   std::optional<nlohmann::json> raw(const char* key) const;
   // Every field but the known ones, as stored: what the game keeps without reading.
   nlohmann::json otherFields(std::initializer_list<const char*> known) const;
+  nlohmann::json otherFields(const std::function<bool(const std::string& key)>& isKnown) const;
 
   // Notes a loss the caller found itself (an entry dropped because it means nothing).
   void lose(const std::string& what);

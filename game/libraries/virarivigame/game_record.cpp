@@ -78,11 +78,11 @@ std::optional<GameRecord> GameRecord::from(const nlohmann::json& entry, const st
       r.opponentDetails = std::make_shared<const GameRecord>(std::move(*o));
   }
   r.firstOpponent = firstOpponentIn(entry, f);
-  for (const auto& [key, value] : entry.items()) {
+  r.kept_ = f.otherFields([](const std::string& key) {
     bool known = key == vg::matchType || key == vg::opponentDetails;
     for (const Field& field : kFields) known = known || key == field.key;
-    if (!known) r.kept_[key] = value;
-  }
+    return known;
+  });
   document.absorb(f);
   return r;
 }

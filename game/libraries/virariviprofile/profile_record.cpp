@@ -95,8 +95,7 @@ std::optional<ProfileRecord> ProfileRecord::from(const nlohmann::json& entry, co
     if (!f.has(key)) r.absent_.insert(key);
   r.revisions = numbersIn(f, vp::revisions);
   r.perks = numbersIn(f, vp::perks);
-  for (const auto& [key, value] : entry.items())
-    if (!known(key)) r.unknown_[key] = value;
+  r.unknown_ = f.otherFields(known);
   document.absorb(f);
   return r;
 }

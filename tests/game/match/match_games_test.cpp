@@ -8,25 +8,14 @@
 #include "game/libraries/virarivi/elo.hpp"
 #include "game/main/system_events.hpp"
 #include "tests/game/match/match_player.hpp"
+#include "tests/game/multiplayer/shared_match_server.hpp"
 
 namespace matchtest {
 namespace {
 
 using nlohmann::json;
 
-class MatchGamesTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { server_ = new MatchServerProcess(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(server_->process.ready()) << "the match server did not start"; }
-  static int port() { return server_->port; }
-  static MatchServerProcess* server_;
-};
-MatchServerProcess* MatchGamesTest::server_ = nullptr;
-
+class MatchGamesTest : public matchtest::SharedMatchServerTest {};
 
 long long totalOf(const json& record) {
   return lintrel::wholeOr(record, "preliminaryScore", 0) + lintrel::wholeOr(record, "bonusDropScore", 0);

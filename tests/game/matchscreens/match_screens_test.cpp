@@ -26,7 +26,7 @@
 #include "game/virarivi/multiplayer/matchfound.hpp"
 #include "game/virarivi/multiplayer/staticmatchfound.hpp"
 #include "game/virarivi/multiplayer/useinvitecode.hpp"
-#include "tests/game/multiplayer/match_server_process.hpp"
+#include "tests/game/multiplayer/shared_match_server.hpp"
 #include "tests/support/headless_device.hpp"
 #include "tests/support/wait_for.hpp"
 
@@ -104,16 +104,8 @@ bool pump(std::initializer_list<ScreenDevice*> devices, const std::function<bool
       devices, [](ScreenDevice& d) { d.app().runPosted(); }, done, std::chrono::seconds(15));
 }
 
-class MatchScreensTest : public ::testing::Test {
+class MatchScreensTest : public matchtest::SharedMatchServerTest {
  protected:
-  static void SetUpTestSuite() { server_ = new matchtest::MatchServerProcess(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(server_->process.ready()) << "the match server did not start"; }
-  static std::string address() { return server_->address(); }
-  static matchtest::MatchServerProcess* server_;
 
   // Both search the same pool from the game-type scene until both prompts show; the host first.
   static void meet(ScreenDevice& host, ScreenDevice& guest, const std::string& box) {
@@ -135,7 +127,6 @@ class MatchScreensTest : public ::testing::Test {
     host.wait(600), guest.wait(600);
   }
 };
-matchtest::MatchServerProcess* MatchScreensTest::server_ = nullptr;
 
 TEST_F(MatchScreensTest, BothPlayersMeetSeeEachOtherOnMatchFoundAndStartOneBoard) {
   ScreenDevice ann("Ann", address()), bob("Bob", address());

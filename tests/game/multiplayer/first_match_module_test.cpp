@@ -9,7 +9,7 @@
 
 #include "game/libraries/first_match_module/multiplayer.hpp"
 #include "game/libraries/test_device.hpp"
-#include "game/multiplayer/match_server_process.hpp"
+#include "game/multiplayer/shared_match_server.hpp"
 #include "support/wait_for.hpp"
 
 namespace {
@@ -58,17 +58,7 @@ bool pump(std::initializer_list<FirstModuleDevice*> devices, const std::function
       devices, [](FirstModuleDevice& d) { d.device.app->step(); }, done, std::chrono::seconds(15));
 }
 
-class FirstMatchModuleTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { server_ = new matchtest::MatchServerProcess(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(server_->process.ready()) << "the match server did not start"; }
-  static matchtest::MatchServerProcess* server_;
-};
-matchtest::MatchServerProcess* FirstMatchModuleTest::server_ = nullptr;
+class FirstMatchModuleTest : public matchtest::SharedMatchServerTest {};
 
 TEST_F(FirstMatchModuleTest, TwoDevicesMeetStartAndSwapScoresAndRecords) {
   FirstModuleDevice first("Ivy", server_->address()), second("Jon", server_->address());

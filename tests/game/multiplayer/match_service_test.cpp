@@ -20,7 +20,7 @@
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
 #include "engine/native/alerts.hpp"
-#include "game/multiplayer/match_server_process.hpp"
+#include "game/multiplayer/shared_match_server.hpp"
 #include "support/wait_for.hpp"
 
 namespace {
@@ -59,16 +59,8 @@ bool pump(std::initializer_list<MatchDevice*> devices, const std::function<bool(
       devices, [](MatchDevice& d) { d.device.app->step(); }, done, std::chrono::seconds(15));
 }
 
-class MatchServiceTest : public ::testing::Test {
+class MatchServiceTest : public matchtest::SharedMatchServerTest {
  protected:
-  static void SetUpTestSuite() { server_ = new matchtest::MatchServerProcess(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(server_->process.ready()) << "the match server did not start"; }
-  static std::string address() { return server_->address(); }
-  static matchtest::MatchServerProcess* server_;
 
   // Two devices that found each other in one room and both accepted; the owner first.
   void meet(MatchDevice& owner, MatchDevice& guest, const std::string& gameType, const std::string& matchType) {
@@ -78,7 +70,6 @@ class MatchServiceTest : public ::testing::Test {
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.foundCount == 1 && guest.foundCount == 1; }));
   }
 };
-matchtest::MatchServerProcess* MatchServiceTest::server_ = nullptr;
 
 TEST_F(MatchServiceTest, DevicesOfOnePoolMeetAndAnotherPoolStaysApart) {
   struct Case {
