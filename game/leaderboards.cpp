@@ -6,7 +6,7 @@
 #include "engine/services/game_network.hpp"
 #include "engine/services/services.hpp"
 #include "engine/widget/button.hpp"
-#include "game/libraries/gc_multiplayer/gc_multiplayer.hpp"
+#include "game/libraries/game_network/gc_multiplayer.hpp"
 #include "game/libraries/old_screens.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virariviui/theme_button.hpp"

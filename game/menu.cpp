@@ -13,7 +13,7 @@
 #include "engine/system/settings.hpp"
 #include "engine/widget/button.hpp"
 #include "game/libraries/analytics/analytics.hpp"
-#include "game/libraries/gc_multiplayer/network_settings.hpp"
+#include "game/libraries/game_network/network_settings.hpp"
 #include "game/libraries/helper/helper.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/promos/news_item.hpp"

@@ -9,7 +9,7 @@
 #include "engine/services/services.hpp"
 #include "engine/widget/button.hpp"
 #include "game/libraries/analytics/analytics.hpp"
-#include "game/libraries/gc_multiplayer/gc_multiplayer.hpp"
+#include "game/libraries/game_network/gc_multiplayer.hpp"
 #include "game/libraries/scores/scores.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviui/banners.hpp"

@@ -18,7 +18,7 @@
 #include "game/libraries/virariviui/career_header.hpp"
 #include "game/libraries/virariviui/banners.hpp"
 #include "game/libraries/virariviui/furniture.hpp"
-#include "game/multiplayer/facebook.hpp"
+#include "game/virarivi/multiplayer/facebook.hpp"
 
 namespace lintrel {
 

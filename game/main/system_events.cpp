@@ -6,7 +6,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/system/device.hpp"
 #include "game/libraries/analytics/analytics.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/promos/promos.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/main/app_links.hpp"

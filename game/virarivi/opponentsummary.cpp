@@ -13,7 +13,7 @@
 #include "engine/widget/visible_text.hpp"
 #include "game/libraries/helper/helper.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/multiplayer2/match_card.hpp"
+#include "game/libraries/match_service/match_card.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virarivigame/keys.hpp"

@@ -17,7 +17,7 @@
 #include "engine/services/services.hpp"
 #include "engine/system/device.hpp"
 #include "engine/widget/button.hpp"
-#include "game/libraries/gc_multiplayer/network_settings.hpp"
+#include "game/libraries/game_network/network_settings.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviui/furniture.hpp"

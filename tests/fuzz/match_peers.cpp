@@ -16,7 +16,7 @@
 #include "fuzz_input.hpp"
 #include "game/board/career/match_game.hpp"
 #include "game/board/play_scene.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"

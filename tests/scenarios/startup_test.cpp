@@ -11,7 +11,7 @@
 #include "engine/system/device.hpp"
 #include "engine/system/files.hpp"
 #include "game/libraries/analytics/analytics.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/social/social.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/main/basic/edition.hpp"

@@ -13,7 +13,7 @@
 #include "game/board/powerup_circles.hpp"
 #include "game/board/events/controller/controller.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/perks/perks.hpp"
 #include "game/libraries/revisions/revisions.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"

@@ -8,7 +8,7 @@
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/helper/helper.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"

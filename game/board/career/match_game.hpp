@@ -10,7 +10,7 @@
 #include "game/board/career/match_panel.hpp"
 #include "game/board/career/match_rules.hpp"
 #include "game/board/scene_extra.hpp"
-#include "game/libraries/multiplayer2/match_start.hpp"
+#include "game/libraries/match_service/match_start.hpp"
 #include "game/libraries/virariviprofile/profile_record.hpp"
 
 namespace lintrel {

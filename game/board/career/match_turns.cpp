@@ -7,7 +7,7 @@
 #include "game/board/career/match_game.hpp"
 #include "game/board/play_scene.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/virarivi/experience_gain.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virarivigame/keys.hpp"

@@ -3,7 +3,7 @@
 #include "engine/core/app.hpp"
 #include "engine/services/game_network.hpp"
 #include "engine/services/services.hpp"
-#include "game/libraries/gc_multiplayer/network_settings.hpp"
+#include "game/libraries/game_network/network_settings.hpp"
 
 namespace lintrel {
 

@@ -6,8 +6,8 @@
 #include "engine/system/credentials.hpp"
 #include "engine/system/device.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/multiplayer2/match_card.hpp"
-#include "game/libraries/multiplayer2/match_token.hpp"
+#include "game/libraries/match_service/match_card.hpp"
+#include "game/libraries/match_service/match_token.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel {

@@ -4,7 +4,7 @@
 #include "engine/display/display.hpp"
 #include "engine/services/ad_network.hpp"
 #include "engine/services/services.hpp"
-#include "game/libraries/gc_multiplayer/network_settings.hpp"
+#include "game/libraries/game_network/network_settings.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/app.hpp"
-#include "game/libraries/gc_multiplayer/network_settings.hpp"
+#include "game/libraries/game_network/network_settings.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel {

@@ -12,7 +12,7 @@
 #include "engine/system/device.hpp"
 #include "engine/widget/button.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/sounds/sounds.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/constants.hpp"

@@ -7,7 +7,7 @@
 #include "engine/native/alerts.hpp"
 #include "engine/services/game_network.hpp"
 #include "engine/services/services.hpp"
-#include "game/libraries/gc_multiplayer/gc_multiplayer.hpp"
+#include "game/libraries/game_network/gc_multiplayer.hpp"
 #include "game/libraries/push_service.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"

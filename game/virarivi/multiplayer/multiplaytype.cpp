@@ -11,7 +11,7 @@
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/helper/helper.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"

@@ -4,7 +4,7 @@
 #include "board_events_device.hpp"
 #include "game/board/events/blackhole/blackhole.hpp"
 #include "game/board/events/controller/event_paths.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 
 namespace eventstest {
 namespace {

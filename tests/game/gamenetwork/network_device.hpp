@@ -8,7 +8,7 @@
 #include "engine/services/local_game_network.hpp"
 #include "engine/services/services.hpp"
 #include "engine/system/device.hpp"
-#include "game/libraries/gc_multiplayer/gc_multiplayer.hpp"
+#include "game/libraries/game_network/gc_multiplayer.hpp"
 #include "game/libraries/push_service.hpp"
 #include "tests/game/virariviui/shell_test_support.hpp"
 

@@ -16,7 +16,7 @@
 #include "game/board/career/match_game.hpp"
 #include "game/board/play_scene.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/main/scene_registry.hpp"

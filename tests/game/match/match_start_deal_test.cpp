@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/career/match_game.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/play/play_test_support.hpp"

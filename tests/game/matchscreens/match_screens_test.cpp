@@ -16,7 +16,7 @@
 #include "engine/widget/button.hpp"
 #include "engine/widget/text_field.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/social/invitations.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virariviui/match_prompt.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/libraries/multiplayer2/level_brackets.hpp"
+#include "game/libraries/match_service/level_brackets.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "game/libraries/multiplayer2/match_start.hpp"
+#include "game/libraries/match_service/match_start.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/multiplayer/matchstyle.hpp"
+#include "game/virarivi/multiplayer/matchstyle.hpp"
 
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "tests/game/oldscreens/old_screens_device.hpp"

@@ -8,7 +8,7 @@
 #include "engine/native/alerts.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/widget/button.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/main/scene_registry.hpp"
 #include "game/virarivi/multiplayer/creatematch.hpp"
 #include "tests/support/headless_device.hpp"

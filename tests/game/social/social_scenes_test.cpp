@@ -5,8 +5,8 @@
 #include "engine/services/local_social_network.hpp"
 #include "engine/services/services.hpp"
 #include "game/libraries/push_service.hpp"
-#include "game/multiplayer/facebook.hpp"
 #include "game/tips.hpp"
+#include "game/virarivi/multiplayer/facebook.hpp"
 #include "tests/game/menu/menu_device.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 
 #include "tests/game/libraries/test_device.hpp"
 

@@ -10,7 +10,7 @@
 #include "game/board/events/blackhole/blackhole.hpp"
 #include "game/board/events/falling/falling_events.hpp"
 #include "game/board/effects/powerups.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel::events {

@@ -1,4 +1,4 @@
-#include "game/libraries/multiplayer2/sign_in_name.hpp"
+#include "game/libraries/match_service/sign_in_name.hpp"
 
 #include <chrono>
 

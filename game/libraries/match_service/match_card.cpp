@@ -1,4 +1,4 @@
-#include "game/libraries/multiplayer2/match_card.hpp"
+#include "game/libraries/match_service/match_card.hpp"
 
 #include <algorithm>
 #include <filesystem>

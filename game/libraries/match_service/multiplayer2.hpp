@@ -1,4 +1,5 @@
 #pragma once
+// `libraries/multiplayer2`: the match service, kept under that name.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,8 +9,8 @@
 
 #include "engine/core/owned_event.hpp"
 #include "engine/net/match_client.hpp"
-#include "game/libraries/multiplayer2/level_brackets.hpp"
-#include "game/libraries/multiplayer2/match_start.hpp"
+#include "game/libraries/match_service/level_brackets.hpp"
+#include "game/libraries/match_service/match_start.hpp"
 #include "game/libraries/virariviprofile/profile_record.hpp"
 
 namespace eng {

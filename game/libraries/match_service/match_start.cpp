@@ -1,4 +1,4 @@
-#include "game/libraries/multiplayer2/match_start.hpp"
+#include "game/libraries/match_service/match_start.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/multiplayer/matchstyle.hpp"
+#include "game/virarivi/multiplayer/matchstyle.hpp"
 
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"

@@ -1,4 +1,4 @@
-#include "game/libraries/gc_multiplayer/network_settings.hpp"
+#include "game/libraries/game_network/network_settings.hpp"
 
 #include "engine/core/app.hpp"
 #include "engine/system/settings.hpp"

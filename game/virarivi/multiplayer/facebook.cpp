@@ -1,4 +1,4 @@
-#include "game/multiplayer/facebook.hpp"
+#include "game/virarivi/multiplayer/facebook.hpp"
 
 #include <array>
 

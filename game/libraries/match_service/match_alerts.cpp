@@ -1,8 +1,8 @@
-#include "game/libraries/multiplayer2/match_alerts.hpp"
+#include "game/libraries/match_service/match_alerts.hpp"
 
 #include "engine/core/app.hpp"
 #include "engine/native/alerts.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
 
 namespace lintrel {

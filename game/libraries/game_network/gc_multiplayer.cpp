@@ -1,4 +1,4 @@
-#include "game/libraries/gc_multiplayer/gc_multiplayer.hpp"
+#include "game/libraries/game_network/gc_multiplayer.hpp"
 
 #include "engine/core/app.hpp"
 #include "engine/services/services.hpp"

@@ -1,4 +1,4 @@
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 
 #include "engine/core/app.hpp"
 #include "engine/core/log.hpp"
@@ -6,9 +6,9 @@
 #include "engine/system/credentials.hpp"
 #include "engine/system/secure_random.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/multiplayer2/match_card.hpp"
-#include "game/libraries/multiplayer2/match_token.hpp"
-#include "game/libraries/multiplayer2/sign_in_name.hpp"
+#include "game/libraries/match_service/match_card.hpp"
+#include "game/libraries/match_service/match_token.hpp"
+#include "game/libraries/match_service/sign_in_name.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 

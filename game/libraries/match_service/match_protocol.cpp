@@ -5,7 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/system/bounded_json.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virarivi/keys.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"

@@ -1,4 +1,4 @@
-#include "game/libraries/multiplayer2/level_brackets.hpp"
+#include "game/libraries/match_service/level_brackets.hpp"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/native/alerts.hpp"
 #include "game/libraries/json_values.hpp"
-#include "game/libraries/multiplayer2/multiplayer2.hpp"
+#include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virarivi/keys.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"

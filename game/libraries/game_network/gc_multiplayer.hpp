@@ -1,4 +1,5 @@
 #pragma once
+// `libraries/gc_multiplayer`: the login to the platform game network, kept under that name.
 #include <functional>
 #include <optional>
 
