@@ -117,6 +117,8 @@ class App {
 
  private:
   AppConfig config_;
+  // First, so it goes last: anything destroyed with the app may still cancel its owner.
+  std::shared_ptr<OwnerCancels> ownerCancels_ = std::make_shared<OwnerCancels>();
   Log log_;
   FrameClock clock_;
   Timers timers_;
@@ -134,7 +136,6 @@ class App {
   std::unique_ptr<Services> services_;
   ModuleRegistry modules_;
   Owner nextOwner_ = 1;
-  std::shared_ptr<OwnerCancels> ownerCancels_ = std::make_shared<OwnerCancels>();
 
   struct FrameListener {
     int id;

@@ -49,7 +49,7 @@ ProfileRef Virarivi::getCurrentProfile() {
   return nullptr;
 }
 
-ProfileRef Virarivi::setCurrentProfile(const std::string& name) {
+ProfileRef Virarivi::setCurrentProfile(std::string name) {
   readProfilesFile();
   ProfileRef marked;
   for (auto& p : profiles) {

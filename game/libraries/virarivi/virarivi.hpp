@@ -90,7 +90,8 @@ class Virarivi {
   std::vector<ProfileRef> profiles;
   std::vector<ProfileRef> getProfiles();
   ProfileRef getCurrentProfile();
-  ProfileRef setCurrentProfile(const std::string& name);
+  // By value: the name may be a profile's own, and the profiles are read anew here.
+  ProfileRef setCurrentProfile(std::string name);
   ProfileRef getProfile(const std::string& name);
   bool saveProfile(const ProfileRecord& record);
   // A record in its stored form, read as the file would be.

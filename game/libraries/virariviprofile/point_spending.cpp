@@ -58,7 +58,8 @@ bool lowerRevision(ProfileRecord& profile, const revisions::Detail& r) {
 
 // Read from the award table itself, so the hint and the points a level-up pays never disagree.
 std::string nextPerkAwardHint(long long level) {
-  for (long long next = std::max(level, 0LL) + 1; next <= S_MaxLevel; ++next)
+  // Clamped first: a damaged stored level at the top of the range must not wrap when stepped.
+  for (long long next = std::clamp(level, 0LL, static_cast<long long>(S_MaxLevel)) + 1; next <= S_MaxLevel; ++next)
     if (auto points = levelPerkPoints(static_cast<int>(next)))
       return (*points == 2 ? "(next two at level " : "(next at level ") + std::to_string(next) + ")";
   return "";

@@ -152,8 +152,9 @@ TEST(DamagedHistoryField, EachBadValueInEachFieldOfAGameShowsTheHistoryAndKeepsB
         CareerDevice d;
         d.putOnDisk(File_soloHistory, planted);
         d.show(scenes::gameHistory);
-        ASSERT_TRUE(d.lib().getHistory("Default"));
-        for (const GameRecord& r : *d.lib().getHistory("Default")) {
+        const auto history = d.lib().getHistory("Default");
+        ASSERT_TRUE(history);
+        for (const GameRecord& r : *history) {
           EXPECT_NE(r.finalScore(), LLONG_MIN);
           EXPECT_NE(r.lengthSeconds(), LLONG_MIN);
           EXPECT_GE(r.bonusSeconds(), 0);
