@@ -10,7 +10,6 @@
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,19 +23,6 @@ using nlohmann::json;
 using testing_support::runProgram;
 using testing_support::writeFile;
 
-// One node of the match server on loopback, stopped by its process id when it goes. It chooses its
-// own free port (port 0), and the port is read from the line it prints once it answers.
-struct ServerNode {
-  matchtest::ChildProcess process{{std::string(LINTREL_SOURCE_DIR) + "/server/node_modules/.bin/node", "src/main.js",
-                                   "--host", "127.0.0.1", "--port", "0"},
-                                  std::string(LINTREL_SOURCE_DIR) + "/server",
-                                  "listening "};
-  int port() const {
-    std::smatch m;
-    static const std::regex listening("listening on [0-9.]+:([0-9]+)");
-    return process.ready() && std::regex_search(process.started(), m, listening) ? std::stoi(m[1]) : 0;
-  }
-};
 
 // From the first start to the game-type scene.
 const std::string kToGameType =
@@ -142,15 +128,15 @@ struct Player {
 
 TEST(MatchRoadTest, TwoExecutablesPlayADeathMatchAndABestOfThreeThroughTheServer) {
   testing_support::TempDir dir;
-  ServerNode server;
-  ASSERT_GT(server.port(), 0) << "the match server did not start";
+  matchtest::MatchServerProcess server;
+  ASSERT_GT(server.port, 0) << "the match server did not start";
   const std::vector<Player> players{{"mover", true, 7, 1767225600}, {"sitter", false, 8, 1767225611}};
   std::vector<std::future<testing_support::ProgramResult>> runs;
   for (const Player& p : players) {
     const std::string home = dir.file(p.name);
     std::filesystem::create_directories(home + "/config/lintrel");
     writeFile(home + "/config/lintrel/settings.json",
-              json{{"matchServer", "127.0.0.1:" + std::to_string(server.port())}}.dump());
+              json{{"matchServer", "127.0.0.1:" + std::to_string(server.port)}}.dump());
     writeFile(home + "/script.txt", script(p.moves));
     const std::string command = "XDG_CONFIG_HOME=" + home + "/config " + LINTREL_BUILD_DIR +
                                 "/lintrel --headless --documents " + home + "/docs --seed " + std::to_string(p.seed) +

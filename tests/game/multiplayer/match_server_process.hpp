@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -60,13 +62,18 @@ class ChildProcess {
     ::fcntl(out[0], F_SETFL, O_NONBLOCK);
     std::string seen;
     char buf[512];
-    while (std::chrono::steady_clock::now() < until && seen.find(readyLine) == std::string::npos) {
+    // The ready line counts once it is whole (a port printed on it may come in a later read).
+    const auto readyLineEnd = [&] {
+      const auto at = seen.find(readyLine);
+      return at == std::string::npos ? at : seen.find('\n', at);
+    };
+    while (std::chrono::steady_clock::now() < until && readyLineEnd() == std::string::npos) {
       ssize_t n = ::read(out[0], buf, sizeof buf);
       if (n > 0) seen.append(buf, static_cast<std::size_t>(n));
       else if (n == 0) break;
       else ::usleep(5000);  // waiting for a child to start; no test timing rides on it
     }
-    ready_ = seen.find(readyLine) != std::string::npos;
+    ready_ = readyLineEnd() != std::string::npos;
     seen_ = seen;
     output_ = out[0];
   }
@@ -95,42 +102,60 @@ class ChildProcess {
   std::string seen_;
 };
 
-// Redis on a free loopback port with a folder of its own.
+// Redis on a free loopback port with a folder of its own. Redis cannot be asked to choose its own
+// port, so another test may take the free port before it binds: it then tries the next free one.
 struct RedisProcess {
-  int port = freeLoopbackPort();
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("lintrel-redis-" + std::to_string(::getpid()) + "-" + std::to_string(port));
-  ChildProcess process{[this] {
-                         std::filesystem::create_directories(dir);
-                         return std::vector<std::string>{"redis-server", "--port", std::to_string(port), "--bind",
-                                                         "127.0.0.1", "--dir", dir.string(), "--save", "",
-                                                         "--appendonly", "no"};
-                       }(),
-                       "", "Ready to accept connections"};
+  int port = 0;
+  std::filesystem::path dir;
+  std::unique_ptr<ChildProcess> process;
+  RedisProcess() {
+    for (int attempt = 0; attempt < 5 && !(process && process->ready()); ++attempt) {
+      process.reset();
+      std::error_code ec;
+      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+      port = freeLoopbackPort();
+      dir = std::filesystem::temp_directory_path() /
+            ("lintrel-redis-" + std::to_string(::getpid()) + "-" + std::to_string(port));
+      std::filesystem::create_directories(dir);
+      process = std::make_unique<ChildProcess>(
+          std::vector<std::string>{"redis-server", "--port", std::to_string(port), "--bind", "127.0.0.1", "--dir",
+                                   dir.string(), "--save", "", "--appendonly", "no"},
+          "", "Ready to accept connections");
+    }
+  }
+  bool ready() const { return process && process->ready(); }
   std::string url() const { return "redis://127.0.0.1:" + std::to_string(port); }
   ~RedisProcess() {
+    process.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
 };
 
-// One node of the game's match server on a free loopback port.
+// One node of the game's match server on loopback. It chooses its own free port (port 0), read from
+// the line it prints once it answers, so no other test can take the port between choosing and binding.
 struct MatchServerProcess {
-  int port;
   ChildProcess process;
+  int port;
   explicit MatchServerProcess(const std::string& redisUrl = "", int reconnectSeconds = 20)
-      : port(freeLoopbackPort()), process(arguments(port, redisUrl, reconnectSeconds), serverDir(), "listening ") {}
+      : process(arguments(redisUrl, reconnectSeconds), serverDir(), "listening on "), port(boundPort(process)) {}
   static std::string serverDir() {
     std::string dir = LINTREL_SOURCE_DIR;
     dir.append("/server");
     return dir;
   }
-  static std::vector<std::string> arguments(int port, const std::string& redisUrl, int reconnectSeconds) {
+  static std::vector<std::string> arguments(const std::string& redisUrl, int reconnectSeconds) {
     std::vector<std::string> a{serverDir() + "/node_modules/.bin/node", "src/main.js", "--host", "127.0.0.1",
-                               "--port", std::to_string(port), "--reconnect-seconds",
-                               std::to_string(reconnectSeconds)};
+                               "--port", "0", "--reconnect-seconds", std::to_string(reconnectSeconds)};
     if (!redisUrl.empty()) a.insert(a.end(), {"--redis", redisUrl});
     return a;
+  }
+  // The port on the ready line ("listening on HOST:PORT"), or 0 when the node did not start.
+  static int boundPort(const ChildProcess& process) {
+    if (!process.ready()) return 0;
+    std::smatch m;
+    static const std::regex listening("listening on [0-9.]+:([0-9]+)");
+    return std::regex_search(process.started(), m, listening) ? std::stoi(m[1]) : 0;
   }
   std::string address() const { return "127.0.0.1:" + std::to_string(port); }
 };

@@ -258,7 +258,7 @@ TEST_F(MatchServiceTest, ADroppedConnectionComesBackWithinTheWindow) {
 
 TEST(MatchServiceTwoNodes, ARoomOnOneNodeIsJoinedThroughTheOther) {
   matchtest::RedisProcess redis;
-  ASSERT_TRUE(redis.process.ready()) << "redis-server did not start";
+  ASSERT_TRUE(redis.ready()) << "redis-server did not start";
   matchtest::MatchServerProcess nodeA(redis.url()), nodeB(redis.url());
   ASSERT_TRUE(nodeA.process.ready() && nodeB.process.ready());
   MatchDevice host("Ida", nodeA.address()), guest("Max", nodeB.address());
