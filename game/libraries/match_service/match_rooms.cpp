@@ -235,14 +235,7 @@ void Multiplayer2::useInviteCode(const std::string& code, std::function<void(con
                    if (valid) valid(room);
                  });
   };
-  if (connected) {
-    lookup();
-    return;
-  }
-  init();
-  connect(lookup, [unreachable](int) {
-    if (unreachable) unreachable();
-  });
+  whenConnected(lookup, unreachable);
 }
 
 void Multiplayer2::getUsersOnline(std::function<void(const std::vector<std::string>&)> done) {
@@ -257,12 +250,7 @@ void Multiplayer2::getUsersOnline(std::function<void(const std::vector<std::stri
       if (done) done(names);
     });
   };
-  if (connected) {
-    ask();
-    return;
-  }
-  init();
-  connect(ask, [done](int) {
+  whenConnected(ask, [done] {
     if (done) done({});
   });
 }

@@ -153,6 +153,17 @@ void Multiplayer2::connect(std::function<void()> success, std::function<void(int
                [this](const eng::MatchHttpAnswer& a) { connectAnswered(a); });
 }
 
+void Multiplayer2::whenConnected(std::function<void()> run, std::function<void()> onFailure) {
+  if (connected) {
+    run();
+    return;
+  }
+  init();
+  connect(std::move(run), [onFailure = std::move(onFailure)](int) {
+    if (onFailure) onFailure();
+  });
+}
+
 // The install's token, made and kept before the first sign-in is sent: should the answer never
 // arrive, the next sign-in carries the same token and the server knows its names.
 std::string Multiplayer2::installToken() {

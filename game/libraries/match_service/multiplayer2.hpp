@@ -90,6 +90,10 @@ class Multiplayer2 {
   // callback, invalid).
   void useInviteCode(const std::string& code, std::function<void(const nlohmann::json& room)> valid,
                      std::function<void()> invalid, std::function<void()> unreachable = nullptr);
+  // Runs `run` once the player is signed in at the service: at once when signed in already, else
+  // after the service is set up anew for the current profile and has signed it in. When that sign-in
+  // fails, `onFailure` (if any) is called instead, once.
+  void whenConnected(std::function<void()> run, std::function<void()> onFailure);
   // The players online, each once; empty when the service cannot be reached.
   void getUsersOnline(std::function<void(const std::vector<std::string>& names)> done);
   void leaveRoom();

@@ -296,6 +296,44 @@ TEST(MatchServiceUnavailable, EveryDoorAnswersAtOnceWithoutAServer) {
   EXPECT_FALSE(d.match().connected);
 }
 
+// Work that needs the service runs once the player is signed in: at once, with the search's state
+// kept, when signed in already; after a new sign-in otherwise. A sign-in that fails brings only the
+// failure answer, once.
+TEST_F(MatchServiceTest, WorkNeedingTheServiceRunsOnceSignedInOrAnswersTheFailureOnce) {
+  struct Case {
+    const char* name;
+    bool withServer, signedInFirst;
+    int runs, failures;
+  };
+  for (const Case& c : {Case{"Wes", true, true, 1, 0}, Case{"Vic", true, false, 1, 0},
+                        Case{"Ulf", false, false, 0, 1}}) {
+    SCOPED_TRACE(c.name);
+    MatchDevice d(c.name, c.withServer ? address() : "");
+    if (c.signedInFirst) {
+      d.find(lintrel::S_multiDeathMatch, "casual");
+      ASSERT_TRUE(pump({&d}, [&] { return !d.queuedRoom.empty(); }));
+    }
+    int runs = 0, failures = 0;
+    bool signedInAtRun = false;
+    d.match().whenConnected(
+        [&] {
+          ++runs;
+          signedInAtRun = d.match().connected;
+        },
+        [&] { ++failures; });
+    EXPECT_EQ(runs, c.signedInFirst ? 1 : 0) << "without waiting only when signed in already";
+    ASSERT_TRUE(pump({&d}, [&] { return runs + failures > 0; }));
+    for (int i = 0; i < 30; ++i) d.device.app->step();
+    EXPECT_EQ(runs, c.runs);
+    EXPECT_EQ(failures, c.failures);
+    EXPECT_EQ(signedInAtRun, c.runs > 0);
+    EXPECT_EQ(d.match().connected, c.withServer);
+    // The search under way is left as it was; a new sign-in starts from a fresh state.
+    EXPECT_EQ(lintrel::textOr(d.match().gameDetails, "gameType", ""), c.signedInFirst ? lintrel::S_multiDeathMatch : "");
+    EXPECT_EQ(d.match().currentlyQueued, c.signedInFirst);
+  }
+}
+
 TEST_F(MatchServiceTest, TheNameBelongsToTheInstallThatSignedItInFirst) {
   MatchDevice first("Zed", address()), second("Zed", address());
   ASSERT_EQ(first.id(), second.id()) << "same name, same clock";
