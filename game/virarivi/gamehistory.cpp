@@ -54,9 +54,9 @@ constexpr eng::Color kTealBand{23, 181, 148, 60};
 const char* const kEmptyNotice = "No history available. Time to play some games!";
 
 enum Row { Type, Final, StartTime, PlayTime, BonusTime, Moves, Doubles, Triples, Quads, Pentas, PowerUps, Experience };
-const std::vector<std::string> kLabels{
-    "Game Type: ",   "Final Score: ",  "Start Time: ",     "Play Time: ",   "Bonus Time: ",    "Moves: ",
-    "Double Scores: ", "Triple Scores: ", "Quad Scores: ", "Penta Scores: ", "Power-Ups Used: ", "Experience: "};
+static_assert(Pentas - PlayTime + 1 == figures::kPlayRowCount);
+const std::vector<std::string> kLabels =
+    figures::pageLabels({"Game Type: ", "Final Score: ", "Start Time: "}, {"Power-Ups Used: ", "Experience: "});
 
 class GameHistoryScene : public eng::Scene {
  public:
@@ -173,13 +173,7 @@ class GameHistoryScene : public eng::Scene {
     rows_->setValue(Final, figures::finalScore(r, true));
     rows_->setLabel(StartTime, match ? "Opponent Score" : "Start Time: ");
     rows_->setValue(StartTime, match ? figures::finalScore(*r.opponentDetails, false) : r.startTimeDate);
-    rows_->setValue(PlayTime, figures::playTime(r));
-    rows_->setValue(BonusTime, figures::bonusTime(r));
-    rows_->setValue(Moves, figures::count(r.totalMoves));
-    rows_->setValue(Doubles, figures::count(r.doubleScores));
-    rows_->setValue(Triples, figures::count(r.tripleScores));
-    rows_->setValue(Quads, figures::count(r.quadScores));
-    rows_->setValue(Pentas, figures::count(r.pentaScores));
+    rows_->setRows(PlayTime, figures::playRows(r));
     rows_->setLabel(PowerUps, match ? "Start Time" : "Power-Ups Used: ");
     rows_->setValue(PowerUps, match ? r.startTimeDate : figures::count(r.bombs));
     rows_->setValue(Experience, figures::experience(r));

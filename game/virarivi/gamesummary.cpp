@@ -40,10 +40,9 @@ constexpr float kShareY = 205, kContinueY = 1050, kPromoY = 1110;
 constexpr eng::Color kPinkBand{233, 72, 128, 70};
 
 enum Row { Preliminary, Final, Bonus, PlayTime, BonusTime, Moves, Doubles, Triples, Quads, Pentas, PowerUps, Experience };
-const std::vector<std::string> kLabels{
-    "Preliminary Score: ", "Final Score: ",   "Bonus Score: ",  "Play Time: ",       "Bonus Time: ",
-    "Moves: ",             "Double Scores: ", "Triple Scores: ", "Quad Scores: ",   "Penta Scores: ",
-    "Power-Ups Used: ",    "Experience: "};
+static_assert(Pentas - PlayTime + 1 == figures::kPlayRowCount);
+const std::vector<std::string> kLabels =
+    figures::pageLabels({"Preliminary Score: ", "Final Score: ", "Bonus Score: "}, {"Power-Ups Used: ", "Experience: "});
 
 class GameSummaryScene : public eng::Scene {
  public:
@@ -104,13 +103,7 @@ class GameSummaryScene : public eng::Scene {
     rows_->setValue(Preliminary, addCommas(r.preliminaryScore));
     rows_->setValue(Final, figures::finalScore(r, false));
     rows_->setValue(Bonus, addCommas(r.bonusDropScore));
-    rows_->setValue(PlayTime, figures::playTime(r));
-    rows_->setValue(BonusTime, figures::bonusTime(r));
-    rows_->setValue(Moves, figures::count(r.totalMoves));
-    rows_->setValue(Doubles, figures::count(r.doubleScores));
-    rows_->setValue(Triples, figures::count(r.tripleScores));
-    rows_->setValue(Quads, figures::count(r.quadScores));
-    rows_->setValue(Pentas, figures::count(r.pentaScores));
+    rows_->setRows(PlayTime, figures::playRows(r));
     rows_->setValue(PowerUps, figures::count(r.bombs));
     rows_->setValue(Experience, figures::experience(r));
     finalScoreText_->setText(figures::finalScore(r, false));

@@ -1,6 +1,7 @@
 #include "game/libraries/virariviui/record_figures.hpp"
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/app.hpp"
@@ -30,6 +31,27 @@ std::string playTime(const GameRecord& record) { return std::to_string(record.le
 std::string bonusTime(const GameRecord& record) { return std::to_string(record.bonusSeconds()) + " seconds"; }
 
 std::string count(long long figure) { return std::to_string(figure); }
+
+namespace {
+constexpr std::array<const char*, kPlayRowCount> kPlayLabels{
+    "Play Time: ", "Bonus Time: ", "Moves: ", "Double Scores: ", "Triple Scores: ", "Quad Scores: ", "Penta Scores: "};
+}  // namespace
+
+std::vector<Row> playRows(const GameRecord& record) {
+  const std::array<std::string, kPlayRowCount> values{playTime(record),           bonusTime(record),
+                                                      count(record.totalMoves),   count(record.doubleScores),
+                                                      count(record.tripleScores), count(record.quadScores),
+                                                      count(record.pentaScores)};
+  std::vector<Row> rows;
+  for (std::size_t i = 0; i < kPlayRowCount; ++i) rows.push_back({kPlayLabels[i], values[i]});
+  return rows;
+}
+
+std::vector<std::string> pageLabels(std::vector<std::string> before, const std::vector<std::string>& after) {
+  before.insert(before.end(), kPlayLabels.begin(), kPlayLabels.end());
+  before.insert(before.end(), after.begin(), after.end());
+  return before;
+}
 
 }  // namespace figures
 
@@ -71,6 +93,13 @@ void FigureRows::setValue(std::size_t row, const std::string& text) {
   value.setText(text);
   // A figure of many digits (a stored number near the end of its range) is scaled to stay on its band.
   value.setScale(std::min(1.0f, (kBandX + kBandWidth - kBandInset - kValueX) / value.width()));
+}
+
+void FigureRows::setRows(std::size_t first, const std::vector<figures::Row>& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    setLabel(first + i, rows[i].label);
+    setValue(first + i, rows[i].value);
+  }
 }
 
 }  // namespace lintrel

@@ -26,6 +26,17 @@ std::string playTime(const GameRecord& record);   // "99 seconds"
 std::string bonusTime(const GameRecord& record);  // ticks of 200 ms to whole seconds, "2 seconds"
 // A count of the record as plain digits.
 std::string count(long long figure);
+
+// A figure of a page with its label.
+struct Row {
+  std::string label, value;
+};
+// How the game was played, from its play time down to its penta scores: the rows the game summary
+// and the career history show alike, one after another in this order.
+inline constexpr std::size_t kPlayRowCount = 7;
+std::vector<Row> playRows(const GameRecord& record);
+// A page's labels: the screen's own rows before and after the played rows.
+std::vector<std::string> pageLabels(std::vector<std::string> before, const std::vector<std::string>& after);
 }  // namespace figures
 
 // The page of labelled figures of the game summary and the career history: twelve rows 60 apart,
@@ -39,6 +50,8 @@ class FigureRows {
 
   void setLabel(std::size_t row, const std::string& text);
   void setValue(std::size_t row, const std::string& text);
+  // Labels and values of the rows from `first` on.
+  void setRows(std::size_t first, const std::vector<figures::Row>& rows);
   eng::Text& label(std::size_t row) { return *labels_.at(row); }
   eng::Text& value(std::size_t row) { return *values_.at(row); }
   eng::Group& group() { return *group_; }

@@ -113,6 +113,38 @@ TEST(GameHistory, ANewProfileShowsTheNoticeOnceAndItsFirstGameAfterwards) {
   EXPECT_TRUE(device.button("share")->effectivelyVisible());
 }
 
+// How a game was played, from its play time down to its penta scores, reads on its history page
+// as on the summary after the game, for a solo game and for a match alike.
+TEST(GameHistory, APagesPlayedRowsReadAsOnTheGameSummary) {
+  const char* const played[] = {"Play Time: ",      "Bonus Time: ",  "Moves: ",       "Double Scores: ",
+                                "Triple Scores: ", "Quad Scores: ", "Penta Scores: "};
+  json solo = numbered(1234);
+  solo[vg::totalMoves] = 9876543, solo[vg::bonusTimeGained] = 13, solo[vg::pentaScores] = 21;
+  json match = solo;
+  match[vg::gameType] = lintrel::S_multiBestFive, match[vg::matchType] = lintrel::S_casualMatchType;
+  match[vg::opponentDetails] = numbered(6000);
+  for (const json& record : {solo, match}) {
+    SCOPED_TRACE(record.dump());
+    CareerDevice device;
+    device.lib().sceneHandoffs.gameDetails = record;
+    device.show(scenes::careerSummary);
+    std::vector<std::string> onSummary;
+    for (const char* label : played) {
+      eng::Text* value = device.valueBeside(label);
+      ASSERT_NE(value, nullptr) << label;
+      onSummary.push_back(value->text());
+    }
+    EXPECT_EQ(onSummary, (std::vector<std::string>{"99 seconds", "3 seconds", "9876543", "7", "3", "2", "21"}));
+    store(device, {{"Default", {record}}});
+    device.show(scenes::gameHistory);
+    for (std::size_t i = 0; i < onSummary.size(); ++i) {
+      eng::Text* value = device.valueBeside(played[i]);
+      ASSERT_NE(value, nullptr) << played[i];
+      EXPECT_EQ(value->text(), onSummary[i]) << played[i];
+    }
+  }
+}
+
 TEST(GameHistory, OpponentOpensTheOpponentSummaryWithTheShownRecordAndBackGoesHome) {
   CareerDevice device;
   json match = numbered(5000);
