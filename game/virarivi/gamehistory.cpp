@@ -54,6 +54,7 @@ constexpr eng::Color kTealBand{23, 181, 148, 60};
 const char* const kEmptyNotice = "No history available. Time to play some games!";
 
 enum Row { Type, Final, StartTime, PlayTime, BonusTime, Moves, Doubles, Triples, Quads, Pentas, PowerUps, Experience };
+// PlayTime to Pentas are the played rows, which figures::playRows labels and fills.
 static_assert(Pentas - PlayTime + 1 == figures::kPlayRowCount);
 const std::vector<std::string> kLabels =
     figures::pageLabels({"Game Type: ", "Final Score: ", "Start Time: "}, {"Power-Ups Used: ", "Experience: "});

@@ -40,6 +40,7 @@ constexpr float kShareY = 205, kContinueY = 1050, kPromoY = 1110;
 constexpr eng::Color kPinkBand{233, 72, 128, 70};
 
 enum Row { Preliminary, Final, Bonus, PlayTime, BonusTime, Moves, Doubles, Triples, Quads, Pentas, PowerUps, Experience };
+// PlayTime to Pentas are the played rows, which figures::playRows labels and fills.
 static_assert(Pentas - PlayTime + 1 == figures::kPlayRowCount);
 const std::vector<std::string> kLabels =
     figures::pageLabels({"Preliminary Score: ", "Final Score: ", "Bonus Score: "}, {"Power-Ups Used: ", "Experience: "});
