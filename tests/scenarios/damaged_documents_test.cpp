@@ -97,18 +97,23 @@ std::string everyReader(bool storeAlert = false) {
 
 // The played matches: the history on its newest record and the opponent's side of it, closed back
 // to the same record, the next older record and its opponent, the profile's figures; then a whole
-// career game, booked into the history at its end, and the history again with it.
+// career game, booked into the history at its end, and the history again with it. The screens
+// showing the records are dumped (kMatchScreenDumps).
 constexpr const char* kMatchHistoryScreens =
     "goto virarivi.gamehistory\n"
     "wait 500\n"
+    "dump history_newest\n"
     "tap 400 1045\n"
     "wait 500\n"
+    "dump opponent_newest\n"
     "tap 680 120\n"
     "wait 500\n"
     "tap 715 1045\n"
     "wait 300\n"
+    "dump history_older\n"
     "tap 400 1045\n"
     "wait 500\n"
+    "dump opponent_older\n"
     "tap 680 120\n"
     "wait 500\n"
     "goto virarivi.virariviprofiledetail\n"
@@ -124,7 +129,10 @@ constexpr const char* kMatchHistoryScreens =
     "wait 500\n"
     "expect-scene virarivi.gamesummary\n"
     "goto virarivi.gamehistory\n"
-    "wait 500\n";
+    "wait 500\n"
+    "dump history_booked\n";
+const char* const kMatchScreenDumps[] = {"history_newest", "opponent_newest", "history_older", "opponent_older",
+                                         "history_booked"};
 
 // The game keeps its played matches with the solo games, where the history screens read them, and
 // reads the multiplayer file of the same form: a damaged match history stands in both.
@@ -148,6 +156,7 @@ struct Player {
 
   void plant(const Documents& docs) {
     std::filesystem::remove_all(dir.file("docs"));
+    std::filesystem::remove_all(dir.file("out"));
     std::filesystem::create_directories(dir.file("docs"));
     for (auto& [name, doc] : docs.files) writeFile(dir.file("docs/" + name), doc.dump());
   }
@@ -189,6 +198,19 @@ struct Player {
     if (after != before + 1)
       return "the history holds " + std::to_string(after) + " records after a game booked on " + std::to_string(before);
     if (document("multihistory.json") != planted.files.at("multihistory.json")) return "multihistory.json changed";
+    return offScreenText(kMatchScreenDumps);
+  }
+  // The first text of the dumped screens that does not end within the screen's width.
+  template <std::size_t N>
+  std::string offScreenText(const char* const (&dumps)[N]) {
+    for (const char* name : dumps) {
+      std::ifstream in(dir.file("out/" + std::string(name) + ".json"));
+      const json dump = json::parse(in, nullptr, false);
+      if (!dump.is_object() || !dump.contains("objects")) return std::string(name) + ": no dump";
+      for (const json& o : dump["objects"])
+        if (o.contains("text") && (o["bounds"][0] < 0 || o["bounds"][2] > 800))
+          return std::string(name) + ": " + o["text"].dump() + " runs off the screen, " + o["bounds"].dump();
+    }
     return "";
   }
   // What went wrong in a run on a damaged document.
