@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
@@ -58,6 +59,10 @@ class FieldReader {
   std::vector<std::string> texts(const char* key);
   // The field as stored, whatever its kind (fields the game keeps without reading).
   std::optional<nlohmann::json> raw(const char* key) const;
+  // A field the record keeps only while it is stored: nothing when absent, else its value, or the
+  // fallback when of the wrong kind (noted). T is bool, double or std::string.
+  template <class T>
+  std::optional<T> present(const char* key, T fallback);
   // Every field but the known ones, as stored: what the game keeps without reading.
   nlohmann::json otherFields(std::initializer_list<const char*> known) const;
   nlohmann::json otherFields(const std::function<bool(const std::string& key)>& isKnown) const;
@@ -77,6 +82,19 @@ class FieldReader {
   std::string where_;
   std::vector<std::string> losses_;
 };
+
+template <class T>
+std::optional<T> FieldReader::present(const char* key, T fallback) {
+  if (!has(key)) return std::nullopt;
+  std::optional<T> read;
+  if constexpr (std::is_same_v<T, bool>) read = optionalFlag(key);
+  else if constexpr (std::is_same_v<T, double>) read = optionalNumber(key);
+  else {
+    static_assert(std::is_same_v<T, std::string>, "a present field is a flag, a number or a text");
+    read = optionalText(key);
+  }
+  return read ? read : std::optional<T>(std::move(fallback));
+}
 
 // Logs each loss a reader noted, once per run: a document read at every screen does not fill the
 // log with the same line. One per App: app.module<RecordLosses>().

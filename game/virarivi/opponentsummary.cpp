@@ -19,6 +19,7 @@
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virarivigame/record.hpp"
 #include "game/libraries/virariviui/level_up.hpp"
+#include "game/libraries/virariviui/record_figures.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 
@@ -37,7 +38,8 @@ namespace {
 constexpr float kW = eng::Display::kContentWidth, kH = eng::Display::kContentHeight;
 constexpr eng::Color kBlue{0, 157, 255, 255}, kWhite{255, 255, 255, 255};
 constexpr eng::Color kRule{139, 0, 0, 255}, kBand{200, 30, 40, 100};
-constexpr float kLabelX = 80, kValueX = 400, kFirstRowY = 268, kRowStep = 60, kRowFont = 30;
+// The rows of the figure pages, in the opponent's colours.
+constexpr float kLabelX = 80, kValueX = FigureRows::kValueX, kFirstRowY = 268, kRowStep = 60, kRowFont = 30;
 
 enum Row { Rating, Final, Bonus, PlayTime, BonusTime, Moves, Doubles, Triples, Quads, Pentas, Bombs, Rows };
 const char* const kLabels[Rows] = {"Rating:",        "Final Score: ",   "Bonus Score: ",  "Play Time: ",
@@ -114,6 +116,8 @@ class OpponentSummaryScene : public eng::Scene {
     values_[Quads]->setText(count(o.quadScores));
     values_[Pentas]->setText(count(o.pentaScores));
     values_[Bombs]->setText(count(o.bombs));
+    // The history is a file on the device: a damaged figure may hold any number of digits.
+    for (const auto& value : values_) fitOnBand(*value);
 
     levelNotice_.entered(app(), view(), record_);
   }

@@ -57,6 +57,21 @@ TEST(RecordFields, NumbersListsAndTextListsKeepOnlyWhatFits) {
   EXPECT_EQ(n.losses(), (std::vector<std::string>{"doc[0]: not a record"}));
 }
 
+TEST(RecordFields, APresentFieldReadsAsItsValueOrItsFallbackAndAnAbsentOneAsNothing) {
+  auto record = nlohmann::json::parse(R"({"on": true, "off": "no", "volume": 0.5, "loud": "x", "theme": "dark", "look": 5})");
+  FieldReader r(record, "doc");
+  EXPECT_EQ(r.present("on", false), std::optional<bool>(true));
+  EXPECT_EQ(r.present("off", false), std::optional<bool>(false));
+  EXPECT_EQ(r.present("absent", true), std::nullopt);
+  EXPECT_EQ(r.present("volume", 1.0), std::optional<double>(0.5));
+  EXPECT_EQ(r.present("loud", 1.0), std::optional<double>(1.0));
+  EXPECT_EQ(r.present("absent", 1.0), std::nullopt);
+  EXPECT_EQ(r.present("theme", std::string("light")), std::optional<std::string>("dark"));
+  EXPECT_EQ(r.present("look", std::string("light")), std::optional<std::string>("light"));
+  EXPECT_EQ(r.present("absent", std::string("light")), std::nullopt);
+  EXPECT_EQ(r.losses().size(), 3u) << "each mistyped field is noted, an absent one not";
+}
+
 TEST(RecordFields, SaturatingArithmeticStopsAtTheEnds) {
   struct Case {
     long long a, b, sum, difference;

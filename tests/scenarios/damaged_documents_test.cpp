@@ -33,6 +33,7 @@ struct Documents {
       {"globals.json", written("globals_document", "written_by_game.json")},
       {"profiles.json", written("profiles_document", "written_by_game.json")},
       {"solohistory.json", written("history_document", "written_by_game.json")},
+      {"multihistory.json", written("history_document", "matches_written_by_game.json")},
       {"store-sandbox.json", written("store_sandbox", "written_by_game.json")},
       {"prefs.json", written("prefs_document", "written_by_game.json")},
       {"scores.json", written("scores_document", "written_by_game.json")},
@@ -94,12 +95,58 @@ std::string everyReader(bool storeAlert = false) {
          kScoresAndSettings;
 }
 
+// The played matches: the history on its newest record and the opponent's side of it, closed back
+// to the same record, the next older record and its opponent, the profile's figures; then a whole
+// career game, booked into the history at its end, and the history again with it. The screens
+// showing the records are dumped (kMatchScreenDumps).
+constexpr const char* kMatchHistoryScreens =
+    "goto virarivi.gamehistory\n"
+    "wait 500\n"
+    "dump history_newest\n"
+    "tap 400 1045\n"
+    "wait 500\n"
+    "dump opponent_newest\n"
+    "tap 680 120\n"
+    "wait 500\n"
+    "tap 715 1045\n"
+    "wait 300\n"
+    "dump history_older\n"
+    "tap 400 1045\n"
+    "wait 500\n"
+    "dump opponent_older\n"
+    "tap 680 120\n"
+    "wait 500\n"
+    "goto virarivi.virariviprofiledetail\n"
+    "wait 500\n"
+    "goto virarivi.virariviplaytype\n"
+    "wait 600\n"
+    "tap 278 735\n"
+    "wait 500\n"
+    "expect-scene virarivi.playvirarivi\n"
+    "wait 121000\n"
+    "expect-text Game Complete\n"
+    "tap-text Summary\n"
+    "wait 500\n"
+    "expect-scene virarivi.gamesummary\n"
+    "goto virarivi.gamehistory\n"
+    "wait 500\n"
+    "dump history_booked\n";
+const char* const kMatchScreenDumps[] = {"history_newest", "opponent_newest", "history_older", "opponent_older",
+                                         "history_booked"};
+
+// The game keeps its played matches with the solo games, where the history screens read them, and
+// reads the multiplayer file of the same form: a damaged match history stands in both.
+void plantMatchesInBothHistories(const std::string& name, std::map<std::string, json>& files) {
+  if (name == "multihistory.json") files["solohistory.json"] = files[name];
+}
+
 // The screens that read one document: the start-up reads them all; the preferences and the high
 // scores are read past it only by their own screens, the push service's document by the store's
 // reports.
 std::string readersOf(const std::string& document) {
   if (document == "prefs.json" || document == "scores.json") return std::string(kStart) + kScoresAndSettings;
   if (document == "push-service.json") return std::string(kStart) + storeVisit(false);
+  if (document == "multihistory.json") return std::string(kStart) + kMatchHistoryScreens;
   return everyReader();
 }
 
@@ -109,6 +156,7 @@ struct Player {
 
   void plant(const Documents& docs) {
     std::filesystem::remove_all(dir.file("docs"));
+    std::filesystem::remove_all(dir.file("out"));
     std::filesystem::create_directories(dir.file("docs"));
     for (auto& [name, doc] : docs.files) writeFile(dir.file("docs/" + name), doc.dump());
   }
@@ -135,6 +183,41 @@ struct Player {
       if (g.is_object() && g.contains(balance) && g[balance].is_number() && g[balance].get<double>() < 0)
         return std::string(balance) + " below 0: " + g[balance].dump();
     return "";
+  }
+  // After a damaged match history and a game booked: the game is added to the profile's records
+  // and none of those that were records is lost; the multiplayer file, which the game only reads,
+  // stays as it was planted.
+  std::string historyFaultOf(const Documents& planted) {
+    auto records = [](const json& history) -> std::size_t {
+      if (!history.is_object() || !history.contains("Default") || !history["Default"].is_array()) return 0;
+      return std::count_if(history["Default"].begin(), history["Default"].end(),
+                           [](const json& r) { return r.is_object(); });
+    };
+    const std::size_t before = records(planted.files.at("solohistory.json"));
+    const std::size_t after = records(document("solohistory.json"));
+    if (after != before + 1)
+      return "the history holds " + std::to_string(after) + " records after a game booked on " + std::to_string(before);
+    if (document("multihistory.json") != planted.files.at("multihistory.json")) return "multihistory.json changed";
+    return offScreenText(kMatchScreenDumps);
+  }
+  // The first text of the dumped screens that does not end within the screen's width.
+  template <std::size_t N>
+  std::string offScreenText(const char* const (&dumps)[N]) {
+    for (const char* name : dumps) {
+      std::ifstream in(dir.file("out/" + std::string(name) + ".json"));
+      const json dump = json::parse(in, nullptr, false);
+      if (!dump.is_object() || !dump.contains("objects")) return std::string(name) + ": no dump";
+      for (const json& o : dump["objects"])
+        if (o.contains("text") && (o["bounds"][0] < 0 || o["bounds"][2] > 800))
+          return std::string(name) + ": " + o["text"].dump() + " runs off the screen, " + o["bounds"].dump();
+    }
+    return "";
+  }
+  // What went wrong in a run on a damaged document.
+  std::string faultOf(const std::string& document, const testing_support::ProgramResult& r, const Documents& planted) {
+    std::string fault = faultOf(r);
+    if (fault.empty() && document == "multihistory.json") fault = historyFaultOf(planted);
+    return fault;
   }
   long long caps() {
     const json g = document("globals.json");
@@ -182,13 +265,15 @@ struct DamagedDocument : DamagedDocumentsTest, ::testing::WithParamInterface<con
 
 TEST_P(DamagedDocument, EveryFieldOfEveryRecordHoldingEachKindOfBadValue) {
   const std::string name = GetParam();
+  const std::string script = everyReader() + (name == "multihistory.json" ? kMatchHistoryScreens : "");
   for (bool wholeLists : {false, true})
     for (const json& bad : badValues()) {
       SCOPED_TRACE(name + (wholeLists ? " fields" : " record fields") + " = " + bad.dump());
       Documents docs;
       docs.files[name] = spoiled(docs.files[name], bad, wholeLists);
+      plantMatchesInBothHistories(name, docs.files);
       plant(docs);
-      expectPlayedThrough(play(everyReader()));
+      EXPECT_EQ(player.faultOf(name, play(script), docs), "");
     }
 }
 
@@ -214,7 +299,8 @@ std::vector<json::json_pointer> fieldsOf(const json& doc) {
 }
 
 // Runs every case on its own copy of the documents, a few programs at a time; gives the faults found.
-std::vector<std::string> playEach(const std::vector<std::pair<std::string, Documents>>& cases, const std::string& script) {
+std::vector<std::string> playEach(const std::string& document, const std::vector<std::pair<std::string, Documents>>& cases,
+                                  const std::string& script) {
   // A few at a time: the machine's other tests (and other builds) run beside these.
   const unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   std::vector<Player> players(jobs);  // made here: their folders are named from one counter
@@ -226,7 +312,7 @@ std::vector<std::string> playEach(const std::vector<std::pair<std::string, Docum
     workers.emplace_back([&, &player = p] {
       for (std::size_t i = next++; i < cases.size(); i = next++) {
         player.plant(cases[i].second);
-        std::string fault = player.faultOf(player.play(script));
+        std::string fault = player.faultOf(document, player.play(script), cases[i].second);
         if (fault.empty()) continue;
         std::lock_guard<std::mutex> hold(faultsLock);
         faults.push_back(cases[i].first + ": " + fault);
@@ -245,10 +331,28 @@ TEST_P(DamagedDocument, EachFieldAloneHoldingEachKindOfBadValue) {
       if (written.files.at(name)[field] == bad) continue;
       Documents docs;
       docs.files[name][field] = bad;
+      plantMatchesInBothHistories(name, docs.files);
       cases.emplace_back(name + field.to_string() + " = " + bad.dump(), std::move(docs));
     }
   ASSERT_FALSE(cases.empty());
-  for (const std::string& fault : playEach(cases, readersOf(name))) ADD_FAILURE() << fault;
+  for (const std::string& fault : playEach(name, cases, readersOf(name))) ADD_FAILURE() << fault;
+}
+
+// The matches the history was seeded with are casual and carry no settled ratings: a ranked match's
+// own are planted on its first record, each holding each kind of bad value.
+TEST_F(DamagedDocumentsTest, ARankedMatchWithItsSettledRatingsHoldingEachKindOfBadValue) {
+  std::vector<std::pair<std::string, Documents>> cases;
+  for (const char* field : {"/Default/0/newELO", "/Default/0/opponents/0/newELO", "/Default/0/opponents/0/eloRatingChange"})
+    for (const json& bad : badValues()) {
+      Documents docs;
+      json& matches = docs.files["multihistory.json"];
+      matches[json::json_pointer("/Default/0/matchType")] = "ranked";
+      matches[json::json_pointer(field)] = bad;
+      plantMatchesInBothHistories("multihistory.json", docs.files);
+      cases.emplace_back(std::string(field) + " = " + bad.dump(), std::move(docs));
+    }
+  for (const std::string& fault : playEach("multihistory.json", cases, readersOf("multihistory.json")))
+    ADD_FAILURE() << fault;
 }
 
 struct KnownBadValue {
@@ -327,8 +431,9 @@ TEST_F(DamagedDocumentsTest, ALinkNestedSixtyThousandDeepOnAPhoneSizedStack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedDocument,
-                         ::testing::Values("globals.json", "profiles.json", "solohistory.json", "store-sandbox.json",
-                                           "prefs.json", "scores.json", "push-service.json", "credentials.json"),
+                         ::testing::Values("globals.json", "profiles.json", "solohistory.json", "multihistory.json",
+                                           "store-sandbox.json", "prefs.json", "scores.json", "push-service.json",
+                                           "credentials.json"),
                          [](const auto& info) {
                            std::string name = info.param;
                            return name.substr(0, name.find_first_of(".-"));

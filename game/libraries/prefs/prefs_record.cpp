@@ -13,13 +13,6 @@ constexpr const char* kGamemode = "gamemode";
 constexpr const char* kTheme = "theme";
 constexpr const char* kDefaultGamemode = "career";
 
-// A field that is present reads as its value, or as its default when of the wrong kind.
-template <class T>
-std::optional<T> presentOr(const eng::FieldReader& f, const char* key, std::optional<T> read, T fallback) {
-  if (!f.has(key)) return std::nullopt;
-  return read ? read : std::optional<T>(std::move(fallback));
-}
-
 template <class T>
 void putIf(nlohmann::json& out, const char* key, const std::optional<T>& v) {
   if (v) out[key] = *v;
@@ -32,11 +25,11 @@ PrefsRecord PrefsRecord::defaults() {
 
 PrefsRecord PrefsRecord::from(eng::FieldReader& f) {
   PrefsRecord p;
-  p.soundEnabled = presentOr(f, kSoundEnabled, f.optionalNumber(kSoundEnabled), 0.0);
-  p.seenClassicIntro = presentOr(f, kSeenClassicIntro, f.optionalNumber(kSeenClassicIntro), 0.0);
-  p.musicEnabled = presentOr(f, kMusicEnabled, f.optionalNumber(kMusicEnabled), 0.0);
-  p.gamemode = presentOr(f, kGamemode, f.optionalText(kGamemode), std::string(kDefaultGamemode));
-  p.theme = presentOr(f, kTheme, f.optionalText(kTheme), std::string(kDefaultTheme));
+  p.soundEnabled = f.present(kSoundEnabled, 0.0);
+  p.seenClassicIntro = f.present(kSeenClassicIntro, 0.0);
+  p.musicEnabled = f.present(kMusicEnabled, 0.0);
+  p.gamemode = f.present(kGamemode, std::string(kDefaultGamemode));
+  p.theme = f.present(kTheme, std::string(kDefaultTheme));
   p.others = f.otherFields({kSoundEnabled, kSeenClassicIntro, kMusicEnabled, kGamemode, kTheme});
   return p;
 }

@@ -14,12 +14,6 @@ constexpr const char* kPurchases = "purchases";
 constexpr const char* kAmount = "amount";
 constexpr const char* kTime = "time";
 
-// A flag that is present reads as its value, or as false when of the wrong kind.
-std::optional<bool> presentFlag(eng::FieldReader& f, const char* key) {
-  if (!f.has(key)) return std::nullopt;
-  return f.flag(key, false);
-}
-
 std::map<std::string, std::string> readTags(eng::FieldReader& f) {
   std::map<std::string, std::string> tags;
   const nlohmann::json* stored = f.object(kTags);
@@ -52,9 +46,9 @@ nlohmann::json PushPurchase::toJson() const {
 
 PushServiceRecord PushServiceRecord::from(eng::FieldReader& f) {
   PushServiceRecord r;
-  r.started = presentFlag(f, kStarted);
-  r.autoRegister = presentFlag(f, kAutoRegister);
-  r.registered = presentFlag(f, kRegistered);
+  r.started = f.present(kStarted, false);
+  r.autoRegister = f.present(kAutoRegister, false);
+  r.registered = f.present(kRegistered, false);
   if (f.has(kTags)) r.tags = readTags(f);
   if (f.has(kPurchases)) r.purchases = readStoredList<PushPurchase>(f, kPurchases);
   r.others = f.otherFields({kStarted, kAutoRegister, kRegistered, kTags, kPurchases});

@@ -1,6 +1,7 @@
 #include "game/libraries/virarivigame/game_record.hpp"
 
 #include "engine/system/record_fields.hpp"
+#include "game/libraries/virarivi/field_table.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
 
 namespace lintrel {
@@ -9,14 +10,8 @@ namespace vg = virarivigame;
 
 namespace {
 
-struct Field {
-  const char* key;
-  long long GameRecord::*whole = nullptr;
-  std::string GameRecord::*text = nullptr;
-};
-
-const Field kFields[] = {
-    {vg::gameType, nullptr, &GameRecord::gameType},
+const StoredField<GameRecord> kFields[] = {
+    {vg::gameType, nullptr, 0, &GameRecord::gameType},
     {vg::preliminaryScore, &GameRecord::preliminaryScore},
     {vg::bonusDropScore, &GameRecord::bonusDropScore},
     {vg::preliminaryExperience, &GameRecord::preliminaryExperience},
@@ -24,7 +19,7 @@ const Field kFields[] = {
     {vg::startTimestamp, &GameRecord::startTimestamp},
     {vg::endTimestamp, &GameRecord::endTimestamp},
     {vg::bonusTimeGained, &GameRecord::bonusTimeGained},
-    {vg::startTimeDate, nullptr, &GameRecord::startTimeDate},
+    {vg::startTimeDate, nullptr, 0, &GameRecord::startTimeDate},
     {vg::totalMoves, &GameRecord::totalMoves},
     {vg::doubleScores, &GameRecord::doubleScores},
     {vg::tripleScores, &GameRecord::tripleScores},
@@ -67,11 +62,7 @@ std::optional<GameRecord> GameRecord::from(const nlohmann::json& entry, const st
     return std::nullopt;
   }
   GameRecord r;
-  for (const Field& field : kFields) {
-    if (!f.has(field.key)) r.absent_.insert(field.key);
-    if (field.whole) r.*field.whole = f.whole(field.key, 0);
-    else r.*field.text = f.text(field.key);
-  }
+  readFieldTable(kFields, f, r, r.absent_);
   r.matchType = f.optionalText(vg::matchType);
   if (const nlohmann::json* details = f.object(vg::opponentDetails)) {
     if (auto o = from(*details, where + "." + vg::opponentDetails, f))
@@ -79,9 +70,7 @@ std::optional<GameRecord> GameRecord::from(const nlohmann::json& entry, const st
   }
   r.firstOpponent = firstOpponentIn(entry, f);
   r.kept_ = f.otherFields([](const std::string& key) {
-    bool known = key == vg::matchType || key == vg::opponentDetails;
-    for (const Field& field : kFields) known = known || key == field.key;
-    return known;
+    return key == vg::matchType || key == vg::opponentDetails || inFieldTable(kFields, key);
   });
   document.absorb(f);
   return r;
@@ -95,13 +84,7 @@ GameRecord GameRecord::fromStored(const nlohmann::json& stored) {
 
 nlohmann::json GameRecord::toJson() const {
   nlohmann::json out = kept_;
-  for (const Field& field : kFields) {
-    if (field.whole) {
-      if (!absent_.contains(field.key) || this->*field.whole != 0) out[field.key] = this->*field.whole;
-    } else if (!absent_.contains(field.key) || !(this->*field.text).empty()) {
-      out[field.key] = this->*field.text;
-    }
-  }
+  writeFieldTable(kFields, *this, absent_, out);
   if (matchType) out[vg::matchType] = *matchType;
   if (opponentDetails) out[vg::opponentDetails] = opponentDetails->toJson();
   return out;

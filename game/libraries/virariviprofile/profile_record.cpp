@@ -5,6 +5,7 @@
 
 #include "engine/system/record_fields.hpp"
 #include "game/libraries/json_values.hpp"
+#include "game/libraries/virarivi/field_table.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 
 namespace lintrel {
@@ -13,44 +14,36 @@ namespace vp = virariviprofile;
 
 namespace {
 
-// Every field of the record once, for reading, writing and telling known fields from unknown ones.
-struct Field {
-  const char* key;
-  long long ProfileRecord::*whole = nullptr;
-  long long lo = 0;
-  std::string ProfileRecord::*text = nullptr;
-};
-
-const Field kFields[] = {
+// The plain fields; the others are read and written by hand below.
+const StoredField<ProfileRecord> kFields[] = {
     {vp::name, nullptr, 0, &ProfileRecord::name},
     {vp::multiplayerId, nullptr, 0, &ProfileRecord::multiplayerId},
     {vp::dateCreated, nullptr, 0, &ProfileRecord::dateCreated},
     {vp::level, &ProfileRecord::level, 1},
-    {vp::cumulativeExperience, &ProfileRecord::cumulativeExperience},
-    {vp::experienceForLevel, &ProfileRecord::experienceForLevel},
-    {vp::gamesPlayed, &ProfileRecord::gamesPlayed},
-    {vp::gamesPlayedThisLevel, &ProfileRecord::gamesPlayedThisLevel},
-    {vp::soloGamesPlayed, &ProfileRecord::soloGamesPlayed},
-    {vp::multiplayerGamesPlayed, &ProfileRecord::multiplayerGamesPlayed},
-    {vp::multiplayerGamesWon, &ProfileRecord::multiplayerGamesWon},
-    {vp::multiplayerGamesLost, &ProfileRecord::multiplayerGamesLost},
-    {vp::highestScore, &ProfileRecord::highestScore},
+    {vp::cumulativeExperience, &ProfileRecord::cumulativeExperience, 0},
+    {vp::experienceForLevel, &ProfileRecord::experienceForLevel, 0},
+    {vp::gamesPlayed, &ProfileRecord::gamesPlayed, 0},
+    {vp::gamesPlayedThisLevel, &ProfileRecord::gamesPlayedThisLevel, 0},
+    {vp::soloGamesPlayed, &ProfileRecord::soloGamesPlayed, 0},
+    {vp::multiplayerGamesPlayed, &ProfileRecord::multiplayerGamesPlayed, 0},
+    {vp::multiplayerGamesWon, &ProfileRecord::multiplayerGamesWon, 0},
+    {vp::multiplayerGamesLost, &ProfileRecord::multiplayerGamesLost, 0},
+    {vp::highestScore, &ProfileRecord::highestScore, 0},
     {vp::lowestScore, &ProfileRecord::lowestScore, LLONG_MIN},
-    {vp::totalPoints, &ProfileRecord::totalPoints},
+    {vp::totalPoints, &ProfileRecord::totalPoints, 0},
     {vp::eloRating, &ProfileRecord::eloRating, LLONG_MIN},
-    {vp::revisionPointsBalance, &ProfileRecord::revisionPointsBalance},
-    {vp::perkPointsBalance, &ProfileRecord::perkPointsBalance},
+    {vp::revisionPointsBalance, &ProfileRecord::revisionPointsBalance, 0},
+    {vp::perkPointsBalance, &ProfileRecord::perkPointsBalance, 0},
     {vp::currentBadge, nullptr, 0, &ProfileRecord::currentBadge},
     {vp::currentBadgeOver, nullptr, 0, &ProfileRecord::currentBadgeOver},
     {vp::currentBadgeSmall, nullptr, 0, &ProfileRecord::currentBadgeSmall},
     {vp::currentBadgeSmallOver, nullptr, 0, &ProfileRecord::currentBadgeSmallOver},
-    {vp::rewardPointsBalance, &ProfileRecord::rewardPointsBalance},
+    {vp::rewardPointsBalance, &ProfileRecord::rewardPointsBalance, 0},
 };
 const char* const kOtherFields[] = {vp::current, vp::previousLevelExperience, vp::revisions, vp::perks};
 
 bool known(const std::string& key) {
-  for (const Field& f : kFields)
-    if (key == f.key) return true;
+  if (inFieldTable(kFields, key)) return true;
   for (const char* k : kOtherFields)
     if (key == k) return true;
   return false;
@@ -84,11 +77,7 @@ std::optional<ProfileRecord> ProfileRecord::from(const nlohmann::json& entry, co
     return std::nullopt;
   }
   ProfileRecord r;
-  for (const Field& field : kFields) {
-    if (!f.has(field.key)) r.absent_.insert(field.key);
-    if (field.whole) r.*field.whole = f.whole(field.key, r.*field.whole, field.lo);
-    else r.*field.text = f.text(field.key, r.*field.text);
-  }
+  readFieldTable(kFields, f, r, r.absent_);
   r.current = f.optionalText(vp::current);
   r.previousLevelExperience = f.optionalWhole(vp::previousLevelExperience, 0);
   for (const char* key : {vp::revisions, vp::perks})
@@ -107,15 +96,8 @@ ProfileRecord ProfileRecord::fromStored(const nlohmann::json& stored) {
 }
 
 nlohmann::json ProfileRecord::toJson() const {
-  static const ProfileRecord defaults;
   nlohmann::json out = unknown_;
-  for (const Field& field : kFields) {
-    if (field.whole) {
-      if (!absent_.contains(field.key) || this->*field.whole != defaults.*field.whole) out[field.key] = this->*field.whole;
-    } else if (!absent_.contains(field.key) || !(this->*field.text).empty()) {
-      out[field.key] = this->*field.text;
-    }
-  }
+  writeFieldTable(kFields, *this, absent_, out);
   if (current) out[vp::current] = *current;
   if (previousLevelExperience) out[vp::previousLevelExperience] = *previousLevelExperience;
   if (!absent_.contains(vp::revisions) || !revisions.empty()) out[vp::revisions] = numbersOut(revisions);

@@ -88,11 +88,15 @@ FigureRows::FigureRows(eng::App& app, eng::Group& parent, const std::vector<std:
 }
 
 void FigureRows::setLabel(std::size_t row, const std::string& text) { labels_.at(row)->setText(text); }
+void fitOnBand(eng::Text& value) {
+  constexpr float kRoom = FigureRows::kBandX + FigureRows::kBandWidth - FigureRows::kBandInset - FigureRows::kValueX;
+  value.setScale(std::min(1.0f, kRoom / value.width()));
+}
+
 void FigureRows::setValue(std::size_t row, const std::string& text) {
   eng::Text& value = *values_.at(row);
   value.setText(text);
-  // A figure of many digits (a stored number near the end of its range) is scaled to stay on its band.
-  value.setScale(std::min(1.0f, (kBandX + kBandWidth - kBandInset - kValueX) / value.width()));
+  fitOnBand(value);
 }
 
 void FigureRows::setRows(std::size_t first, const std::vector<figures::Row>& rows) {

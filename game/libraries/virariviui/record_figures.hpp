@@ -39,6 +39,10 @@ std::vector<Row> playRows(const GameRecord& record);
 std::vector<std::string> pageLabels(std::vector<std::string> before, const std::vector<std::string>& after);
 }  // namespace figures
 
+// A figure of many digits (a stored number near the end of its range) scaled down to end where the
+// band of its row ends; for a value standing at FigureRows::kValueX.
+void fitOnBand(eng::Text& value);
+
 // The page of labelled figures of the game summary and the career history: twelve rows 60 apart,
 // labels on the left, values from x 400, every second row on a band.
 class FigureRows {

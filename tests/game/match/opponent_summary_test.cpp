@@ -1,6 +1,8 @@
 // The opponent's side of a match, opened from the career history.
 #include "game/virarivi/opponentsummary.hpp"
 
+#include <climits>
+
 #include "game/libraries/virariviui/level_up.hpp"
 #include "tests/game/career/career_device.hpp"
 
@@ -95,6 +97,26 @@ TEST(OpponentSummary, ShowsTheOpponentsOwnFiguresFromTheHistoryAndCloseGoesBackT
   EXPECT_NE(device.shown("vs: Cy"), nullptr) << "the override is never drawn";
   EXPECT_EQ(device.valueBeside("Final Score: ")->text(), "100");
   EXPECT_EQ(device.valueBeside("Rating:")->text(), "1000");
+}
+
+TEST(OpponentSummary, FiguresAtTheEndOfTheRangeStayOnTheirRows) {
+  CareerDevice device;
+  json record = matchRecord(json::array({opponent({{"eloRating", LLONG_MAX}})}));
+  json& theirs = record[vg::opponentDetails] = careertest::soloRecord(LLONG_MAX, LLONG_MAX);
+  for (const char* count : {vg::totalMoves, vg::doubleScores, vg::bombs}) theirs[count] = LLONG_MAX;
+  theirs[vg::startTimestamp] = LLONG_MIN;
+  ASSERT_TRUE(device.lib().writeJSONFile("solohistory.json", {{"Default", {record}}}));
+  device.show(scenes::gameHistory);
+  device.press(device.button("opponent"));
+  device.settle();
+  ASSERT_EQ(device.scenes().currentKey(), scenes::opponentSummary);
+  for (const char* label : {"Rating:", "Final Score: ", "Bonus Score: ", "Play Time: ", "Moves: ", "Double Scores: ", "Bombs: "}) {
+    SCOPED_TRACE(label);
+    eng::Text* value = device.valueBeside(label);
+    ASSERT_NE(value, nullptr);
+    EXPECT_LE(value->contentBounds().xMax, 735) << "ends where the row's band ends";
+  }
+  EXPECT_EQ(device.valueBeside("Final Score: ")->text(), "9,223,372,036,854,775,807") << "the whole figure, only smaller";
 }
 
 TEST(OpponentSummary, TheLevelUpNoticeFollowsTheRecordsFlagAsOnTheGameSummary) {
