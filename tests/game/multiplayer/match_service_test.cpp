@@ -380,8 +380,10 @@ TEST_F(MatchServiceTest, EveryProfileSignsInWithItsNameAsTypedOnTheCard) {
 // The install keeps its token before its first sign-in goes out: a game that never hears the
 // answer (killed, suspended, the connection lost) signs in again at its next start.
 TEST_F(MatchServiceTest, ASignInWhoseAnswerNeverArrivedSignsInAgain) {
+  // A pool no other test of the suite searches: a seat an earlier test left in its reconnection
+  // window would otherwise take the first search.
   MatchDevice killed("Kay", address());
-  killed.find(lintrel::S_multiDeathMatch, "casual");
+  killed.find(lintrel::S_multiBestThree, "casual");
   const auto token = eng::Credentials(*killed.device.app).get(lintrel::kMatchTokenName);
   ASSERT_TRUE(token.has_value()) << "kept before the request was sent";
   const std::string id = killed.id();
@@ -405,9 +407,9 @@ TEST_F(MatchServiceTest, ASignInWhoseAnswerNeverArrivedSignsInAgain) {
   next.device.lib().saveProfile(*profile);
   ASSERT_TRUE(eng::Credentials(*next.device.app).set(lintrel::kMatchTokenName, *token));
   MatchDevice other("Ola", address());
-  other.find(lintrel::S_multiDeathMatch, "casual");
+  other.find(lintrel::S_multiBestThree, "casual");
   ASSERT_TRUE(pump({&other}, [&] { return !other.queuedRoom.empty(); }));
-  next.find(lintrel::S_multiDeathMatch, "casual");
+  next.find(lintrel::S_multiBestThree, "casual");
   ASSERT_TRUE(pump({&next, &other}, [&] { return next.foundCount == 1 || !next.aborts.empty(); }));
   EXPECT_TRUE(next.aborts.empty());
   EXPECT_EQ(next.id(), id) << "the same player id";
