@@ -73,6 +73,12 @@ const std::set<std::string_view>& knownKeys() {
 
 bool isNewsId(const nlohmann::json& v) { return v.is_string() || v.is_number(); }
 
+void lose(eng::FieldReader& f, const char* key, const char* what) {
+  std::string line = key;
+  line += what;
+  f.lose(line);
+}
+
 // A balance reads as a whole number from 0 up: one stored below 0 as 0, one of another kind as its
 // default.
 long long balance(eng::FieldReader& f, const char* key, long long fallback) {
@@ -109,15 +115,15 @@ GlobalsRecord GlobalsRecord::from(const GlobalsDefaults& defaults, eng::FieldRea
     g.newsSeen.emplace();
     for (const auto& id : *seen)
       if (isNewsId(id)) g.newsSeen->push_back(id);
-      else f.lose(std::string(globals::newsSeen) + ": an entry that is no news id was dropped");
+      else lose(f, globals::newsSeen, ": an entry that is no news id was dropped");
   }
   if (auto id = f.raw(globals::newsCurrentId)) {
     if (isNewsId(*id)) g.newsCurrentId = *id;
-    else f.lose(std::string(globals::newsCurrentId) + " holds no news id");
+    else lose(f, globals::newsCurrentId, " holds no news id");
   }
-  g.boostsStored_ = f.list(globals::boosts) != nullptr;
+  g.boostsListed = f.list(globals::boosts) != nullptr;
   g.boosts = readBoosts(f);
-  g.transactionsStored_ = f.list(globals::transactions) != nullptr;
+  g.transactionsListed = f.list(globals::transactions) != nullptr;
   g.transactions = readStatement(f);
   g.pendingProfileSave = f.raw(globals::pendingProfileSave);
   if (const nlohmann::json* badges = f.list(globals::premiumBadges)) {
@@ -145,12 +151,8 @@ nlohmann::json GlobalsRecord::toJson() const {
   if (bgPacks) out[globals::bgPacks] = *bgPacks;
   if (newsSeen) out[globals::newsSeen] = *newsSeen;
   if (newsCurrentId) out[globals::newsCurrentId] = *newsCurrentId;
-  if (boostsStored_ || !boosts.empty()) writeBoosts(out, boosts);
-  if (transactionsStored_ || !transactions.empty()) {
-    nlohmann::json lines = nlohmann::json::array();
-    for (const TransactionRecord& t : transactions) lines.push_back(t.toJson());
-    out[globals::transactions] = std::move(lines);
-  }
+  if (boostsListed || !boosts.empty()) writeBoosts(out, boosts);
+  if (transactionsListed || !transactions.empty()) writeStatement(out, transactions);
   if (pendingProfileSave) out[globals::pendingProfileSave] = *pendingProfileSave;
   if (storedBadges_) out[globals::premiumBadges] = *storedBadges_;
   return out;

@@ -75,6 +75,9 @@ struct GlobalsRecord {
 
   std::vector<BoostRecord> boosts;              // damaged entries are dropped when read
   std::vector<TransactionRecord> transactions;  // the statement, oldest first; the same
+  // Whether the lists are written when empty: a list stays in the file once it was there.
+  bool boostsListed = false;
+  bool transactionsListed = false;
 
   // The note of a profile change booked with this document and not yet completed; the library's own
   // note, read by its own reader (see pending_save.cpp).
@@ -95,8 +98,6 @@ struct GlobalsRecord {
  private:
   std::vector<BadgeItem> premiumBadges_;
   std::optional<nlohmann::json> storedBadges_;
-  bool boostsStored_ = false;
-  bool transactionsStored_ = false;
 };
 
 }  // namespace lintrel
