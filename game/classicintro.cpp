@@ -7,7 +7,6 @@
 #include "engine/widget/button.hpp"
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/sounds/sounds.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/keys.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
@@ -348,10 +347,10 @@ void ClassicIntroScene::endStep() {
 // Paid once per device: `seenIntro` is saved before the caps are added.
 void ClassicIntroScene::payFirstCompletion() {
   auto& lib = app().module<Virarivi>();
-  auto doc = lib.getGlobals();
-  if (isTrue(doc, globals::seenIntro)) return;
-  doc[globals::seenIntro] = true;
-  lib.saveGlobals(doc);
+  GlobalsRecord g = lib.globals();
+  if (g.seenIntro == true) return;
+  g.seenIntro = true;
+  lib.saveGlobals(g);
   auto& sounds = app().module<Sounds>();
   sounds.play(sounds.priorityChannel, sounds.zyncapEarnedSound);
   app().log().debug("### sound zyncapEarnedSound");

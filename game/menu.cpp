@@ -270,7 +270,7 @@ void MenuScene::takeNews() {
 }
 
 void MenuScene::openChallengeModes() {
-  if (!app().module<Virarivi>().getGlobals().contains(globals::playedIntro)) {
+  if (!app().module<Virarivi>().globals().playedIntro) {
     confirmMultiplayerIntro();
     return;
   }
@@ -306,10 +306,10 @@ void MenuScene::confirmMultiplayerIntro() {
   }});
   addThemeButton(app(), *confirmIntroDialogGroup_, {.id = "Skip", .label = "Skip", .y = 900, .action = [this] {
     auto& lib = app().module<Virarivi>();
-    nlohmann::json doc = lib.getGlobals();
-    if (!doc.contains(globals::playedIntro)) {
-      doc[globals::playedIntro] = true;
-      lib.saveGlobals(doc);
+    GlobalsRecord g = lib.globals();
+    if (!g.playedIntro) {
+      g.playedIntro = true;
+      lib.saveGlobals(g);
     }
     closeIntroDialog();
     app().module<Navigation>().navigate(scenes::modes);

@@ -18,10 +18,10 @@ ExitRoute takeExitRoute(SceneHandoffs& handoffs, const ExitScenes& scenes) {
 
 std::int64_t countQuickPlayGame(eng::App& app) {
   auto& lib = app.module<Virarivi>();
-  nlohmann::json doc = lib.getGlobals();
-  std::int64_t games = eng::saturatingAdd(wholeOr(doc, globals::quickPlayGames, 0), 1);
-  doc[globals::quickPlayGames] = games;
-  lib.saveGlobals(doc);
+  GlobalsRecord g = lib.globals();
+  std::int64_t games = eng::saturatingAdd(g.quickPlayGames.value_or(0), 1);
+  g.quickPlayGames = games;
+  lib.saveGlobals(g);
   app.module<PushFacade>().pushService().setTag(tags::quickPlayGames, std::to_string(games));
   return games;
 }

@@ -86,11 +86,11 @@ void handleAppLink(eng::App& app, const std::string& link) {
     } else if (lifetime < 0) {
       app.log().info("ignored a login answer without a lifetime");
     } else {
-      nlohmann::json doc = vr.getGlobals();
+      GlobalsRecord g = vr.globals();
       vr.setFacebookAccessToken(token);
-      doc[globals::facebookAccessTokenExpiresOn] = app.device().now() + lifetime;
-      doc[globals::isFacebookTokenFresh] = true;
-      vr.saveGlobals(doc);
+      g.facebookAccessTokenExpiresOn = app.device().now() + lifetime;
+      g.isFacebookTokenFresh = true;
+      vr.saveGlobals(g);
       answered = true;
     }
   }

@@ -13,7 +13,6 @@
 #include "engine/system/device.hpp"
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/helper/helper.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/match_service/match_alerts.hpp"
 #include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/perks/perks.hpp"
@@ -77,7 +76,7 @@ void DidReceiveRemoteNotification(eng::App& app, const std::string& message, con
   app.log().debug("### DidReceiveRemoteNotification:Messsage: " + message);
 }
 
-void startPushService(eng::App& app, const nlohmann::json& globalsAtStart) {
+void startPushService(eng::App& app, const GlobalsRecord& globalsAtStart) {
   auto& vr = app.module<Virarivi>();
   const BuildSettings& s = vr.settings();
   if (s.buildPro && !s.pushEnabled) {
@@ -85,7 +84,7 @@ void startPushService(eng::App& app, const nlohmann::json& globalsAtStart) {
     return;
   }
   auto& push = app.module<PushFacade>().pushService();
-  if (!globalsAtStart.contains(globals::playedIntro) && !vr.deviceIsAndroid()) {
+  if (!globalsAtStart.playedIntro && !vr.deviceIsAndroid()) {
     // On such devices the permission request waits for the first career game.
     app.log().debug("### disabling push auto register");
     push.deferRegistration();
@@ -107,7 +106,7 @@ void startApp(eng::App& app, const Edition& edition) {
   registerScenes(app);
   app.module<Helper>().openUrl = [&app](const std::string& url) { return app.module<eng::UrlOpener>().open(url); };
 
-  nlohmann::json copy = vr.getGlobals();
+  GlobalsRecord copy = vr.globals();
   auto& social = app.module<Social>();
   const ServiceSettings& keys = vr.serviceSettings();
   social.publishInstall(keys.facebookAppId);
@@ -116,19 +115,19 @@ void startApp(eng::App& app, const Edition& edition) {
   app.module<Analytics>().start(s, keys, vr.deviceIsAndroid());
 
   if (s.buildPro) {
-    copy[globals::edition] = s.S_PremiumEdition;
+    copy.edition = s.S_PremiumEdition;
     vr.saveGlobals(copy);
   } else {
     social.publishInstall(keys.facebookAppId);
     startAdNetwork(app);
   }
-  app.module<StartupState>().buildMode = textOr(copy, globals::edition, s.S_basicEdition);
+  app.module<StartupState>().buildMode = copy.edition;
 
   // Made and marked current in one write of the profiles.
   if (!vr.getCurrentProfile())
     vr.newProfile("Default", perks::bonusTime, virariviprofile::freeBadges().front(), /*makeCurrent=*/true);
   if (s.testMode) {
-    copy[globals::zynCapBalance] = std::min(wholeOr(copy, globals::zynCapBalance, 0), LLONG_MAX - 10) + 10;
+    copy.zynCapBalance = std::min(copy.zynCapBalance.value_or(0), LLONG_MAX - 10) + 10;
     vr.saveGlobals(copy);
   }
   app.module<Multiplayer2>().onMatchAbort = [&app](int failure, int) { runtimeMatchAbort(app, failure); };

@@ -9,6 +9,7 @@ class App;
 namespace lintrel {
 
 struct Edition;
+struct GlobalsRecord;
 
 // What start-up decides for the whole run.
 struct StartupState {
@@ -26,6 +27,6 @@ void startApp(eng::App& app, const Edition& edition);
 void DidReceiveRemoteNotification(eng::App& app, const std::string& message, const std::string& data, bool active);
 // Runs at application start: defers registration until the first career game on devices that ask
 // for permission, then starts the push service.
-void startPushService(eng::App& app, const nlohmann::json& globalsAtStart);
+void startPushService(eng::App& app, const GlobalsRecord& globalsAtStart);
 
 }  // namespace lintrel

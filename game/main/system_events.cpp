@@ -27,7 +27,7 @@ void resetAdFlags(SceneHandoffs& h) {
 
 }  // namespace
 
-void installSystemEvents(eng::App& app, const nlohmann::json& globalsAtStart) {
+void installSystemEvents(eng::App& app, const GlobalsRecord& globalsAtStart) {
   app.device().addAppListener([&app, copy = globalsAtStart](eng::AppEvent event, const std::string& url) {
     auto& handoffs = app.module<Virarivi>().sceneHandoffs;
     auto& match = app.module<Multiplayer2>();

@@ -1,11 +1,11 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 namespace eng {
 class App;
 }
 
 namespace lintrel {
+struct GlobalsRecord;
+
 // The application-event listener: start, suspend, resume, exit and links.
-void installSystemEvents(eng::App& app, const nlohmann::json& globalsAtStart);
+void installSystemEvents(eng::App& app, const GlobalsRecord& globalsAtStart);
 }  // namespace lintrel

@@ -16,7 +16,6 @@
 #include "engine/widget/button.hpp"
 #include "game/libraries/catalog/catalog.hpp"
 #include "game/libraries/helper/helper.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/free_badges.hpp"
@@ -96,9 +95,9 @@ class BadgesScene : public eng::Scene {
     count_->setText(std::to_string(badges_.size()) + " of " + std::to_string(badgeTotal()) + " badges owned.");
     showPosition(position_);
 
-    const nlohmann::json globalsDoc = lib.getGlobals();
-    chosenPack_ = textOr(globalsDoc, globals::currentBGPack, kDefaultPack);
-    buildPackRows(globalsDoc);
+    const GlobalsRecord g = lib.globals();
+    chosenPack_ = g.currentBGPack.value_or(kDefaultPack);
+    buildPackRows(g);
   }
 
   void willExit() override {
@@ -142,16 +141,10 @@ class BadgesScene : public eng::Scene {
     std::shared_ptr<eng::Image> marker;
   };
 
-  void buildPackRows(const nlohmann::json& globalsDoc) {
+  void buildPackRows(const GlobalsRecord& g) {
     packs_->clear();
     rows_.clear();
-    std::vector<std::string> owned;
-    if (auto list = globalsDoc.find(globals::bgPacks); list != globalsDoc.end() && list->is_array()) {
-      for (const auto& name : *list)
-        if (name.is_string()) owned.push_back(name.get<std::string>());
-    } else {
-      owned.push_back(kDefaultPack);
-    }
+    const std::vector<std::string> owned = g.bgPacks.value_or(std::vector<std::string>{kDefaultPack});
     auto& d = app().display();
     for (std::size_t i = 0; i < owned.size(); ++i) {
       const float y = kFirstPackY + static_cast<float>(i) * kPackRowH;
@@ -205,9 +198,9 @@ class BadgesScene : public eng::Scene {
     }
     app().module<BackgroundStage>().setRandomStage(chosenPack_);
     // Read after the stage, which may just have stored the owned-pack list.
-    nlohmann::json globalsDoc = lib.getGlobals();
-    globalsDoc[globals::currentBGPack] = chosenPack_;
-    lib.saveGlobals(globalsDoc);
+    GlobalsRecord g = lib.globals();
+    g.currentBGPack = chosenPack_;
+    lib.saveGlobals(g);
     app().module<Navigation>().navigate(std::string(scenes::careerHome));
   }
 

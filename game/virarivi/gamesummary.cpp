@@ -112,7 +112,7 @@ class GameSummaryScene : public eng::Scene {
 
   // "Having Fun?" on the profile's third game and every tenth, until the rating link was followed.
   void rateRule(const ProfileRecord& profile) {
-    if (isTrue(app().module<Virarivi>().getGlobals(), globals::clickedRating)) return;
+    if (app().module<Virarivi>().globals().clickedRating == true) return;
     const long long games = profile.gamesPlayed;
     if (games != 3 && (games <= 0 || games % 10 != 0)) return;
     calloutLater(1);

@@ -103,12 +103,12 @@ GetZynCapsScene::Offer GetZynCapsScene::addOffer(float y, const char* picture, c
 void GetZynCapsScene::willEnter(const eng::SceneParams&) {
   app().module<Analytics>().logEvent("Get Zyn Caps");
   app().module<SideDrawer>().createDrawer(view());
-  refreshOffer(*video_, *videoLine_, globals::videoAdCooldown);
-  refreshOffer(*wall_, *wallLine_, globals::wallAdCooldown);
+  refreshOffer(*video_, *videoLine_, &GlobalsRecord::videoAdCooldown);
+  refreshOffer(*wall_, *wallLine_, &GlobalsRecord::wallAdCooldown);
 }
 
-void GetZynCapsScene::refreshOffer(eng::Button& button, eng::Text& line, const char* cooldownKey) {
-  const std::int64_t remaining = secondsUntilOpen(app(), cooldownKey);
+void GetZynCapsScene::refreshOffer(eng::Button& button, eng::Text& line, CooldownMark cooldown) {
+  const std::int64_t remaining = secondsUntilOpen(app(), cooldown);
   setPagingEnabled(button, remaining < 1, S_disabledAlpha);
   line.setText(availabilityText(remaining));
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/scene/scene.hpp"
+#include "game/virarivi/zyncap_rewards.hpp"
 
 namespace eng {
 class App;
@@ -38,7 +39,7 @@ class GetZynCapsScene : public eng::Scene {
   };
   Offer addOffer(float y, const char* picture, const char* label, const char* pitch, const char* awards,
                  const char* target);
-  void refreshOffer(eng::Button& button, eng::Text& line, const char* cooldownKey);
+  void refreshOffer(eng::Button& button, eng::Text& line, CooldownMark cooldown);
 
   std::shared_ptr<eng::Button> video_, wall_;
   std::shared_ptr<eng::Text> videoLine_, wallLine_, wallAwards_;

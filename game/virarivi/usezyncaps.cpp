@@ -96,7 +96,7 @@ void UseZynCapsScene::willExit() {
 void UseZynCapsScene::refreshRows() {
   auto& lib = app().module<Virarivi>();
   const long long balance = lib.getZynCapsBalance();
-  const nlohmann::json g = lib.getGlobals();
+  const GlobalsRecord g = lib.globals();
   int index = 1;
   for (const NextGameBonus& bonus : nextGameBonuses()) {
     const bool open = !isWaiting(g, bonus) && balance >= bonus.price;
@@ -113,10 +113,10 @@ bool UseZynCapsScene::rowEnabled(int i) const { return row(i).tile->isEnabled() 
 void UseZynCapsScene::buy(const NextGameBonus& bonus) {
   auto& lib = app().module<Virarivi>();
   // The buttons were set at entry; the stored state decides, so a double tap never pays twice.
-  if (isWaiting(lib.getGlobals(), bonus) || lib.getZynCapsBalance() < bonus.price) return refreshRows();
+  if (isWaiting(lib.globals(), bonus) || lib.getZynCapsBalance() < bonus.price) return refreshRows();
   lib.deductZynCaps(bonus.price);
-  nlohmann::json g = lib.getGlobals();
-  g[bonus.globalsKey] = true;
+  GlobalsRecord g = lib.globals();
+  g.*bonus.flag = true;
   lib.saveGlobals(g);
   for (auto& r : rows_) r.tile->setEnabled(false), r.action->setEnabled(false);
   app().module<Navigation>().navigate(scenes::careerHome);

@@ -103,7 +103,7 @@ void VideoAdScene::onVideoEvent(const eng::VideoAdEvent& e) {
   }
   if (e.phase == Phase::Ended && e.completedView) {
     const auto& build = app().module<Virarivi>().settings();
-    payAdReward(app(), videoReward(e.secondsWatched), globals::videoAdCooldown, build.videoAdCooldown);
+    payAdReward(app(), videoReward(e.secondsWatched), &GlobalsRecord::videoAdCooldown, build.videoAdCooldown);
     showBack(true);
     status_->visible = false;
     stopLoading();

@@ -11,7 +11,6 @@
 #include "engine/input/touch_event.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/widget/button.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
@@ -97,8 +96,8 @@ class CareerHomeScene : public eng::Scene {
     title_->setText("Career Level " + std::to_string(p.level));
     growLevelBar(p.level, p.experienceForLevel);
 
-    const nlohmann::json g = lib.getGlobals();
-    const bool played = g.contains(globals::playedIntro);
+    const GlobalsRecord g = lib.globals();
+    const bool played = g.playedIntro.has_value();
     start_->setLabel(played ? kNextGame : kFirstGame);
     choosePanel(g, played);
     lib.gameStartCheck();
@@ -275,8 +274,8 @@ class CareerHomeScene : public eng::Scene {
     transitions.to(owner(), fill_, grow);
   }
 
-  void choosePanel(const nlohmann::json& g, bool played) {
-    const bool seen = isTrue(g, globals::seenIntro);
+  void choosePanel(const GlobalsRecord& g, bool played) {
+    const bool seen = g.seenIntro == true;
     if (!seen && !played) {
       firstRun_->visible = true;
       profilePanel_->visible = false;
@@ -291,8 +290,8 @@ class CareerHomeScene : public eng::Scene {
     // A figure of many digits (a stored count near the end of its range) is scaled down to keep off
     // its label.
     for (int row = 0; row < 3; ++row) values_[row]->setScale(std::min(1.0f, valueRoom_[row] / values_[row]->width()));
-    const bool lit[] = {wholeOr(g, globals::activeExpBonusGamesRemaining, 0) > 0, isTrue(g, globals::speedrunThisGame),
-                        isTrue(g, globals::powerupThisGame), isTrue(g, globals::shuffleThisGame)};
+    const bool lit[] = {g.activeExpBonusGamesRemaining.value_or(0) > 0, g.speedrunThisGame == true,
+                        g.powerupThisGame == true, g.shuffleThisGame == true};
     for (int i = 0; i < 4; ++i) bonusIcons_[i]->alpha = lit[i] ? 1.f : 0.1f;
 
     const bool offer = !seen && !hasGames;

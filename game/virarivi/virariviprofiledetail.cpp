@@ -16,7 +16,6 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/widget/button.hpp"
 #include "game/libraries/helper/helper.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
@@ -126,7 +125,7 @@ class ProfileDetailScene : public eng::Scene {
     auto& lib = app().module<Virarivi>();
     ProfileRef current = lib.getCurrentProfile();
     const ProfileRecord profile = current ? *current : ProfileRecord{};
-    nlohmann::json globalsDoc = lib.getGlobals();
+    GlobalsRecord g = lib.globals();
 
     frame_->show(profile, [&a = app()] { a.module<Navigation>().navigate(std::string(scenes::badges)); });
     if (Tooltip* r = app().module<Helper>().record(scenes::profileDetail, 1))
@@ -134,16 +133,16 @@ class ProfileDetailScene : public eng::Scene {
     fadeHintIn();
     rating_->setText("R:" + std::to_string(profile.eloRating));
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-      values_[i]->setText(valueOf(kRows[i], profile, globalsDoc));
+      values_[i]->setText(valueOf(kRows[i], profile, g));
       // A figure of many digits is scaled to end where the level bar ends.
       values_[i]->setScale(std::min(1.0f, (kValueX + kBarW - values_[i]->x) / values_[i]->width()));
     }
     growBar(profile.level, profile.experienceForLevel);
 
     // An absent setting counts as on and is stored so.
-    autoConnect_ = !isFalse(globalsDoc, globals::autoConnect);
-    globalsDoc[globals::autoConnect] = autoConnect_;
-    lib.saveGlobals(globalsDoc);
+    autoConnect_ = g.autoConnect != false;
+    g.autoConnect = autoConnect_;
+    lib.saveGlobals(g);
     drawBox();
   }
 
@@ -156,12 +155,12 @@ class ProfileDetailScene : public eng::Scene {
  private:
   static float rowY(std::size_t i) { return kFirstRowY + static_cast<float>(i) * kRowH; }
 
-  static std::string valueOf(const Row& row, const ProfileRecord& profile, const nlohmann::json& globalsDoc) {
+  static std::string valueOf(const Row& row, const ProfileRecord& profile, const GlobalsRecord& globals) {
     switch (row.shown) {
       case Shown::Bar:
         return "";
       case Shown::SharedBalance:
-        return addCommas(wholeOr(globalsDoc, globals::rewardPointBalance, 0));
+        return addCommas(globals.rewardPointBalance);
       case Shown::Commas:
         return addCommas(profile.*row.figure);
       case Shown::Plain:
@@ -239,9 +238,9 @@ class ProfileDetailScene : public eng::Scene {
     autoConnect_ = on;
     drawBox();
     auto& lib = app().module<Virarivi>();
-    nlohmann::json globalsDoc = lib.getGlobals();
-    globalsDoc[globals::autoConnect] = on;
-    lib.saveGlobals(globalsDoc);
+    GlobalsRecord g = lib.globals();
+    g.autoConnect = on;
+    lib.saveGlobals(g);
   }
 
   std::unique_ptr<ProfileFrame> frame_;

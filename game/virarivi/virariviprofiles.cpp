@@ -10,7 +10,6 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/widget/button.hpp"
 #include "game/libraries/helper/helper.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
@@ -167,7 +166,7 @@ class ChooseProfileScene : public eng::Scene {
   void showBoosts() {
     auto& lib = app().module<Virarivi>();
     pointsLine_->visible = experienceLine_->visible = false;
-    for (const BoostRecord& boost : lib.boosts(lib.getGlobals())) {
+    for (const BoostRecord& boost : lib.globals().boosts) {
       const std::string line = activeBoostLine(boost);
       if (line.empty()) continue;
       auto& shown = boost.boosttype == "points" ? pointsLine_ : experienceLine_;

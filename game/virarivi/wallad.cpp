@@ -52,7 +52,7 @@ void WallAdScene::onAdEvent(const eng::AdEvent& e) {
 }
 
 void WallAdScene::pay() {
-  payAdReward(app(), S_capsPerEvent, globals::wallAdCooldown, app().module<Virarivi>().settings().wallAdCooldown);
+  payAdReward(app(), S_capsPerEvent, &GlobalsRecord::wallAdCooldown, app().module<Virarivi>().settings().wallAdCooldown);
 }
 
 void WallAdScene::willExit() {

@@ -15,19 +15,19 @@ namespace {
 constexpr long long kVideoMaxCaps = 15;
 }
 
-void payAdReward(eng::App& app, long long caps, const char* cooldownKey, int cooldownSeconds) {
+void payAdReward(eng::App& app, long long caps, CooldownMark cooldown, int cooldownSeconds) {
   auto& sounds = app.module<Sounds>();
   sounds.play(sounds.priorityChannel, sounds.zyncapEarnedSound);
   app.log().debug("### sound zyncapEarnedSound");
   auto& lib = app.module<Virarivi>();
   lib.addZynCaps(caps);
-  nlohmann::json g = lib.getGlobals();
-  g[cooldownKey] = app.device().now() + cooldownSeconds;
+  GlobalsRecord g = lib.globals();
+  g.*cooldown = eng::saturatingAdd(app.device().now(), cooldownSeconds);
   lib.saveGlobals(g);
 }
 
-std::int64_t secondsUntilOpen(eng::App& app, const char* cooldownKey) {
-  return wholeOr(app.module<Virarivi>().getGlobals(), cooldownKey, 0) - app.device().now();
+std::int64_t secondsUntilOpen(eng::App& app, CooldownMark cooldown) {
+  return eng::saturatingSub((app.module<Virarivi>().globals().*cooldown).value_or(0), app.device().now());
 }
 
 std::string availabilityText(std::int64_t remaining) {

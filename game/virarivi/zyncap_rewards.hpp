@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -8,14 +9,19 @@ class App;
 
 namespace lintrel {
 
+struct GlobalsRecord;
+
 // The advertising rewards' bookkeeping, shared by the video and the wall screens.
 
-// Credits the caps with the earned sound and moves the offer's cooldown mark (a globals key) to
-// now + `cooldownSeconds`.
-void payAdReward(eng::App& app, long long caps, const char* cooldownKey, int cooldownSeconds);
+// An offer's cooldown mark in the globals: videoAdCooldown or wallAdCooldown.
+using CooldownMark = std::optional<long long> GlobalsRecord::*;
+
+// Credits the caps with the earned sound and moves the offer's cooldown mark to now +
+// `cooldownSeconds`.
+void payAdReward(eng::App& app, long long caps, CooldownMark cooldown, int cooldownSeconds);
 
 // Seconds until the offer's mark; 0 or less means open. An absent mark counts as 0.
-std::int64_t secondsUntilOpen(eng::App& app, const char* cooldownKey);
+std::int64_t secondsUntilOpen(eng::App& app, CooldownMark cooldown);
 
 // "Available: Now!" while open, else "Available: 40 minutes" (to the nearest minute, halves up).
 std::string availabilityText(std::int64_t remainingSeconds);

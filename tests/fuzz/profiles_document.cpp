@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          {lintrel::virarivigame::preliminaryScore, 250000},
                          {lintrel::virarivigame::bonusDropScore, 1000}};
   lib.completeProfileGame(name, game);
-  nlohmann::json g = lib.getGlobals();
-  g["multiplayerInProgress"] = true;
-  g["multiplayerInProgressOppElo"] = 1200;
+  lintrel::GlobalsRecord g = lib.globals();
+  g.multiplayerInProgress = true;
+  g.multiplayerInProgressOppElo = 1200;
   lib.saveGlobals(g);
   lib.gameStartCheck();
   device.expectReadable();

@@ -19,6 +19,7 @@
 #include "game/main/save_notice.hpp"
 #include "game/main/startup.hpp"
 #include "support/test_app.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -100,16 +101,16 @@ TEST_F(HostileStartTest, FailedSavesAreToldToThePlayerOnceInTheGamesAlert) {
   docs.failAt(eng::WriteStep::OpenTemp);
   auto& vr = app->module<lintrel::Virarivi>();
   for (int i = 0; i < 3; ++i) {
-    nlohmann::json g = vr.getGlobals();
+    nlohmann::json g = testing_support::storedGlobals(vr);
     g["zynCapBalance"] = 40 + i;
-    EXPECT_FALSE(vr.saveGlobals(g));
+    EXPECT_FALSE(testing_support::plantGlobals(vr, g));
     app->step();
   }
   ASSERT_EQ(app->alerts().count(), 1u);
   EXPECT_EQ(app->alerts().open()[0].title, lintrel::S_saveFailedTitle);
   EXPECT_TRUE(app->alerts().press(1));
   docs.failAt(std::nullopt);
-  EXPECT_TRUE(vr.saveGlobals(vr.getGlobals()));
+  EXPECT_TRUE(testing_support::plantGlobals(vr, testing_support::storedGlobals(vr)));
   app->step();
   EXPECT_EQ(app->alerts().count(), 0u);
 }

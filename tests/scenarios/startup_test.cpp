@@ -19,6 +19,7 @@
 #include "game/main/startup.hpp"
 #include "support/run_program.hpp"
 #include "support/test_app.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -83,9 +84,9 @@ TEST(Startup, ProEditionWritesItsEditionOnEveryStart) {
   {
     Device first(dir, lintrel::premium::edition());
     EXPECT_EQ(first.app->module<lintrel::StartupState>().buildMode, "premium");
-    nlohmann::json g = first.lib().getGlobals();
+    nlohmann::json g = testing_support::storedGlobals(first.lib());
     g["edition"] = "basic";
-    first.lib().saveGlobals(g);
+    testing_support::plantGlobals(first.lib(), g);
   }
   Device second(dir, lintrel::premium::edition());
   EXPECT_EQ(readJson(second.doc("globals.json"))["edition"], "premium");
@@ -136,7 +137,7 @@ TEST(Startup, ALoginAnswerCountsOnlyForALoginThisAppStarted) {
   d.lib().sceneHandoffs.facebookLoginOnly = true;
   d.link("fb1://authorize#access_token=real-token&expires_in=3600&state=" + state);
   EXPECT_EQ(d.lib().facebookAccessToken().value_or(""), "real-token");
-  EXPECT_EQ(d.lib().getGlobals()["facebookAccessTokenExpiresOn"], testing_support::testConfig(dir).clockStart.value() + 3600);
+  EXPECT_EQ(testing_support::storedGlobals(d.lib())["facebookAccessTokenExpiresOn"], testing_support::testConfig(dir).clockStart.value() + 3600);
   EXPECT_FALSE(d.lib().sceneHandoffs.facebookLoginOnly);
   // The state is used up: the same answer again stores nothing new.
   d.link("fb1://authorize#access_token=replayed&expires_in=3600&state=" + state);

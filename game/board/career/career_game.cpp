@@ -74,11 +74,11 @@ CareerGame::~CareerGame() = default;
 void CareerGame::built(PlayScene& scene) {
   scene_ = &scene;
   eng::App& app = scene.app();
-  const nlohmann::json globalsDoc = app.module<Virarivi>().getGlobals();
-  smartAssist_ = smartAssistOn(globalsDoc);
+  const GlobalsRecord globals = app.module<Virarivi>().globals();
+  smartAssist_ = smartAssistOn(globals);
   zyncapChance_ = std::clamp(vp::levelZyncapBoost(levelAtStart_), 0, 100);
   powerupChance_ = bonuses_.constantPower ? 100 : std::clamp(vp::levelPowerupBoost(levelAtStart_), 0, 100);
-  forcedZyncap_ = !globalsDoc.contains(globals::playedIntro);
+  forcedZyncap_ = !globals.playedIntro;
   if (name_.empty()) app.log().error("a career game started with no current profile; it cannot be booked");
 
   auto& theme = app.module<Theme>();
@@ -148,9 +148,9 @@ void CareerGame::toggleSmartAssist() {
   playChangeSceneSound(app);
   smartAssist_ = !smartAssist_;
   auto& lib = app.module<Virarivi>();
-  nlohmann::json doc = lib.getGlobals();
-  doc[globals::helperEnabled] = smartAssist_;
-  lib.saveGlobals(doc);
+  GlobalsRecord g = lib.globals();
+  g.helperEnabled = smartAssist_;
+  lib.saveGlobals(g);
   switch_->alpha = smartAssist_ ? 1 : kSwitchOffAlpha;
   scene_->game().setPointsPerPiece(careerPointsPerPiece(levelPercent_, smartAssist_));
   if (!smartAssist_) app.module<PlayHelper>().removeSwapTargets();
@@ -188,14 +188,14 @@ void CareerGame::timeUp(PlayScene& scene) {
 void CareerGame::firstCareerGameEnded() {
   eng::App& app = scene_->app();
   auto& lib = app.module<Virarivi>();
-  nlohmann::json doc = lib.getGlobals();
-  if (doc.contains(globals::playedIntro)) return;
-  doc[globals::playedIntro] = true;
+  GlobalsRecord g = lib.globals();
+  if (g.playedIntro) return;
+  g.playedIntro = true;
   if (lib.deviceIsAndroid())
     app.module<PushFacade>().pushService().setTag(tags::playedCareerIntro, "true");
   else
     lib.sceneHandoffs.registerForNotifications = true;
-  lib.saveGlobals(doc);
+  lib.saveGlobals(g);
 }
 
 bool CareerGame::gameOver(PlayScene& scene, std::int64_t finalScore) {

@@ -12,7 +12,6 @@
 #include "game/board/career/match_game.hpp"
 #include "game/board/powerup_circles.hpp"
 #include "game/board/events/controller/controller.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/perks/perks.hpp"
 #include "game/libraries/revisions/revisions.hpp"
@@ -57,37 +56,31 @@ CareerPoints careerPoints(int percent, bool assist) {
   return {careerPointsPerPiece(percent, assist), scaled(50, percent), scaled(50, percent), scaled(100, percent)};
 }
 
-bool smartAssistOn(const nlohmann::json& globals) {
-  auto it = globals.is_object() ? globals.find(globals::helperEnabled) : globals.end();
-  return !(it != globals.end() && it->is_boolean() && !it->get<bool>());
-}
+bool smartAssistOn(const GlobalsRecord& globals) { return globals.helperEnabled != false; }
 
-CareerBonuses careerBonuses(const std::vector<const NextGameBonus*>& taken, const nlohmann::json& globalsDoc) {
-  auto took = [&](const char* key) {
-    return std::any_of(taken.begin(), taken.end(),
-                       [key](const NextGameBonus* b) { return std::string_view(b->globalsKey) == key; });
+CareerBonuses careerBonuses(const std::vector<const NextGameBonus*>& taken, const GlobalsRecord& globals) {
+  auto took = [&](std::optional<bool> GlobalsRecord::*flag) {
+    return std::any_of(taken.begin(), taken.end(), [flag](const NextGameBonus* b) { return b->flag == flag; });
   };
-  return {.constantPower = took(globals::powerupThisGame),
-          .speedRun = took(globals::speedrunThisGame),
-          .shuffle = took(globals::shuffleThisGame),
-          .doubleExperience =
-              globalsDoc.is_object() && wholeOr(globalsDoc, globals::activeExpBonusGamesRemaining, 0) > 0};
+  return {.constantPower = took(&GlobalsRecord::powerupThisGame),
+          .speedRun = took(&GlobalsRecord::speedrunThisGame),
+          .shuffle = took(&GlobalsRecord::shuffleThisGame),
+          .doubleExperience = globals.activeExpBonusGamesRemaining.value_or(0) > 0};
 }
 
-PlayMode careerPlayMode(const ProfileRecord& profile, const nlohmann::json& globalsDoc, int playTicks) {
-  // The bonuses waiting in the document, by the rule that spends them.
+PlayMode careerPlayMode(const ProfileRecord& profile, const GlobalsRecord& globals, int playTicks) {
+  // The bonuses waiting in the globals, by the rule that spends them.
   std::vector<const NextGameBonus*> waiting;
-  if (globalsDoc.is_object())
-    for (const NextGameBonus& b : nextGameBonuses())
-      if (isWaiting(globalsDoc, b)) waiting.push_back(&b);
-  return careerPlayMode(profile, globalsDoc, playTicks, careerBonuses(waiting, globalsDoc));
+  for (const NextGameBonus& b : nextGameBonuses())
+    if (isWaiting(globals, b)) waiting.push_back(&b);
+  return careerPlayMode(profile, globals, playTicks, careerBonuses(waiting, globals));
 }
 
-PlayMode careerPlayMode(const ProfileRecord& profile, const nlohmann::json& globalsDoc, int playTicks,
+PlayMode careerPlayMode(const ProfileRecord& profile, const GlobalsRecord& globals, int playTicks,
                         const CareerBonuses& bonuses) {
   const int level = static_cast<int>(std::min<long long>(profile.level, INT_MAX));
   const int percent = vp::levelPointPercent(level);
-  const CareerPoints points = careerPoints(percent, smartAssistOn(globalsDoc));
+  const CareerPoints points = careerPoints(percent, smartAssistOn(globals));
 
   PlayMode m;
   m.sceneKey = scenes::careerBoard;
@@ -141,7 +134,7 @@ PlayMode careerPlayMode(eng::App& app) {
   auto& lib = app.module<Virarivi>();
   ProfileRef profile = lib.getCurrentProfile();
   const BuildSettings& s = lib.settings();
-  nlohmann::json doc = lib.getGlobals();
+  const GlobalsRecord doc = lib.globals();
   // The bonuses bought for the next game are spent on this one, even when it is abandoned.
   const CareerBonuses bonuses = careerBonuses(takeNextGameBonuses(lib), doc);
   PlayMode m = careerPlayMode(profile ? *profile : ProfileRecord{}, doc,

@@ -7,7 +7,6 @@
 #include "game/board/play_scene.hpp"
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/helper/helper.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
@@ -43,15 +42,15 @@ bool CareerGame::holdsStart(PlayScene& scene, const std::function<void()>& begin
   setHelperTargets();
 
   auto& lib = app.module<Virarivi>();
-  nlohmann::json doc = lib.getGlobals();
+  GlobalsRecord g = lib.globals();
   const bool matchSetUp = !app.module<Multiplayer2>().gameDetails.is_null();
-  if (!matchSetUp && !doc.contains(globals::seenControlsTooltips)) {
-    doc[globals::seenControlsTooltips] = true;
-    lib.saveGlobals(doc);
+  if (!matchSetUp && !g.seenControlsTooltips) {
+    g.seenControlsTooltips = true;
+    lib.saveGlobals(g);
     runControlsIntro();
     return true;
   }
-  const bool reminderOff = isTrue(doc, globals::helperTooltipDisabled);
+  const bool reminderOff = g.helperTooltipDisabled == true;
   if (!reminderOff && smartAssist_ && profile_.gamesPlayed % kReminderEvery == 0) {
     runReminder();
     return true;

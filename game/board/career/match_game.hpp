@@ -17,6 +17,7 @@ namespace lintrel {
 
 class Multiplayer2;
 class CareerGame;
+struct GlobalsRecord;
 
 // One game of an online match on the career board, a single game or one turn of a turn match. The
 // board plays into the match service's record, swaps live scores and the finished game's record
@@ -80,7 +81,7 @@ class MatchGame : public SceneExtra {
   matchrules::MatchPayout turnMatchPayout(const nlohmann::json& record, const matchrules::TurnSums& sums,
                                           long long won, bool winner) const;
   // The payout booked on the documents of the deciding turn's booking, which the caller writes.
-  void bookFinalPayout(ProfileRecord& profile, nlohmann::json& globalsDoc);
+  void bookFinalPayout(ProfileRecord& profile, GlobalsRecord& globals);
   void completeRecord(std::int64_t finalScore);
   void sendRecord();
   void goOnWithResult();

@@ -74,12 +74,12 @@ void MatchGame::applyMatchResult(bool saveEnabled) {
   // one step: a crash leaves the match either booked as this result or still open (and then counted
   // as abandoned at the next start), never both.
   const bool endsMatch = endsTheMatch(lastOutcome_);
-  lib.completeProfileGame(name, r, saveEnabled, [&](ProfileRecord& p, nlohmann::json& globalsDoc) {
+  lib.completeProfileGame(name, r, saveEnabled, [&](ProfileRecord& p, GlobalsRecord& globalsDoc) {
     p.multiplayerGamesPlayed = eng::saturatingAdd(p.multiplayerGamesPlayed, 1);
     p.multiplayerGamesWon = eng::saturatingAdd(p.multiplayerGamesWon, lastOutcome_ == Outcome::win ? 1 : 0);
     p.multiplayerGamesLost = eng::saturatingAdd(p.multiplayerGamesLost, lastOutcome_ == Outcome::loss ? 1 : 0);
     if (ratings) p.eloRating = ratings->own;
-    if (endsMatch) globalsDoc[globals::multiplayerInProgress] = false;
+    if (endsMatch) globalsDoc.multiplayerInProgress = false;
     // The turn that ends a turn match carries the match's payout in the same step, summed over the
     // turns with this one.
     if (endsMatch && turnMatch()) bookFinalPayout(p, globalsDoc);

@@ -46,7 +46,7 @@ matchrules::MatchPayout MatchGame::turnMatchPayout(const nlohmann::json& r, cons
 
 // Called within the booking of the turn that ends the match, before that turn is counted in the
 // record: the payout sums the turns with this one.
-void MatchGame::bookFinalPayout(ProfileRecord& profile, nlohmann::json& globalsDoc) {
+void MatchGame::bookFinalPayout(ProfileRecord& profile, GlobalsRecord& globalsDoc) {
   nlohmann::json& r = record();
   const bool ranked = textOr(r, vg::gameType, "") == S_multiRankedBuyIn;
   // Read without adding the key: the record goes into the history as it stands.

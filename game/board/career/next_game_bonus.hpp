@@ -1,17 +1,18 @@
 #pragma once
 #include <array>
-#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <vector>
 
 namespace lintrel {
 
 class Virarivi;
+struct GlobalsRecord;
 
 // A one-game career bonus bought with Zyn caps on the Use Zyn Caps screen. It waits in the globals
-// document as a boolean until the next career game starts, which applies it and clears it.
+// as a flag until the next career game starts, which applies it and clears it.
 struct NextGameBonus {
   const char* name;        // "Permanent Speed Run"
-  const char* globalsKey;  // speedrunThisGame
+  std::optional<bool> GlobalsRecord::*flag;  // where it waits: speedrunThisGame
   int price;               // Zyn caps
   const char* description;
   const char* tileKey, *buttonKey, *smallIconKey;  // theme keys
@@ -21,7 +22,7 @@ struct NextGameBonus {
 const std::array<NextGameBonus, 3>& nextGameBonuses();
 
 // True while the bonus is bought and waiting.
-bool isWaiting(const nlohmann::json& globalsDoc, const NextGameBonus& bonus);
+bool isWaiting(const GlobalsRecord& globals, const NextGameBonus& bonus);
 
 // The career board's side, as it enters a game: every waiting bonus, each cleared in one save before
 // the game starts, so that a bonus serves exactly one game.

@@ -96,11 +96,10 @@ void Catalog::loadProductIapData(eng::Store& store, const std::string& productId
   });
 }
 
-std::optional<std::string> Catalog::grant(nlohmann::json& g, const nlohmann::json& product) {
+std::optional<std::string> Catalog::grant(GlobalsRecord& g, const nlohmann::json& product) {
   const std::string type = product.value(cp::type, "");
   if (type == "points") {
-    g[globals::rewardPointBalance] = movedBalance(wholeOr(g, globals::rewardPointBalance, 0),
-                                                  eng::saturatingWhole(product.value(cp::pointsvalue, 0.0)));
+    g.rewardPointBalance = movedBalance(g.rewardPointBalance, eng::saturatingWhole(product.value(cp::pointsvalue, 0.0)));
     return std::nullopt;
   }
   if (type == "boosts") return grantBoost(g, product);
@@ -108,7 +107,7 @@ std::optional<std::string> Catalog::grant(nlohmann::json& g, const nlohmann::jso
   return std::nullopt;
 }
 
-std::optional<std::string> Catalog::grantBoost(nlohmann::json& g, const nlohmann::json& product) {
+std::optional<std::string> Catalog::grantBoost(GlobalsRecord& g, const nlohmann::json& product) {
   const std::string kind = product.value(br::boosttype, "");
   if (kind == "currency") {
     app_.module<Virarivi>().addZynCapsTo(g, eng::saturatingWhole(product.value(br::boostvalue, 0.0)));
@@ -117,8 +116,7 @@ std::optional<std::string> Catalog::grantBoost(nlohmann::json& g, const nlohmann
     app_.log().debug("### sound zyncapEarnedSound");
     return std::nullopt;
   }
-  auto& lib = app_.module<Virarivi>();
-  std::vector<BoostRecord> list = lib.boosts(g);
+  std::vector<BoostRecord>& list = g.boosts;
   const BoostRecord bought = BoostRecord::bought(product, app_.device().now());
   const bool points = kind == "points";
   std::optional<std::string> message;
@@ -138,13 +136,12 @@ std::optional<std::string> Catalog::grantBoost(nlohmann::json& g, const nlohmann
     break;
   }
   if (!taken) list.push_back(bought);
-  writeBoosts(g, list);
   return message;
 }
 
 std::optional<std::string> Catalog::handleBoostPurchase(const PurchaseResult& result) {
   auto& lib = app_.module<Virarivi>();
-  nlohmann::json g = lib.getGlobals();
+  GlobalsRecord g = lib.globals();
   auto message = grantBoost(g, result.product);
   lib.saveGlobals(g);
   return message;
@@ -152,7 +149,7 @@ std::optional<std::string> Catalog::handleBoostPurchase(const PurchaseResult& re
 
 void Catalog::handlePointsPurchase(const PurchaseResult& result) {
   auto& lib = app_.module<Virarivi>();
-  nlohmann::json g = lib.getGlobals();
+  GlobalsRecord g = lib.globals();
   grant(g, result.product);
   lib.saveGlobals(g);
 }
@@ -161,7 +158,7 @@ bool Catalog::isOwned(const nlohmann::json& product) {
   if (product.value(cp::type, "") != "boosts") return false;
   auto& lib = app_.module<Virarivi>();
   const std::string id = product.value(cp::productId, "");
-  for (const BoostRecord& entry : lib.boosts(lib.getGlobals()))
+  for (const BoostRecord& entry : lib.globals().boosts)
     if (entry.productId == id) return true;
   return false;
 }

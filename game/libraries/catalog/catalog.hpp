@@ -15,6 +15,8 @@ class App;
 
 namespace lintrel {
 
+struct GlobalsRecord;
+
 // A category of the extras store: its products in display order and how many rows a page holds.
 struct CatalogCategory {
   int maxPerPage = 4;
@@ -76,9 +78,9 @@ class Catalog {
                           eng::Store::Listener listener);
   bool iapInitialized = false;
 
-  // The grant, applied to a globals document in memory: the caller writes that document once,
+  // The grant, applied to the globals in memory: the caller writes them once,
   // with the payment's statement line beside it. Returns a boostMessages text or nothing.
-  std::optional<std::string> grant(nlohmann::json& globalsDoc, const nlohmann::json& product);
+  std::optional<std::string> grant(GlobalsRecord& globals, const nlohmann::json& product);
   // The grants of each category, reading and saving the globals document themselves.
   std::optional<std::string> handleBoostPurchase(const PurchaseResult& result);
   void handlePointsPurchase(const PurchaseResult& result);
@@ -86,7 +88,7 @@ class Catalog {
   bool isOwned(const nlohmann::json& product);
 
  private:
-  std::optional<std::string> grantBoost(nlohmann::json& globalsDoc, const nlohmann::json& product);
+  std::optional<std::string> grantBoost(GlobalsRecord& globals, const nlohmann::json& product);
 
   eng::App& app_;
   std::map<std::string, CatalogCategory> all_;

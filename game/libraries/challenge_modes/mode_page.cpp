@@ -196,7 +196,7 @@ class ModePage : public eng::Scene {
   }
 
   void checkRateCallout() {
-    if (!rateCalloutDue(app().module<Virarivi>().getGlobals())) return;
+    if (!rateCalloutDue(app().module<Virarivi>().globals())) return;
     // Scheduled under the visit: leaving the page first drops the callout.
     app().timers().performWithDelay(owner(), kRateCalloutDelayMs, [this] {
       if (Tooltip* record = rateRecord()) app().module<Helper>().openCallout(*record, CalloutOptions{});

@@ -1,15 +1,12 @@
 #include "game/libraries/challenge_modes/rate_callout.hpp"
 
-#include <nlohmann/json.hpp>
-
-#include "game/libraries/json_values.hpp"
-#include "game/libraries/virarivi/keys.hpp"
+#include "game/libraries/virarivi/globals_record.hpp"
 
 namespace lintrel {
 
-bool rateCalloutDue(const nlohmann::json& globalsDoc) {
-  if (isTrue(globalsDoc, globals::clickedRating)) return false;
-  long long games = wholeOr(globalsDoc, globals::quickPlayGames, 1);
+bool rateCalloutDue(const GlobalsRecord& globals) {
+  if (globals.clickedRating == true) return false;
+  long long games = globals.quickPlayGames.value_or(1);
   return games == 3 || (games > 0 && games % 10 == 0);
 }
 

@@ -21,11 +21,11 @@ bool open(eng::App& app, const std::string& url, const char* what) {
 }
 
 // A failed write goes unreported: the callout then simply comes again on its next occasion.
-void markInGlobals(eng::App& app, const char* key) {
+void markInGlobals(eng::App& app, std::optional<bool> GlobalsRecord::*mark) {
   auto& lib = app.module<Virarivi>();
-  nlohmann::json doc = lib.getGlobals();
-  doc[key] = true;
-  lib.saveGlobals(doc);
+  GlobalsRecord g = lib.globals();
+  g.*mark = true;
+  lib.saveGlobals(g);
 }
 
 }  // namespace
@@ -51,11 +51,11 @@ TooltipActions linkActions(eng::App& app) {
     return open(app, storeRatingUrl(lib.deviceIsAndroid(), lib.deviceIsKindle(), ids.playPackageName, ids.appStoreId),
          "store page");
   };
-  a.markRated = [&app] { markInGlobals(app, globals::clickedRating); };
+  a.markRated = [&app] { markInGlobals(app, &GlobalsRecord::clickedRating); };
   a.openSocialPage = [&app] {
     return open(app, socialPageUrl(app.module<Virarivi>().serviceSettings().facebookPageId), "social-network page");
   };
-  a.markShared = [&app] { markInGlobals(app, globals::clickedShare); };
+  a.markShared = [&app] { markInGlobals(app, &GlobalsRecord::clickedShare); };
   return a;
 }
 

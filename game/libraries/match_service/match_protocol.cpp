@@ -83,15 +83,15 @@ void Multiplayer2::leaveRoomEndGame() { sendPeer({{"command", S_endGameLeaveMess
 
 void Multiplayer2::storeProgress(bool started) {
   auto& core = app_.module<Virarivi>();
-  nlohmann::json globalsDoc = core.getGlobals();
+  GlobalsRecord globalsDoc = core.globals();
   if (!started) {
-    globalsDoc["multiplayerInProgress"] = false;
+    globalsDoc.multiplayerInProgress = false;
     core.saveGlobals(globalsDoc);
     return;
   }
   if (!gameDetails.is_object() || !gameDetails.contains("opponents") || gameDetails["opponents"].empty()) return;
-  globalsDoc["multiplayerInProgress"] = true;
-  globalsDoc["multiplayerInProgressOppElo"] = numberOr(gameDetails["opponents"][0], "eloRating", 0);
+  globalsDoc.multiplayerInProgress = true;
+  globalsDoc.multiplayerInProgressOppElo = numberOr(gameDetails["opponents"][0], "eloRating", 0);
   core.saveGlobals(globalsDoc);
 }
 

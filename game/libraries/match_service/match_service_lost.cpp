@@ -20,8 +20,8 @@ void Multiplayer2::serviceLostInMatch() {
   // The cleared mark and the refund go to disk in one write, so a crash right here leaves either the
   // match open (an abandoned match at the next start, its fee kept) or closed and paid back.
   auto& core = app_.module<Virarivi>();
-  nlohmann::json globalsDoc = core.getGlobals();
-  globalsDoc[globals::multiplayerInProgress] = false;
+  GlobalsRecord globalsDoc = core.globals();
+  globalsDoc.multiplayerInProgress = false;
   const double fee = matchFee_;
   matchFee_ = 0;
   if (fee > 0) {

@@ -6,7 +6,7 @@
 #include "engine/core/app.hpp"
 #include "engine/services/cloud_documents.hpp"
 #include "engine/services/services.hpp"
-#include "game/libraries/json_values.hpp"
+#include <utility>
 #include "game/libraries/promos/news_item.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 
@@ -14,16 +14,27 @@ namespace lintrel {
 
 namespace {
 
-constexpr std::array<const char*, 6> kPendingKeys{globals::newsCurrentId,     globals::newsCurrentTitle,
-                                                  globals::newsCurrentText,   globals::newsCurrentAction,
-                                                  globals::newsCurrentTarget, globals::newsCurrentLinkText};
+using NewsText = std::optional<std::string> GlobalsRecord::*;
+constexpr std::array<std::pair<const char*, NewsText>, 5> kPendingTexts{{
+    {globals::newsCurrentTitle, &GlobalsRecord::newsCurrentTitle},
+    {globals::newsCurrentText, &GlobalsRecord::newsCurrentText},
+    {globals::newsCurrentAction, &GlobalsRecord::newsCurrentAction},
+    {globals::newsCurrentTarget, &GlobalsRecord::newsCurrentTarget},
+    {globals::newsCurrentLinkText, &GlobalsRecord::newsCurrentLinkText},
+}};
+
+// The pending item goes as a whole: fields a new item lacks must not keep an earlier item's values.
+void clearPending(GlobalsRecord& g) {
+  g.newsCurrentId.reset();
+  for (const auto& [key, field] : kPendingTexts) (g.*field).reset();
+}
 
 std::string collectionFor(eng::App& app) {
   return app.module<Virarivi>().settings().testMode ? "bvzynPromosNewsTest" : "bvzynPromosNews";
 }
 
-bool seen(const nlohmann::json& newsSeen, const nlohmann::json& id) {
-  return newsSeen.is_array() && std::find(newsSeen.begin(), newsSeen.end(), id) != newsSeen.end();
+bool seen(const std::vector<nlohmann::json>& newsSeen, const nlohmann::json& id) {
+  return std::find(newsSeen.begin(), newsSeen.end(), id) != newsSeen.end();
 }
 
 }  // namespace
@@ -31,7 +42,7 @@ bool seen(const nlohmann::json& newsSeen, const nlohmann::json& id) {
 Promos::Promos(eng::App& app) : S_promoNewsCollectionName(collectionFor(app)), app_(app) {}
 
 void Promos::initPromos() {
-  if (!isTrue(app_.module<Virarivi>().getGlobals(), globals::playedIntro)) return;
+  if (app_.module<Virarivi>().globals().playedIntro != true) return;
   checkForNews();
 }
 
@@ -60,8 +71,7 @@ void Promos::takeAnswer(const eng::CloudAnswer& answer) {
     return;
   }
 
-  nlohmann::json doc = app_.module<Virarivi>().getGlobals();
-  const nlohmann::json newsSeen = doc.value(globals::newsSeen, nlohmann::json::array());
+  const std::vector<nlohmann::json> newsSeen = app_.module<Virarivi>().globals().newsSeen.value_or(std::vector<nlohmann::json>{});
   for (std::size_t i = 0; i < news->size(); ++i) {
     NewsCheck check = checkNewsItem((*news)[i]);
     std::string where = "news: item " + std::to_string(i + 1);
@@ -79,34 +89,29 @@ void Promos::takeAnswer(const eng::CloudAnswer& answer) {
 
 void Promos::storePending(const NewsItem& item) {
   auto& lib = app_.module<Virarivi>();
-  nlohmann::json doc = lib.getGlobals();
-  // The keys go together: fields the new item lacks must not keep an earlier item's values.
-  for (const char* key : kPendingKeys) doc.erase(key);
-  doc[globals::newsCurrentId] = item.id;
-  auto put = [&](const char* key, const std::optional<std::string>& value) {
-    if (value) doc[key] = *value;
-  };
-  put(globals::newsCurrentTitle, item.title);
-  put(globals::newsCurrentText, item.text);
-  put(globals::newsCurrentAction, item.action);
-  put(globals::newsCurrentTarget, item.target);
-  put(globals::newsCurrentLinkText, item.linkText);
-  lib.saveGlobals(doc);
+  GlobalsRecord g = lib.globals();
+  clearPending(g);
+  g.newsCurrentId = item.id;
+  g.newsCurrentTitle = item.title;
+  g.newsCurrentText = item.text;
+  g.newsCurrentAction = item.action;
+  g.newsCurrentTarget = item.target;
+  g.newsCurrentLinkText = item.linkText;
+  lib.saveGlobals(g);
 }
 
 std::optional<nlohmann::json> Promos::getCurrentNews(bool check) {
   if (check) checkForNews();
   auto& lib = app_.module<Virarivi>();
-  nlohmann::json doc = lib.getGlobals();
-  if (!doc.contains(globals::newsCurrentId)) return std::nullopt;
-  nlohmann::json item = nlohmann::json::object();
-  for (const char* key : kPendingKeys)
-    if (auto it = doc.find(key); it != doc.end()) item[key] = *it;
-  nlohmann::json& newsSeen = doc[globals::newsSeen];
-  if (!newsSeen.is_array()) newsSeen = nlohmann::json::array();
-  newsSeen.push_back(item[globals::newsCurrentId]);
-  for (const char* key : kPendingKeys) doc.erase(key);
-  lib.saveGlobals(doc);
+  GlobalsRecord g = lib.globals();
+  if (!g.newsCurrentId) return std::nullopt;
+  nlohmann::json item = {{globals::newsCurrentId, *g.newsCurrentId}};
+  for (const auto& [key, field] : kPendingTexts)
+    if (g.*field) item[key] = *(g.*field);
+  if (!g.newsSeen) g.newsSeen.emplace();
+  g.newsSeen->push_back(*g.newsCurrentId);
+  clearPending(g);
+  lib.saveGlobals(g);
   return item;
 }
 

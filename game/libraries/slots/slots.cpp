@@ -76,8 +76,8 @@ void Slots::credit(const SlotPrize& won) {
     lib.addZynCaps(won.caps);
     return;
   }
-  nlohmann::json g = lib.getGlobals();
-  g[globals::activeExpBonusGamesRemaining] = eng::saturatingAdd(wholeOr(g, globals::activeExpBonusGamesRemaining, 0), won.expGames);
+  GlobalsRecord g = lib.globals();
+  g.activeExpBonusGamesRemaining = eng::saturatingAdd(g.activeExpBonusGamesRemaining.value_or(0), won.expGames);
   app_.module<Analytics>().logEvent(won.event);
   lib.saveGlobals(g);
 }

@@ -16,27 +16,26 @@ namespace lintrel {
 void Social::storeLogin(const std::string& token, long long expiresOn, bool fresh) {
   auto& vr = app_.module<Virarivi>();
   if (!vr.setFacebookAccessToken(token)) app_.log().error("the social-network login could not be kept");
-  nlohmann::json doc = vr.getGlobals();
-  doc[globals::facebookAccessTokenExpiresOn] = expiresOn;
-  doc[globals::isFacebookTokenFresh] = fresh;
-  vr.saveGlobals(doc);
+  GlobalsRecord g = vr.globals();
+  g.facebookAccessTokenExpiresOn = expiresOn;
+  g.isFacebookTokenFresh = fresh;
+  vr.saveGlobals(g);
 }
 
 bool Social::hasValidLogin() {
   auto& vr = app_.module<Virarivi>();
-  nlohmann::json doc = vr.getGlobals();
-  auto expiry = doc.find(globals::facebookAccessTokenExpiresOn);
-  if (expiry == doc.end() || !expiry->is_number()) return false;
+  const std::optional<long long> expiry = vr.globals().facebookAccessTokenExpiresOn;
+  if (!expiry) return false;
   auto token = vr.facebookAccessToken();
-  return token && !token->empty() && expiry->get<double>() >= static_cast<double>(app_.device().now());
+  return token && !token->empty() && *expiry >= app_.device().now();
 }
 
 void Social::forgetLogin() {
   auto& vr = app_.module<Virarivi>();
   vr.clearFacebookAccessToken();
-  nlohmann::json doc = vr.getGlobals();
-  doc.erase(globals::facebookAccessTokenExpiresOn);
-  vr.saveGlobals(doc);  // writes only what changed; a first start makes the document here
+  GlobalsRecord g = vr.globals();
+  g.facebookAccessTokenExpiresOn.reset();
+  vr.saveGlobals(g);  // writes only what changed; a first start makes the document here
 }
 
 void Social::abandonLogin() {

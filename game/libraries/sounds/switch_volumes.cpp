@@ -1,12 +1,10 @@
 #include "game/libraries/sounds/switch_volumes.hpp"
 
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/app.hpp"
-#include "game/libraries/json_values.hpp"
+#include "game/libraries/virarivi/globals_record.hpp"
 #include "game/libraries/sounds/sounds.hpp"
-#include "game/libraries/virarivi/keys.hpp"
 
 namespace lintrel {
 
@@ -20,10 +18,10 @@ void setVolumes(eng::Audio& audio, const Channels& channels, float volume) {
 }
 }  // namespace
 
-void setStartVolumes(eng::App& app, const nlohmann::json& globals) {
+void setStartVolumes(eng::App& app, const GlobalsRecord& globals) {
   auto& audio = app.audio();
-  if (isFalse(globals, globals::soundEnabled)) setVolumes(audio, kSoundChannels, 0.0f);
-  setVolumes(audio, kMusicChannels, isTrue(globals, globals::musicEnabled) ? S_musicVolumeAtStart : 0.0f);
+  if (globals.soundEnabled == false) setVolumes(audio, kSoundChannels, 0.0f);
+  setVolumes(audio, kMusicChannels, globals.musicEnabled == true ? S_musicVolumeAtStart : 0.0f);
 }
 
 void setSoundSwitchVolumes(eng::App& app, bool on) {

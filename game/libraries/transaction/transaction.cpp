@@ -79,8 +79,8 @@ TransactionRecord Transaction::record(const nlohmann::json& product, const std::
   return line;
 }
 
-bool Transaction::alreadyBooked(const nlohmann::json& g, const std::string& transactionId) const {
-  for (const TransactionRecord& line : app_.module<Virarivi>().statement(g))
+bool Transaction::alreadyBooked(const GlobalsRecord& g, const std::string& transactionId) const {
+  for (const TransactionRecord& line : g.transactions)
     if (line.transactionIdentifier == transactionId) return true;
   return false;
 }
@@ -112,7 +112,7 @@ void Transaction::bookPurchase(const eng::StoreTransaction& t) {
     return;
   }
   auto& lib = app_.module<Virarivi>();
-  nlohmann::json g = lib.getGlobals();
+  GlobalsRecord g = lib.globals();
   if (alreadyBooked(g, t.identifier)) {
     app_.log().info("store: transaction " + t.identifier + " was granted before; finishing it");
     store->finishTransaction(t);
@@ -122,7 +122,7 @@ void Transaction::bookPurchase(const eng::StoreTransaction& t) {
   line.amountText = product->value(cp::iapCurrency, "");
   line.iapUsed = true;
   line.rewardPointsUsed = false;
-  appendStatementLine(g, line);
+  g.transactions.push_back(line);
   PurchaseResult result{*product, iapType, resultCodes::iapPurchaseSuccessful, line.toJson()};
   result.finalMessage = catalog.grant(g, *product);
   // The line and the grant go to disk in one write, before the store hears the purchase is done.
@@ -153,15 +153,15 @@ void Transaction::deliver(PurchaseResult result) {
 void Transaction::purchaseWithRewardPoints(const nlohmann::json& product, Callback onComplete) {
   onPurchaseComplete = std::move(onComplete);
   auto& lib = app_.module<Virarivi>();
-  nlohmann::json g = lib.getGlobals();
+  GlobalsRecord g = lib.globals();
   PurchaseResult result{product, rewardPointType};
-  const long long balance = std::max(0LL, wholeOr(g, globals::rewardPointBalance, 0));
+  const long long balance = std::max(0LL, g.rewardPointBalance);
   const long long price = std::max(0LL, eng::saturatingWhole(product.value(cp::pointsnum, 0.0)));
   if (balance < price) {
     result.resultCode = resultCodes::failureInsufficientFunds;
   } else {
     const long long after = balance - price;
-    g[globals::rewardPointBalance] = after;
+    g.rewardPointBalance = after;
     const std::string id = std::to_string(app_.device().now()) + "-" + product.value(cp::productId, "");
     TransactionRecord line = record(product, id);
     line.amountPoints = static_cast<double>(price);
@@ -169,7 +169,7 @@ void Transaction::purchaseWithRewardPoints(const nlohmann::json& product, Callba
     line.postRewardPointsBalance = static_cast<double>(after);
     line.iapUsed = false;
     line.rewardPointsUsed = true;
-    appendStatementLine(g, line);
+    g.transactions.push_back(line);
     // The payment, its line and the grant in one write.
     result.finalMessage = app_.module<Catalog>().grant(g, product);
     lib.saveGlobals(g);

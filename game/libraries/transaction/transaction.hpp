@@ -14,6 +14,8 @@ class App;
 
 namespace lintrel {
 
+struct GlobalsRecord;
+
 // The one path by which the extras store takes payment, one per device: app.module<Transaction>().
 //
 // A paid purchase is granted in the same write of the globals document as its statement line, and
@@ -51,7 +53,7 @@ class Transaction {
 
  private:
   TransactionRecord record(const nlohmann::json& product, const std::string& transactionId);
-  bool alreadyBooked(const nlohmann::json& globalsDoc, const std::string& transactionId) const;
+  bool alreadyBooked(const GlobalsRecord& globals, const std::string& transactionId) const;
   void bookPurchase(const eng::StoreTransaction& transaction);
   void deliver(PurchaseResult result);
 

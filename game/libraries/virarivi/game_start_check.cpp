@@ -2,7 +2,7 @@
 
 #include "engine/core/app.hpp"
 #include "engine/system/device.hpp"
-#include "game/libraries/json_values.hpp"
+#include "engine/system/record_fields.hpp"
 #include "game/libraries/virarivi/elo.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
@@ -13,29 +13,29 @@ namespace vp = virariviprofile;
 
 void Virarivi::gameStartCheck() {
   const long long now = app_.device().now();
-  nlohmann::json g = getGlobals();
-  if (!g.contains(globals::installTime)) g[globals::installTime] = now;
+  GlobalsRecord g = globals();
+  if (!g.installTime) g.installTime = now;
 
   // A match left unfinished (app closed, crash, lost connection) counts as a loss.
-  if (isTrue(g, globals::multiplayerInProgress)) {
+  if (g.multiplayerInProgress == true) {
     if (ProfileRef profile = getCurrentProfile()) {
       ProfileRecord& p = *profile;
       p.multiplayerGamesLost = eng::saturatingAdd(p.multiplayerGamesLost, 1);
       double rating = static_cast<double>(p.eloRating);
-      double opponent = numberOr(g, globals::multiplayerInProgressOppElo, rating);
+      double opponent = g.multiplayerInProgressOppElo.value_or(rating);
       p.eloRating = std::max<long long>(0, Elo::Calculate(rating, opponent, 0, 1).first);
-      g[globals::multiplayerInProgress] = false;
+      g.multiplayerInProgress = false;
       // The loss and the cleared flag are booked together, so a loss is never counted twice.
       saveWithProfile(g, p, nullptr);
       alert({vp::S_abandoningMultiGame_Title, vp::S_abandoningMultiGame_Message, {vp::S_abandoningMultiGame_OK}});
     } else {
       app_.log().error("an unfinished match was found with no current profile to book it to");
-      g[globals::multiplayerInProgress] = false;
+      g.multiplayerInProgress = false;
     }
   }
 
   std::vector<BoostRecord> kept;
-  for (BoostRecord boost : boosts(g)) {
+  for (BoostRecord boost : g.boosts) {
     if (now < boost.startTime) {
       // The device clock is set before the boost was bought.
       boost.disabled = true;
@@ -49,7 +49,8 @@ void Virarivi::gameStartCheck() {
     }
     kept.push_back(std::move(boost));
   }
-  writeBoosts(g, kept);
+  g.boosts = std::move(kept);
+  g.boostsListed = true;  // the list is written, also when none is left
   saveGlobals(g);
 }
 

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <string_view>
-
 #include "engine/core/app.hpp"
 #include "engine/system/credentials.hpp"
 #include "engine/system/json_document.hpp"
@@ -28,21 +25,7 @@ void Virarivi::moveTokenOutOf(nlohmann::json& document) {
   document.erase(globals::facebookAccessToken);
 }
 
-namespace {
-// A balance is a whole number from 0 up: one stored below 0 reads as 0, one of another kind as its
-// default (the loss is logged once).
-void keepBalancesInRange(eng::App& app, nlohmann::json& doc, long long startingZynCaps) {
-  eng::FieldReader reader(doc, File_globals);
-  for (const char* key : {globals::rewardPointBalance, globals::rpEarned, globals::zynCapBalance}) {
-    if (!doc.contains(key)) continue;
-    const long long fallback = std::string_view(key) == globals::zynCapBalance ? startingZynCaps : 0;
-    doc[key] = std::max(0LL, reader.whole(key, fallback));
-  }
-  app.module<eng::RecordLosses>().report(reader);
-}
-}  // namespace
-
-nlohmann::json Virarivi::getGlobals(const nlohmann::json&) {
+GlobalsRecord Virarivi::globals() {
   nlohmann::json doc = readJSONFile(File_globals);
   if (!doc.is_object()) doc = nlohmann::json::object();
   if (doc.contains(globals::facebookAccessToken)) {
@@ -54,25 +37,20 @@ nlohmann::json Virarivi::getGlobals(const nlohmann::json&) {
   }
   if (auto note = doc.find(globals::pendingProfileSave); note != doc.end()) {
     // The app stopped while a game or a lost match was being booked: complete it first.
-    // A note that cannot be completed yet stays in the document and in the copy handed out.
+    // A note that cannot be completed yet stays in the document and in the record handed out.
     if (!note->is_object() || finishPendingSave(*note)) {
       doc.erase(globals::pendingProfileSave);
       writeJSONFile(File_globals, doc);
       app_.log().info("completed the booking of a game interrupted at the last run");
     }
   }
-  if (!doc.contains(globals::rewardPointBalance)) doc[globals::rewardPointBalance] = 0;
-  if (!doc.contains(globals::rpEarned)) doc[globals::rpEarned] = 0;
-  keepBalancesInRange(app_, doc, settings_.startingZynCaps);
-  if (!doc.contains(globals::edition)) doc[globals::edition] = settings_.S_basicEdition;
-  return doc;
+  eng::FieldReader reader(doc, File_globals);
+  GlobalsRecord record = GlobalsRecord::from({settings_.S_basicEdition, settings_.startingZynCaps}, reader);
+  app_.module<eng::RecordLosses>().report(reader);
+  return record;
 }
 
-bool Virarivi::saveGlobals(const nlohmann::json& document) {
-  nlohmann::json doc = document.is_object() ? document : nlohmann::json::object();
-  moveTokenOutOf(doc);  // a caller that set the token on the document still never writes it here
-  return writeJSONFile(File_globals, doc);
-}
+bool Virarivi::saveGlobals(const GlobalsRecord& record) { return writeJSONFile(File_globals, record.toJson()); }
 
 std::optional<std::string> Virarivi::facebookAccessToken() {
   return app_.module<eng::Credentials>().get(globals::facebookAccessToken);

@@ -4,22 +4,22 @@
 namespace lintrel {
 
 void Virarivi::handleRPTransaction(double amount, const std::string& description, bool credit, bool earned) {
-  nlohmann::json g = getGlobals();
+  GlobalsRecord g = globals();
   addRPTransactionTo(g, amount, description, credit, earned);
   // The balance and its statement line go to disk in one write: a crash never leaves one without
   // the other.
   saveGlobals(g);
 }
 
-void Virarivi::addRPTransactionTo(nlohmann::json& g, double amount, const std::string& description, bool credit,
+void Virarivi::addRPTransactionTo(GlobalsRecord& g, double amount, const std::string& description, bool credit,
                                   bool earned) {
   const long long points = eng::saturatingWhole(amount);
   const long long change = credit ? points : eng::saturatingSub(0, points);
-  const long long before = std::max(0LL, wholeOr(g, globals::rewardPointBalance, 0));
+  const long long before = std::max(0LL, g.rewardPointBalance);
   const long long after = movedBalance(before, change);
-  g[globals::rewardPointBalance] = after;
+  g.rewardPointBalance = after;
   // rpEarned is the running total earned: an earned credit raises it, as the balance moves.
-  if (earned) g[globals::rpEarned] = movedBalance(wholeOr(g, globals::rpEarned, 0), change);
+  if (earned) g.rpEarned = movedBalance(g.rpEarned, change);
 
   TransactionRecord line;
   line.date = nowDate();
@@ -31,7 +31,7 @@ void Virarivi::addRPTransactionTo(nlohmann::json& g, double amount, const std::s
   line.iapUsed = false;
   line.rewardPointsUsed = true;
   line.productName = description;
-  appendStatementLine(g, line);
+  g.transactions.push_back(std::move(line));
   soloPlay.qdwPossibleRefund = amount;
 }
 

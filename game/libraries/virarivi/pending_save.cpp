@@ -32,22 +32,22 @@ std::optional<ProfileRecord> Virarivi::storedProfile(const std::string& name) {
   return found;
 }
 
-bool Virarivi::saveWithProfile(nlohmann::json& g, const ProfileRecord& after, const nlohmann::json* game) {
+bool Virarivi::saveWithProfile(GlobalsRecord& g, const ProfileRecord& after, const nlohmann::json* game) {
   auto before = storedProfile(after.name);
   nlohmann::json note = {
       {kProfile, after.name}, {kBefore, before ? before->toJson() : nlohmann::json()}, {kAfter, after.toJson()}};
   if (game) note[kGame] = *game;
-  g[globals::pendingProfileSave] = note;
+  g.pendingProfileSave = note;
   if (!saveGlobals(g)) {
     // Nothing is booked: the documents stay as they were, all three.
-    g.erase(globals::pendingProfileSave);
+    g.pendingProfileSave.reset();
     app_.log().error("could not book the game; the documents are unchanged");
     return false;
   }
   // Until the profile and history are written the note stays, also in the caller's copy, so that a
   // later save of that copy does not drop it.
   if (!finishPendingSave(note)) return false;
-  g.erase(globals::pendingProfileSave);
+  g.pendingProfileSave.reset();
   saveGlobals(g);
   return true;
 }

@@ -1,7 +1,6 @@
 #include "engine/core/app.hpp"
 #include "engine/system/device.hpp"
 #include "engine/system/record_fields.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 
@@ -111,8 +110,8 @@ ProfileRef Virarivi::newProfile(const std::string& name, const std::string& star
   r.currentBadgeSmall = badge.badgeimagesmall;
   r.currentBadgeSmallOver = badge.badgeimagesmallover;
   if (test) {
-    nlohmann::json g = getGlobals();
-    g[globals::rewardPointBalance] = 1000000;
+    GlobalsRecord g = globals();
+    g.rewardPointBalance = 1000000;
     saveGlobals(g);
   }
   if (makeCurrent) {

@@ -25,10 +25,6 @@ long long nearest(double x) { return eng::saturatingWhole(x); }
 long long sum(long long a, long long b) { return eng::saturatingAdd(a, b); }
 void plus(long long& total, long long amount) { total = eng::saturatingAdd(total, amount); }
 
-void addTo(nlohmann::json& doc, const char* key, long long amount) {
-  doc[key] = eng::saturatingAdd(wholeOr(doc, key, 0), amount);
-}
-
 void add(long long& count, long long amount) { count = eng::saturatingAdd(count, amount); }
 
 }  // namespace
@@ -69,7 +65,7 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
     return game;
   }
   ProfileRecord& p = *ref;
-  nlohmann::json g = getGlobals();
+  GlobalsRecord g = globals();
   auto& push = app_.module<PushFacade>().pushService();
   const std::string type = textOr(game, vg::gameType, "");
   // Records of the first match module count their own match games here; every match game, of
@@ -102,10 +98,10 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   if (auto v = p.revisionValue(revisions::bonusexp)) plus(bonusExperience, nearest(experience / 100.0 * *v));
 
   // Two-times games double the base experience after the revision bonus was taken on it.
-  long long doubleGames = wholeOr(g, globals::activeExpBonusGamesRemaining, 0);
+  long long doubleGames = g.activeExpBonusGamesRemaining.value_or(0);
   if (doubleGames > 0) {
     experience = eng::saturatingAdd(experience, experience);
-    g[globals::activeExpBonusGamesRemaining] = doubleGames - 1;
+    g.activeExpBonusGamesRemaining = doubleGames - 1;
   }
   if (p.perkOn(perks::bonusExperience)) plus(bonusExperience, nearest(sum(bonusExperience, experience) * 0.05));
   if (anyMatchGame && p.perkOn(perks::multiExperienceBonus))
@@ -124,7 +120,7 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   if (anyMatchGame && p.perkOn(perks::multiRewardPointBonus)) addBonus(nearest(rewardPoints * 0.15));
 
   long long boostExperience = 0, boostRewardPoints = 0;
-  for (const BoostRecord& boost : boosts(g)) {
+  for (const BoostRecord& boost : g.boosts) {
     if (!boost.appliesToGames()) continue;
     if (boost.boosttype == "experience") {
       boostExperience = nearest(sum(bonusExperience, experience) * boost.boostvalue);
@@ -142,8 +138,8 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
   game[vg::bonusRewardPoints] = bonusRewardPoints;
   game[vg::boostRewardPoints] = boostRewardPoints;
 
-  g[globals::rewardPointBalance] = movedBalance(wholeOr(g, globals::rewardPointBalance, 0), rewardPoints);
-  addTo(g, globals::rpEarned, rewardPoints);
+  g.rewardPointBalance = movedBalance(g.rewardPointBalance, rewardPoints);
+  add(g.rpEarned, rewardPoints);
 
   const long long gained = eng::saturatingAdd(eng::saturatingAdd(experience, bonusExperience), boostExperience);
   add(p.cumulativeExperience, gained);
@@ -158,7 +154,7 @@ nlohmann::json& Virarivi::completeProfileGame(const std::string& name, nlohmann:
     if (alsoBook) {
       // The profile's change and the match's own bookkeeping still go in one step, on the globals
       // as they are, without this game's reward points.
-      nlohmann::json unchanged = getGlobals();
+      GlobalsRecord unchanged = globals();
       alsoBook(p, unchanged);
       saveWithProfile(unchanged, p, nullptr);
     }
@@ -176,9 +172,9 @@ void Virarivi::addExperience(ProfileRecord& profile, long long amount) {
 }
 
 void Virarivi::addRewardPoints(long long amount) {
-  nlohmann::json g = getGlobals();
-  g[globals::rewardPointBalance] = movedBalance(wholeOr(g, globals::rewardPointBalance, 0), amount);
-  addTo(g, globals::rpEarned, amount);
+  GlobalsRecord g = globals();
+  g.rewardPointBalance = movedBalance(g.rewardPointBalance, amount);
+  add(g.rpEarned, amount);
   saveGlobals(g);
 }
 

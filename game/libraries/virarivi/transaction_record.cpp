@@ -49,10 +49,10 @@ std::vector<TransactionRecord> readStatement(eng::FieldReader& globalsDoc) {
   return readStoredList<TransactionRecord>(globalsDoc, globals::transactions);
 }
 
-void appendStatementLine(nlohmann::json& g, const TransactionRecord& line) {
-  nlohmann::json& statement = g[globals::transactions];
-  if (!statement.is_array()) statement = nlohmann::json::array();
-  statement.push_back(line.toJson());
+void writeStatement(nlohmann::json& g, const std::vector<TransactionRecord>& statement) {
+  nlohmann::json lines = nlohmann::json::array();
+  for (const TransactionRecord& line : statement) lines.push_back(line.toJson());
+  g[globals::transactions] = std::move(lines);
 }
 
 }  // namespace lintrel

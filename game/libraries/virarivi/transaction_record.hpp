@@ -34,7 +34,6 @@ struct TransactionRecord {
 
 // The statement of a globals document, oldest first; damaged lines are dropped and noted.
 std::vector<TransactionRecord> readStatement(eng::FieldReader& globalsDoc);
-// Appends a line, keeping every line already stored as it stands.
-void appendStatementLine(nlohmann::json& globalsDoc, const TransactionRecord& line);
+void writeStatement(nlohmann::json& globalsDoc, const std::vector<TransactionRecord>& statement);
 
 }  // namespace lintrel

@@ -11,6 +11,7 @@
 #include "game/libraries/virarivi/boost_record.hpp"
 #include "game/libraries/virarivi/build_settings.hpp"
 #include "game/libraries/virarivi/constants.hpp"
+#include "game/libraries/virarivi/globals_record.hpp"
 #include "game/libraries/virarivi/keys.hpp"
 #include "game/libraries/virarivi/runtime_slots.hpp"
 #include "game/libraries/virarivi/service_settings.hpp"
@@ -65,11 +66,9 @@ class Virarivi {
   const ServiceSettings& serviceSettings();
 
   // --- the globals document (read afresh on every call, written whole) ---
-  nlohmann::json getGlobals(const nlohmann::json& ignored = nullptr);
-  bool saveGlobals(const nlohmann::json& document = nullptr);
-  // The typed lists of a globals document; what a damaged entry lost is logged once.
-  std::vector<BoostRecord> boosts(const nlohmann::json& globalsDoc);
-  std::vector<TransactionRecord> statement(const nlohmann::json& globalsDoc);
+  // Its fields, typed; what a damaged field lost is logged once.
+  GlobalsRecord globals();
+  bool saveGlobals(const GlobalsRecord& record);
   // The social-network token, kept in the credentials store and never in the globals document.
   std::optional<std::string> facebookAccessToken();
   bool setFacebookAccessToken(const std::string& token);
@@ -112,7 +111,7 @@ class Virarivi {
   // What a match adds to its game's booking, in the same step: its counters and rating on the profile
   // and, when the game ends the match, the cleared in-progress mark in the globals. With it the booking
   // is one step a crash cannot split, also when `save` is false (then without history or reward points).
-  using SameBooking = std::function<void(ProfileRecord& profile, nlohmann::json& globalsDoc)>;
+  using SameBooking = std::function<void(ProfileRecord& profile, GlobalsRecord& globals)>;
   nlohmann::json& completeProfileGame(const std::string& name, nlohmann::json& game, bool save,
                                       const SameBooking& alsoBook);
   void addExperience(ProfileRecord& profile, long long amount);
@@ -120,14 +119,14 @@ class Virarivi {
 
   // --- reward-point ledger, Zyn caps, the start-of-game check ---
   void handleRPTransaction(double amount, const std::string& description, bool credit, bool earned);
-  // The same change on a globals document the caller writes itself (a refund that goes to disk with
-  // the end of a match).
-  void addRPTransactionTo(nlohmann::json& globalsDoc, double amount, const std::string& description, bool credit,
+  // The same change on globals the caller writes itself (a refund that goes to disk with the end of a
+  // match).
+  void addRPTransactionTo(GlobalsRecord& globals, double amount, const std::string& description, bool credit,
                           bool earned);
   void addZynCaps(long long amount);
-  // The same change on a globals document the caller writes itself, with whatever must go to disk
-  // in the same write (a purchase's statement line).
-  void addZynCapsTo(nlohmann::json& globalsDoc, long long amount);
+  // The same change on globals the caller writes itself, with whatever must go to disk in the same
+  // write (a purchase's statement line).
+  void addZynCapsTo(GlobalsRecord& globals, long long amount);
   long long getZynCapsBalance();
   void deductZynCaps(long long amount);
   void gameStartCheck();
@@ -150,12 +149,13 @@ class Virarivi {
   void readProfilesFile();
   HistoryDocument readHistory(const std::string& file);
   nlohmann::json profilesJson() const;
-  long long zynCapsIn(const nlohmann::json& globalsDoc) const;
+  // An absent Zyn-cap balance is the edition's starting balance.
+  long long zynCapsIn(const GlobalsRecord& globals) const;
   void levelUp(ProfileRecord& profile, bool sendTag);
   std::string nowDate() const;
   // A profile change that goes with a change of the globals document (reward points of a game, an
   // abandoned match) is written in three documents; see pending_save.cpp.
-  bool saveWithProfile(nlohmann::json& globalsDoc, const ProfileRecord& after, const nlohmann::json* game);
+  bool saveWithProfile(GlobalsRecord& globals, const ProfileRecord& after, const nlohmann::json* game);
   bool finishPendingSave(const nlohmann::json& pending);
   std::optional<ProfileRecord> storedProfile(const std::string& name);
 

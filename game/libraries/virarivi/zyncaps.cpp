@@ -9,34 +9,34 @@
 
 namespace lintrel {
 
-long long Virarivi::zynCapsIn(const nlohmann::json& g) const {
-  return std::max(0LL, wholeOr(g, globals::zynCapBalance, settings_.startingZynCaps));
+long long Virarivi::zynCapsIn(const GlobalsRecord& g) const {
+  return std::max(0LL, g.zynCapBalance.value_or(settings_.startingZynCaps));
 }
 
 void Virarivi::addZynCaps(long long amount) {
-  nlohmann::json g = getGlobals();
+  GlobalsRecord g = globals();
   addZynCapsTo(g, amount);
   saveGlobals(g);
 }
 
-void Virarivi::addZynCapsTo(nlohmann::json& g, long long amount) {
+void Virarivi::addZynCapsTo(GlobalsRecord& g, long long amount) {
   const long long balance = movedBalance(zynCapsIn(g), amount);
-  g[globals::zynCapBalance] = balance;
+  g.zynCapBalance = balance;
   app_.module<PushFacade>().pushService().setTag(tags::zynCapBalance, std::to_string(balance));
 }
 
 long long Virarivi::getZynCapsBalance() {
-  nlohmann::json g = getGlobals();
-  if (!g.contains(globals::zynCapBalance)) {
-    g[globals::zynCapBalance] = settings_.startingZynCaps;
+  GlobalsRecord g = globals();
+  if (!g.zynCapBalance) {
+    g.zynCapBalance = settings_.startingZynCaps;
     saveGlobals(g);
   }
   return zynCapsIn(g);
 }
 
 void Virarivi::deductZynCaps(long long amount) {
-  nlohmann::json g = getGlobals();
-  g[globals::zynCapBalance] = movedBalance(zynCapsIn(g), eng::saturatingSub(0, amount));
+  GlobalsRecord g = globals();
+  g.zynCapBalance = movedBalance(zynCapsIn(g), eng::saturatingSub(0, amount));
   saveGlobals(g);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/display/display.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/system/device.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel {
@@ -48,11 +47,11 @@ void BackgroundStage::setRandomStage(const std::optional<std::string>& pack, boo
   if (currentBackground_ && !pack && !force) return;
 
   auto& lib = app_.module<Virarivi>();
-  auto globalsDoc = lib.getGlobals();
-  std::string packInUse = textOr(globalsDoc, globals::currentBGPack, kDefaultPack);
-  if (!globalsDoc.contains(globals::bgPacks)) {
-    globalsDoc[globals::bgPacks] = nlohmann::json::array({kDefaultPack});
-    lib.saveGlobals(globalsDoc);
+  GlobalsRecord g = lib.globals();
+  std::string packInUse = g.currentBGPack.value_or(kDefaultPack);
+  if (!g.bgPacks) {
+    g.bgPacks = std::vector<std::string>{kDefaultPack};
+    lib.saveGlobals(g);
   }
   // A named pack is a preview: the stored choice is the badges screen's to change.
   if (pack) packInUse = *pack;

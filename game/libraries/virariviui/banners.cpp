@@ -5,7 +5,6 @@
 #include "engine/services/ad_network.hpp"
 #include "engine/services/services.hpp"
 #include "game/libraries/game_network/network_settings.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel {
@@ -18,8 +17,7 @@ void showMainBannerAd(eng::App& app, const std::optional<std::string>& adUnitId)
   auto& lib = app.module<Virarivi>();
   const BuildSettings& build = lib.settings();
   if (!build.bannersEnabled) return;
-  std::string buildMode = textOr(lib.getGlobals(), globals::edition, build.S_basicEdition);
-  if (buildMode != build.S_basicEdition) return;
+  if (lib.globals().edition != build.S_basicEdition) return;
 
   auto& ads = app.services().adNetwork();
   const float y = eng::Display::kContentHeight - kBannerHeight;

@@ -142,7 +142,7 @@ void MatchPrompt::joinMatch() {
   if (gameType == S_multiBestFive) fee = 100, ledger = "Best of 5 Buy In Game";
   if (gameType == S_multiRankedBuyIn) fee = numberOr(details, "rankedBuyInRP", service.rpBuyIn), ledger = "Ranked Buy In Game";
   if (fee > 0) {
-    const double balance = numberOr(lib.getGlobals(), "rewardPointBalance", 0);
+    const double balance = static_cast<double>(lib.globals().rewardPointBalance);
     if (balance < fee) {
       using namespace virariviprofile;
       close();

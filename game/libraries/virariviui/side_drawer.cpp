@@ -7,7 +7,6 @@
 #include "engine/display/stage.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/widget/button.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/sounds/switch_volumes.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviui/drawer_entries.hpp"
@@ -47,10 +46,10 @@ void SideDrawer::createDrawer(eng::Group& view, std::function<void()> onDrawerCl
   drawer_ = d;
   addEntries(*d);
 
-  auto globalsDoc = app_.module<Virarivi>().getGlobals();
+  const GlobalsRecord g = app_.module<Virarivi>().globals();
   // Sound is on unless stored off; music only when stored on.
-  placeSwitch(*d, SwitchKind::Sound, !isFalse(globalsDoc, globals::soundEnabled));
-  placeSwitch(*d, SwitchKind::Music, isTrue(globalsDoc, globals::musicEnabled));
+  placeSwitch(*d, SwitchKind::Sound, g.soundEnabled != false);
+  placeSwitch(*d, SwitchKind::Music, g.musicEnabled == true);
   // Above the background pictures of the back layer, below every screen.
   d->group->toFront();
 }
@@ -195,15 +194,15 @@ void SideDrawer::toggleMusic() { toggleSwitch(SwitchKind::Music); }
 
 void SideDrawer::toggleSwitch(SwitchKind kind) {
   bool sound = kind == SwitchKind::Sound;
-  const char* key = sound ? globals::soundEnabled : globals::musicEnabled;
   auto& lib = app_.module<Virarivi>();
-  auto globalsDoc = lib.getGlobals();
+  GlobalsRecord g = lib.globals();
+  std::optional<bool>& stored = sound ? g.soundEnabled : g.musicEnabled;
   // A press reads either switch the music way: only a stored true is on.
-  bool on = !isTrue(globalsDoc, key);
-  globalsDoc[key] = on;
+  bool on = stored != true;
+  stored = on;
   sound ? setSoundSwitchVolumes(app_, on) : setMusicSwitchVolumes(app_, on);
   if (drawer_) placeSwitch(*drawer_, kind, on);
-  lib.saveGlobals(globalsDoc);
+  lib.saveGlobals(g);
 }
 
 }  // namespace lintrel

@@ -10,7 +10,6 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/widget/button.hpp"
 #include "game/libraries/game_network/gc_multiplayer.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/match_service/match_alerts.hpp"
 #include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/social/invitations.hpp"
@@ -109,7 +108,7 @@ void CreateMatch::buildBuyInPanel() {
     auto icon = d.newImageRect(choiceArea_.get(), theme["reward_points"], 30, 30);
     icon->x = 475 + 60, icon->y = y;
   }
-  const double balance = numberOr(app_.module<Virarivi>().getGlobals(), "rewardPointBalance", 0);
+  const auto balance = static_cast<double>(app_.module<Virarivi>().globals().rewardPointBalance);
   auto line = d.newText(choiceArea_.get(), {.text = "Balance:", .x = 100, .y = 950, .fontSize = 25,
                                             .align = eng::TextAlign::Left});
   line->setAnchor(0, 0.5f);
@@ -221,7 +220,7 @@ void CreateMatch::chooseStake(int rp) {
 void CreateMatch::createNewMatch(bool privateSearch) {
   using namespace virariviprofile;
   auto& service = app_.module<Multiplayer2>();
-  auto balance = [this] { return numberOr(app_.module<Virarivi>().getGlobals(), "rewardPointBalance", 0); };
+  auto balance = [this] { return static_cast<double>(app_.module<Virarivi>().globals().rewardPointBalance); };
   if (gameType == S_multiBestFive && !best5Checked) {
     app_.alerts().show(S_bestFiveBuyIn_Title, S_bestFiveBuyIn_Message, {S_bestFiveBuyIn_OK, S_bestFiveBuyIn_Cancel},
                        [this, balance](int button) {

@@ -10,7 +10,6 @@
 #include "engine/widget/button.hpp"
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/helper/helper.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/constants.hpp"
@@ -211,7 +210,7 @@ void MultiplayTypeScene::requestOnline() {
 
 void MultiplayTypeScene::scheduleHelper() {
   auto& lib = app().module<Virarivi>();
-  if (isTrue(lib.getGlobals(), "clickedShare")) return;
+  if (lib.globals().clickedShare == true) return;
   auto profile = lib.getCurrentProfile();
   const long long played = profile ? profile->multiplayerGamesPlayed : 0;
   if (played != 2 && played % 15 != 1) return;

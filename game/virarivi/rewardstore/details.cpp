@@ -9,7 +9,6 @@
 #include "engine/widget/button.hpp"
 #include "game/libraries/analytics/analytics.hpp"
 #include "game/libraries/catalog/catalog.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/transaction/transaction.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
@@ -158,7 +157,7 @@ void StoreDetails::addPointsRow(const nlohmann::json& product, float x, float y)
   price->setAnchor(0, 0);
   price->x = icon->x + 40, price->y = y;
   points_ = addBuyButton("buy points", "Reward Points", rewardPointType, x, y);
-  const double balance = numberOr(app_.module<Virarivi>().getGlobals(), globals::rewardPointBalance, 0);
+  const auto balance = static_cast<double>(app_.module<Virarivi>().globals().rewardPointBalance);
   setPagingEnabled(*points_, balance >= product.value(cp::pointsnum, 0.0), 0.5f);
 }
 

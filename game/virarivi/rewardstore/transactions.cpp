@@ -87,7 +87,7 @@ eng::Text* TransactionsScene::value(const char* label) const {
 void TransactionsScene::willEnter(const eng::SceneParams&) {
   records_.clear();
   auto& lib = app().module<Virarivi>();
-  records_ = lib.statement(lib.getGlobals());
+  records_ = lib.globals().transactions;
   std::reverse(records_.begin(), records_.end());
   showRecord(1);
 }

@@ -5,6 +5,7 @@
 #include "game/libraries/virariviui/background_stage.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "tests/game/career/career_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(BadgesScreen, ABadgeAndAPackChosenAndSavedAreWhatTheCareerFollows) {
   EXPECT_NE(background().find("nebula"), std::string::npos) << "the pack shows at once";
   EXPECT_FLOAT_EQ(rowAlpha("Nebula"), 0.3f);
   EXPECT_FLOAT_EQ(rowAlpha("Default"), 0.f);
-  EXPECT_FALSE(device.lib().getGlobals().contains(globals::currentBGPack)) << "a preview stores nothing";
+  EXPECT_FALSE(testing_support::storedGlobals(device.lib()).contains(globals::currentBGPack)) << "a preview stores nothing";
 
   // An unknown pack can be chosen and leaves the picture as it was.
   run({"tap-text Mars Theme", "wait 100"});
@@ -106,7 +107,7 @@ TEST_F(BadgesScreen, ABadgeAndAPackChosenAndSavedAreWhatTheCareerFollows) {
   EXPECT_EQ(p[vp::currentBadgeOver], free[2].badgeimageover);
   EXPECT_EQ(p[vp::currentBadgeSmall], free[2].badgeimagesmall);
   EXPECT_EQ(p[vp::currentBadgeSmallOver], free[2].badgeimagesmallover);
-  const json g = device.lib().getGlobals();
+  const json g = testing_support::storedGlobals(device.lib());
   EXPECT_EQ(g[globals::currentBGPack], "Nebula");
   EXPECT_EQ(g[globals::bgPacks], json::array({"Default", "Nebula", "Mars"}));
   EXPECT_NE(background().find("nebula"), std::string::npos);

@@ -13,6 +13,7 @@
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "tests/game/modes/modes_test_support.hpp"
+#include "support/stored_globals.hpp"
 
 namespace careertest {
 
@@ -43,7 +44,7 @@ class CareerDevice : public modestest::ModesDevice {
   }
 
   void changeGlobals(const std::function<void(nlohmann::json&)>& change) {
-    nlohmann::json g = lib().getGlobals();
+    nlohmann::json g = testing_support::storedGlobals(lib());
     change(g);
     writeGlobals(g);
   }

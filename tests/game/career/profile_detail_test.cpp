@@ -5,6 +5,7 @@
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "tests/game/career/career_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct ProfileDetail : ::testing::Test {
   }
   float fill() { return modestest::findNamed(device.current().view(), "level progress fill")->width(); }
   eng::Button* box() { return device.button("auto-connect"); }
-  json stored(const char* key) { return device.lib().getGlobals().value(key, json()); }
+  json stored(const char* key) { return testing_support::storedGlobals(device.lib()).value(key, json()); }
 };
 
 TEST_F(ProfileDetail, ShowsTheCurrentProfilesFiguresAsStoredAtEachEntry) {

@@ -7,6 +7,7 @@
 #include "game/libraries/virarivi/runtime_slots.hpp"
 #include "game/libraries/virariviprofile/level_tables.hpp"
 #include "tests/game/board/board_test_support.hpp"
+#include "support/stored_globals.hpp"
 
 namespace boardtest {
 namespace {
@@ -23,7 +24,7 @@ lintrel::ProfileRecord profileWith(nlohmann::json perks, nlohmann::json revision
 
 PlayMode plainCareer(bool smartAssist = true) {
   return careerPlayMode(profileWith(nlohmann::json::object(), nlohmann::json::object()),
-                        {{"helperEnabled", smartAssist}}, 493);
+                        testing_support::globalsOf({{"helperEnabled", smartAssist}}), 493);
 }
 
 TEST(CareerPoints, EveryLevelPaysItsWholeHundredthsOfTheBase) {
@@ -33,7 +34,7 @@ TEST(CareerPoints, EveryLevelPaysItsWholeHundredthsOfTheBase) {
     for (bool assist : {false, true}) {
       SCOPED_TRACE("level " + std::to_string(level) + (assist ? " with" : " without") + " Smart Assist");
       PlayMode m = careerPlayMode(profileWith(nlohmann::json::object(), nlohmann::json::object(), level),
-                                  {{"helperEnabled", assist}}, 493);
+                                  testing_support::globalsOf({{"helperEnabled", assist}}), 493);
       const int circle = 200 * (99 + level) / 100;
       EXPECT_EQ(m.clears.pointsPerPiece, assist ? circle * 9 / 10 : circle);
       EXPECT_EQ(m.drops.pointsPerPiece, 50 * (99 + level) / 100);
@@ -57,8 +58,8 @@ TEST(CareerPoints, EveryLevelPaysItsWholeHundredthsOfTheBase) {
     EXPECT_EQ(p.perBonusStagePiece, c.perDrop);
     EXPECT_EQ(p.perEmptyCell, c.perEmpty);
   }
-  EXPECT_TRUE(lintrel::smartAssistOn(nlohmann::json::object()));
-  EXPECT_FALSE(lintrel::smartAssistOn({{"helperEnabled", false}}));
+  EXPECT_TRUE(lintrel::smartAssistOn(testing_support::globalsOf(nlohmann::json::object())));
+  EXPECT_FALSE(lintrel::smartAssistOn(testing_support::globalsOf({{"helperEnabled", false}})));
 }
 
 TEST(CareerMode, PerksAndRevisionsSetTheClockTheDropAndTheBonusStage) {
@@ -81,7 +82,7 @@ TEST(CareerMode, PerksAndRevisionsSetTheClockTheDropAndTheBonusStage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayMode m = careerPlayMode(profileWith(c.perks, c.revisions), nlohmann::json::object(), 493);
+    PlayMode m = careerPlayMode(profileWith(c.perks, c.revisions), testing_support::globalsOf(nlohmann::json::object()), 493);
     EXPECT_EQ(m.drops.timings.moveTime, c.moveTime);
     EXPECT_EQ(m.drops.rest, c.rest);
     EXPECT_EQ(m.clock.startingBonusTicks, c.startingTicks);
@@ -102,7 +103,7 @@ TEST(CareerMode, PerksAndRevisionsSetTheClockTheDropAndTheBonusStage) {
 TEST(CareerMode, OnlyATrueSpeedRunEntryPlaysTheGameFast) {
   const nlohmann::json entries[] = {true, false, "yes", 1, nullptr, nlohmann::json::object()};
   for (const nlohmann::json& entry : entries) {
-    PlayMode m = careerPlayMode(profileWith({}, {}), {{"speedrunThisGame", entry}}, 493);
+    PlayMode m = careerPlayMode(profileWith({}, {}), testing_support::globalsOf({{"speedrunThisGame", entry}}), 493);
     EXPECT_EQ(m.drops.timings == lintrel::TurboTimings, entry == true) << entry.dump();
     EXPECT_EQ(m.drops.rest, entry == true ? 100 : 3000) << entry.dump();
   }

@@ -11,6 +11,7 @@
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/helperoverlay.hpp"
 #include "support/headless_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace playtest {
 namespace {
@@ -28,11 +29,11 @@ class CareerSceneTest : public ::testing::Test {
     playtest::registerBoards(app, {lintrel::scenes::careerBoard});
     lib.newProfile("Ada", "", lintrel::BadgeItem{});
     lib.setCurrentProfile("Ada");
-    nlohmann::json doc = lib.getGlobals();
+    nlohmann::json doc = testing_support::storedGlobals(lib);
     doc["playedIntro"] = true;  // not the first career game on this device
     doc["seenControlsTooltips"] = true;
     doc["helperTooltipDisabled"] = true;  // the games start with their countdown
-    lib.saveGlobals(doc);
+    testing_support::plantGlobals(lib, doc);
   }
   void addCareerHome() {
     app.scenes().registerScene("virarivi.virariviplaytype",
@@ -180,9 +181,9 @@ TEST_F(CareerSceneTest, AGameEndedWithoutZynCapsStillRefreshesTheBalanceTag) {
 }
 
 TEST_F(CareerSceneTest, WithoutSmartAssistAndWithRevisionsTheGameRunsLongerAndPaysTheFullPrice) {
-  nlohmann::json doc = lib.getGlobals();
+  nlohmann::json doc = testing_support::storedGlobals(lib);
   doc["helperEnabled"] = false;
-  lib.saveGlobals(doc);
+  testing_support::plantGlobals(lib, doc);
   setProfile("revisions", {{"extratime", 5}, {"dropspeed", 120}});
   std::int64_t created = openAndPlay();
   ASSERT_NE(career(), nullptr);
@@ -204,7 +205,7 @@ TEST_F(CareerSceneTest, WithoutSmartAssistAndWithRevisionsTheGameRunsLongerAndPa
   device.tapCentre(*career()->smartAssistSwitch());
   EXPECT_TRUE(career()->smartAssist());
   EXPECT_EQ(board()->game().pointsPerPiece(), 180);
-  EXPECT_EQ(lib.getGlobals()["helperEnabled"], true);
+  EXPECT_EQ(testing_support::storedGlobals(lib)["helperEnabled"], true);
 }
 
 TEST_F(CareerSceneTest, NewGameAndTheBackKeyLeaveUnbookedAndNothingOfTheGameActsAfterwards) {
@@ -244,10 +245,10 @@ class CareerStartTest : public CareerSceneTest {
   void SetUp() override {
     CareerSceneTest::SetUp();
     lintrel::registerHelperOverlay(app);
-    nlohmann::json doc = lib.getGlobals();
+    nlohmann::json doc = testing_support::storedGlobals(lib);
     doc.erase("seenControlsTooltips");
     doc.erase("helperTooltipDisabled");
-    lib.saveGlobals(doc);
+    testing_support::plantGlobals(lib, doc);
   }
   // Comes to the board and waits for its fade-in to end; returns when the board was created.
   std::int64_t open() {
@@ -262,7 +263,7 @@ class CareerStartTest : public CareerSceneTest {
 
 TEST_F(CareerStartTest, TheControlsIntroRunsOnceAndBeginsTheGameOnce) {
   std::int64_t created = open();
-  EXPECT_EQ(lib.getGlobals()["seenControlsTooltips"], true);  // saved before the first callout
+  EXPECT_EQ(testing_support::storedGlobals(lib)["seenControlsTooltips"], true);  // saved before the first callout
   EXPECT_TRUE(device.shows("Controls Intro"));
   EXPECT_TRUE(device.shows("It only takes 20 seconds."));
   EXPECT_FALSE(counting());
@@ -299,9 +300,9 @@ TEST_F(CareerStartTest, SkipWhileTheSecondCalloutShowsBeginsOneGame) {
 }
 
 TEST_F(CareerStartTest, TheReminderHoldsEveryThirdGameSixSeconds) {
-  nlohmann::json doc = lib.getGlobals();
+  nlohmann::json doc = testing_support::storedGlobals(lib);
   doc["seenControlsTooltips"] = true;
-  lib.saveGlobals(doc);
+  testing_support::plantGlobals(lib, doc);
   struct Case {
     long long gamesPlayed;
     bool assist;
@@ -310,9 +311,9 @@ TEST_F(CareerStartTest, TheReminderHoldsEveryThirdGameSixSeconds) {
   for (const Case& c : {Case{0, true, true}, Case{3, true, true}, Case{4, true, false}, Case{6, false, false}}) {
     SCOPED_TRACE(c.gamesPlayed);
     setProfile("gamesPlayed", c.gamesPlayed);
-    doc = lib.getGlobals();
+    doc = testing_support::storedGlobals(lib);
     doc["helperEnabled"] = c.assist;
-    lib.saveGlobals(doc);
+    testing_support::plantGlobals(lib, doc);
     std::int64_t created = open();
     EXPECT_EQ(counting(), !c.reminder);
     if (c.reminder) {
@@ -329,9 +330,9 @@ TEST_F(CareerStartTest, TheReminderHoldsEveryThirdGameSixSeconds) {
 }
 
 TEST_F(CareerStartTest, APauseBeforeTheCountdownHoldsTheStartUntilContinue) {
-  nlohmann::json doc = lib.getGlobals();
+  nlohmann::json doc = testing_support::storedGlobals(lib);
   doc["seenControlsTooltips"] = true;
-  lib.saveGlobals(doc);
+  testing_support::plantGlobals(lib, doc);
   std::int64_t created = open();  // the reminder holds the first game
   device.runUntil(created + 1000);
   lib.soloPlay.qdwSoloPlayPause();  // a match found meanwhile
@@ -345,9 +346,9 @@ TEST_F(CareerStartTest, APauseBeforeTheCountdownHoldsTheStartUntilContinue) {
 }
 
 TEST_F(CareerSceneTest, TheFirstGamesFirstRefillPlacesAZynCapCollectedWhenEmptiedAndCreditedAtTheEnd) {
-  nlohmann::json doc = lib.getGlobals();
+  nlohmann::json doc = testing_support::storedGlobals(lib);
   doc.erase("playedIntro");  // the player's first career game
-  lib.saveGlobals(doc);
+  testing_support::plantGlobals(lib, doc);
   openAndPlay();
   lintrel::BoardGame& game = board()->game();
   game.removePieceAt(2, 2);
@@ -475,13 +476,13 @@ TEST_F(CareerPowerupTest, NewGameWhileACutIsUnderWayLeavesTheNextBoardAlone) {
 }
 
 TEST_F(CareerPowerupTest, BoughtBonusesAreSpentOnTheNextGame) {
-  nlohmann::json doc = lib.getGlobals();
+  nlohmann::json doc = testing_support::storedGlobals(lib);
   doc["powerupThisGame"] = true;
   doc["speedrunThisGame"] = true;
   doc["shuffleThisGame"] = true;
-  lib.saveGlobals(doc);
+  testing_support::plantGlobals(lib, doc);
   openAndPlay();
-  nlohmann::json after = lib.getGlobals();
+  nlohmann::json after = testing_support::storedGlobals(lib);
   for (const char* key : {"powerupThisGame", "speedrunThisGame", "shuffleThisGame"})
     EXPECT_EQ(after[key], false) << key;
   EXPECT_EQ(game().timings(), lintrel::TurboTimings);
@@ -501,10 +502,10 @@ TEST_F(CareerPowerupTest, BoughtBonusesAreSpentOnTheNextGame) {
 // may bring a power-up, yet one stands at a time and none comes after time-up; every one fired is
 // counted in the record, and the caps collected are credited.
 TEST_F(CareerPowerupTest, AWholeGameWithForcedChancesPlacesOneAtATimeAndBooksWhatFired) {
-  nlohmann::json doc = lib.getGlobals();
+  nlohmann::json doc = testing_support::storedGlobals(lib);
   doc.erase("playedIntro");
   doc["powerupThisGame"] = true;
-  lib.saveGlobals(doc);
+  testing_support::plantGlobals(lib, doc);
   const long long balance = lib.getZynCapsBalance();
   openAndPlay();
   std::set<const lintrel::GridPiece*> atTimeUp;
@@ -534,16 +535,16 @@ TEST_F(CareerPowerupTest, AWholeGameWithForcedChancesPlacesOneAtATimeAndBooksWha
   EXPECT_EQ(career()->record().value("bombs", -1), fired);
   EXPECT_GE(career()->zyncapsCollected(), 1);
   EXPECT_EQ(lib.getZynCapsBalance(), balance + career()->zyncapsCollected());
-  EXPECT_EQ(lib.getGlobals()["powerupThisGame"], false);
+  EXPECT_EQ(testing_support::storedGlobals(lib)["powerupThisGame"], false);
 }
 
 TEST_F(CareerSceneTest, TheFirstCareerGameAsksForNotificationsAtItsEnd) {
-  nlohmann::json doc = lib.getGlobals();
+  nlohmann::json doc = testing_support::storedGlobals(lib);
   doc.erase("playedIntro");
-  lib.saveGlobals(doc);
+  testing_support::plantGlobals(lib, doc);
   openAndPlay();
   playToEndPanel();
-  EXPECT_EQ(lib.getGlobals()["playedIntro"], true);
+  EXPECT_EQ(testing_support::storedGlobals(lib)["playedIntro"], true);
   EXPECT_TRUE(lib.sceneHandoffs.registerForNotifications);
 }
 

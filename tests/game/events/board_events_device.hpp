@@ -7,6 +7,7 @@
 #include "game/play/play_test_support.hpp"
 #include "game/play/register_boards.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
+#include "support/stored_globals.hpp"
 
 namespace eventstest {
 
@@ -26,11 +27,11 @@ class BoardEventsTest : public ::testing::Test {
     playtest::registerBoards(app, {lintrel::scenes::careerBoard});
     lib.newProfile("Ada", "", lintrel::BadgeItem{});
     lib.setCurrentProfile("Ada");
-    nlohmann::json doc = lib.getGlobals();
+    nlohmann::json doc = testing_support::storedGlobals(lib);
     doc["playedIntro"] = true;
     doc["seenControlsTooltips"] = true;
     doc["helperTooltipDisabled"] = true;  // the game starts with its countdown
-    lib.saveGlobals(doc);
+    testing_support::plantGlobals(lib, doc);
   }
 
   // Opens the career board and waits for the end of its countdown; a layout replaces the deal.

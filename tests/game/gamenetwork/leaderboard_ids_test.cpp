@@ -3,6 +3,7 @@
 #include "engine/services/ad_network.hpp"
 #include "game/libraries/virariviui/banners.hpp"
 #include "tests/game/gamenetwork/network_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(Banners, WithBannersOnOnlyTheFreeEditionShowsOneAtTheBottom) {
   EXPECT_FALSE(banner.visible);
 
   nettest::NetworkDevice pro(bannersOn(lintrel::premium::edition()));
-  pro.lib().saveGlobals({{"edition", "premium"}});
+  testing_support::plantGlobals(pro.lib(), {{"edition", "premium"}});
   lintrel::showMainBannerAd(pro.app());
   EXPECT_EQ(pro.app().services().adNetwork().banner().shows, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/native/alerts.hpp"
 #include "tests/game/helper/helper_test_support.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(HelperOverlayTest, AnActionLinkRunsOnceThenItsCompanionAndTheCalloutClose
   open("modes", 1);
   ASSERT_TRUE(device.driver().tapText("Lintrel at the App Store"));
   EXPECT_FALSE(device.calloutShows());
-  EXPECT_EQ(device.app().module<lintrel::Virarivi>().getGlobals().value("clickedRating", false), true);
+  EXPECT_EQ(testing_support::storedGlobals(device.app().module<lintrel::Virarivi>()).value("clickedRating", false), true);
   EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://apps.apple.com/app/id123456789"});
   device.wait(100);
   device.driver().tapText("Lintrel at the App Store");  // fading out: nothing more
@@ -177,7 +178,7 @@ TEST_F(HelperOverlayTest, AnActionLinkThatOpensNothingClosesTheCalloutAndLeavesT
   ASSERT_TRUE(device.driver().tapText("Lintrel at the App Store"));
   EXPECT_FALSE(device.calloutShows());
   EXPECT_TRUE(device.logHas("no store page is configured"));  // no store id in this build's settings
-  EXPECT_FALSE(device.app().module<lintrel::Virarivi>().getGlobals().contains("clickedRating"));
+  EXPECT_FALSE(testing_support::storedGlobals(device.app().module<lintrel::Virarivi>()).contains("clickedRating"));
 }
 
 TEST_F(HelperOverlayTest, ANewsCalloutCountsItsOpening) {

@@ -4,6 +4,7 @@
 #include "engine/native/url_opener.hpp"
 #include "game/libraries/helper/link_actions.hpp"
 #include "tests/game/helper/helper_test_support.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST(TooltipContent, TheRatingLinkOpensTheStoresWebPageAndMarksTheGlobals) {
     t.specialTargetOnTouch();
     EXPECT_EQ(device.openedUrls, std::vector<std::string>{c.expected}) << c.model;
     EXPECT_TRUE(eng::UrlOpener::isWebAddress(c.expected)) << c.model;
-    EXPECT_EQ(device.app().module<lintrel::Virarivi>().getGlobals().value("clickedRating", false), true);
+    EXPECT_EQ(testing_support::storedGlobals(device.app().module<lintrel::Virarivi>()).value("clickedRating", false), true);
   }
 }
 
@@ -168,7 +169,7 @@ TEST(TooltipContent, TheShareLinkOpensTheSocialPageAndAnUnsetIdOpensNothing) {
   EXPECT_TRUE(device.openedUrls.empty());
   EXPECT_TRUE(device.logHas("no social-network page is configured"));
   share.specialTargetOnTouch();
-  EXPECT_EQ(device.app().module<lintrel::Virarivi>().getGlobals().value("clickedShare", false), true);
+  EXPECT_EQ(testing_support::storedGlobals(device.app().module<lintrel::Virarivi>()).value("clickedShare", false), true);
 
   EXPECT_EQ(lintrel::socialPageUrl("4242"), "https://www.facebook.com/4242");
   EXPECT_TRUE(eng::UrlOpener::isWebAddress(lintrel::socialPageUrl("4242")));

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "test_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST(Editions, EachExecutableCarriesItsOwnBuildSettings) {
     EXPECT_EQ(s.normalModePlayTime, 493);
     EXPECT_EQ(s.videoAdCooldown, 3600);
     EXPECT_EQ(s.wallAdCooldown, 1800);
-    EXPECT_EQ(device.lib().getGlobals()[globals::edition], "basic") << "until the Pro start-up writes its own";
+    EXPECT_EQ(testing_support::storedGlobals(device.lib())[globals::edition], "basic") << "until the Pro start-up writes its own";
   }
 }
 

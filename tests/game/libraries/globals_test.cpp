@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 #include "game/libraries/virarivi/basen.hpp"
 #include "game/libraries/virarivi/dump.hpp"
 #include "test_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -12,7 +15,7 @@ using namespace lintrel;
 
 TEST(Globals, FirstStartHasTheThreeFilledDefaultsAndWritesNothing) {
   gametest::TestDevice device;
-  json g = device.lib().getGlobals();
+  json g = testing_support::storedGlobals(device.lib());
   EXPECT_EQ(g, (json{{"rewardPointBalance", 0}, {"rpEarned", 0}, {"edition", "basic"}}));
   EXPECT_FALSE(device.exists(File_globals));
 }
@@ -20,26 +23,26 @@ TEST(Globals, FirstStartHasTheThreeFilledDefaultsAndWritesNothing) {
 TEST(Globals, EveryCallReadsTheFileAfreshAndReturnsItsOwnCopy) {
   gametest::TestDevice device;
   auto& lib = device.lib();
-  json a = lib.getGlobals();
+  json a = testing_support::storedGlobals(lib);
   a[globals::zynCapBalance] = 40;
-  EXPECT_FALSE(lib.getGlobals().contains(globals::zynCapBalance));
-  lib.saveGlobals(a);
-  EXPECT_EQ(lib.getGlobals()[globals::zynCapBalance], 40);
+  EXPECT_FALSE(testing_support::storedGlobals(lib).contains(globals::zynCapBalance));
+  testing_support::plantGlobals(lib, a);
+  EXPECT_EQ(testing_support::storedGlobals(lib)[globals::zynCapBalance], 40);
   // Two read-change-save cycles interleaved: the later save wins whole.
-  json first = lib.getGlobals(), second = lib.getGlobals();
+  json first = testing_support::storedGlobals(lib), second = testing_support::storedGlobals(lib);
   first[globals::seenIntro] = true;
   second[globals::clickedShare] = true;
-  lib.saveGlobals(first);
-  lib.saveGlobals(second);
-  json now = lib.getGlobals();
+  testing_support::plantGlobals(lib, first);
+  testing_support::plantGlobals(lib, second);
+  json now = testing_support::storedGlobals(lib);
   EXPECT_FALSE(now.contains(globals::seenIntro));
   EXPECT_TRUE(now[globals::clickedShare]);
 }
 
-TEST(Globals, SaveWithNoDocumentWritesAnEmptyObject) {
+TEST(Globals, SavingTheGlobalsOfAFirstStartWritesOnlyTheFilledDefaults) {
   gametest::TestDevice device;
-  device.lib().saveGlobals();
-  EXPECT_EQ(device.onDisk(File_globals), json::object());
+  EXPECT_TRUE(device.lib().saveGlobals(device.lib().globals()));
+  EXPECT_EQ(device.onDisk(File_globals), (json{{"rewardPointBalance", 0}, {"rpEarned", 0}, {"edition", "basic"}}));
 }
 
 TEST(Globals, PremiumBadgesIsStoredUnderBadgesAndOtherEntriesUnderTheirNames) {
@@ -48,19 +51,19 @@ TEST(Globals, PremiumBadgesIsStoredUnderBadgesAndOtherEntriesUnderTheirNames) {
   EXPECT_STREQ(globals::activeExpBonusGamesRemaining, "activeExpBonusGamesRemaining");
   EXPECT_STREQ(tags::careerGamesPlayed, "careerGamesPlayed");
   gametest::TestDevice device;
-  json g = device.lib().getGlobals();
+  json g = testing_support::storedGlobals(device.lib());
   g[globals::premiumBadges] = json::array({"gold"});
-  device.lib().saveGlobals(g);
+  testing_support::plantGlobals(device.lib(), g);
   EXPECT_EQ(device.onDisk(File_globals)["badges"], json::array({"gold"}));
 }
 
 TEST(Globals, GarbageStartsWithDefaultsAndStaysOnDiskBesideThem) {
   gametest::TestDevice device;
   device.putOnDisk(File_globals, std::string("{\"zynCapBalance\": 12, \"boo"));
-  json g = device.lib().getGlobals();
+  json g = testing_support::storedGlobals(device.lib());
   EXPECT_EQ(g[globals::rewardPointBalance], 0);
   EXPECT_FALSE(g.contains(globals::zynCapBalance));
-  device.lib().saveGlobals(g);
+  testing_support::plantGlobals(device.lib(), g);
   EXPECT_TRUE(device.exists(std::string(File_globals) + ".corrupt-" + std::to_string(gametest::TestDevice::kClockStart)));
   EXPECT_EQ(device.onDisk(File_globals)[globals::edition], "basic");
 }
@@ -68,35 +71,53 @@ TEST(Globals, GarbageStartsWithDefaultsAndStaysOnDiskBesideThem) {
 TEST(Globals, AnyValueThatIsNoObjectReadsAsEmpty) {
   gametest::TestDevice device;
   device.putOnDisk(File_globals, std::string("[1,2,3]"));
-  EXPECT_EQ(device.lib().getGlobals()[globals::rpEarned], 0);
+  EXPECT_EQ(testing_support::storedGlobals(device.lib())[globals::rpEarned], 0);
 }
 
 TEST(Globals, AFailedSaveKeepsTheOldDocument) {
   gametest::TestDevice device;
   auto& lib = device.lib();
-  json g = lib.getGlobals();
+  json g = testing_support::storedGlobals(lib);
   g[globals::zynCapBalance] = 10;
-  lib.saveGlobals(g);
+  testing_support::plantGlobals(lib, g);
   for (auto step : {eng::WriteStep::OpenTemp, eng::WriteStep::Write, eng::WriteStep::Flush, eng::WriteStep::Sync,
                     eng::WriteStep::Rename}) {
     device.docs().failAt(step);
     g[globals::zynCapBalance] = 99;
-    EXPECT_FALSE(lib.saveGlobals(g));
+    EXPECT_FALSE(testing_support::plantGlobals(lib, g));
     EXPECT_EQ(device.onDisk(File_globals)[globals::zynCapBalance], 10) << eng::writeStepName(step);
   }
+}
+
+TEST(Globals, ADamagedFieldReadsAsItsDefaultIsLoggedOnceAndTheRestIsKept) {
+  gametest::TestDevice device;
+  device.putOnDisk(File_globals, json{{"quickPlayGames", "many"}, {"clickedRating", true}, {"laterField", {1, 2}}});
+  auto& lib = device.lib();
+  EXPECT_FALSE(lib.globals().quickPlayGames.has_value());
+  GlobalsRecord g = lib.globals();
+  EXPECT_EQ(g.clickedRating, true);
+  g.quickPlayGames = 4;
+  EXPECT_TRUE(lib.saveGlobals(g));
+  EXPECT_EQ(device.onDisk(File_globals), (json{{"rewardPointBalance", 0}, {"rpEarned", 0}, {"edition", "basic"},
+                                               {"quickPlayGames", 4}, {"clickedRating", true}, {"laterField", {1, 2}}}));
+  const auto& lines = device.app->log().lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("globals.json.quickPlayGames") != std::string::npos; }),
+            1);
 }
 
 TEST(Credentials, TheTokenNeverStaysInTheGlobalsDocument) {
   gametest::TestDevice device;
   auto& lib = device.lib();
-  json g = lib.getGlobals();
+  json g = testing_support::storedGlobals(lib);
   g[globals::facebookAccessToken] = "EAAtoken123";
   g[globals::facebookAccessTokenExpiresOn] = 1426086300;
-  lib.saveGlobals(g);
+  testing_support::plantGlobals(lib, g);
+  (void)lib.globals();  // the game's next read takes it out
   EXPECT_FALSE(device.onDisk(File_globals).contains(globals::facebookAccessToken));
   EXPECT_EQ(device.onDisk(File_globals)[globals::facebookAccessTokenExpiresOn], 1426086300);
   EXPECT_EQ(lib.facebookAccessToken(), "EAAtoken123");
-  EXPECT_FALSE(lib.getGlobals().contains(globals::facebookAccessToken));
+  EXPECT_FALSE(testing_support::storedGlobals(lib).contains(globals::facebookAccessToken));
   struct stat st {};
   ASSERT_EQ(::stat(device.path("credentials.json").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -108,7 +129,7 @@ TEST(Credentials, TheTokenNeverStaysInTheGlobalsDocument) {
 TEST(Credentials, ATokenLeftInAnOldGlobalsDocumentMovesToTheStore) {
   gametest::TestDevice device;
   device.putOnDisk(File_globals, json{{"facebookAccessToken", "OLDtoken"}, {"zynCapBalance", 7}});
-  json g = device.lib().getGlobals();
+  json g = testing_support::storedGlobals(device.lib());
   EXPECT_FALSE(g.contains(globals::facebookAccessToken));
   EXPECT_EQ(g[globals::zynCapBalance], 7);
   EXPECT_FALSE(device.onDisk(File_globals).contains(globals::facebookAccessToken));

@@ -5,6 +5,7 @@
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "test_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -50,10 +51,10 @@ struct LedgerTest : ::testing::Test {
   gametest::TestDevice device;
   Virarivi& lib = device.lib();
   void setBalance(long long balance, long long earned = 0) {
-    json g = lib.getGlobals();
+    json g = testing_support::storedGlobals(lib);
     g[globals::rewardPointBalance] = balance;
     g[globals::rpEarned] = earned;
-    lib.saveGlobals(g);
+    testing_support::plantGlobals(lib, g);
   }
 };
 
@@ -82,7 +83,7 @@ TEST_F(LedgerTest, AnEarnedCreditRaisesTheBalanceAndTheEarnedTotal) {
   setBalance(150, 40);
   lib.handleRPTransaction(200, "Ranked Buy In Game Winnings (credit)", true, true);
   lib.handleRPTransaction(100, "Buy In refund for abandoned ranked match.", true, false);
-  json g = lib.getGlobals();
+  json g = testing_support::storedGlobals(lib);
   EXPECT_EQ(g[globals::rewardPointBalance], 450);
   EXPECT_EQ(g[globals::rpEarned], 240);
   ASSERT_EQ(g[globals::transactions].size(), 2u);
@@ -140,10 +141,10 @@ struct GameStartCheckTest : ::testing::Test {
     json p = lib.getProfile("Ada")->toJson();
     p[vp::eloRating] = ownRating;
     lib.saveProfile(p);
-    json g = lib.getGlobals();
+    json g = testing_support::storedGlobals(lib);
     g[globals::multiplayerInProgress] = true;
     if (!oppRating.is_null()) g[globals::multiplayerInProgressOppElo] = oppRating;
-    lib.saveGlobals(g);
+    testing_support::plantGlobals(lib, g);
   }
   json boost(const char* type, long long start, long long duration, json disabled = false) {
     return json{{"boosttype", type}, {"boostvalue", 1}, {"startTime", start}, {"duration", duration}, {"disabled", disabled}};
@@ -152,10 +153,10 @@ struct GameStartCheckTest : ::testing::Test {
 
 TEST_F(GameStartCheckTest, TheFirstCheckStampsTheInstallTimeOnce) {
   lib.gameStartCheck();
-  EXPECT_EQ(lib.getGlobals()[globals::installTime], now);
+  EXPECT_EQ(testing_support::storedGlobals(lib)[globals::installTime], now);
   device.app->advanceMs(5000);
   lib.gameStartCheck();
-  EXPECT_EQ(lib.getGlobals()[globals::installTime], now);
+  EXPECT_EQ(testing_support::storedGlobals(lib)[globals::installTime], now);
   EXPECT_TRUE(device.alerts.empty());
 }
 
@@ -165,7 +166,7 @@ TEST_F(GameStartCheckTest, AnAbandonedMatchIsBookedOnceAsALossWithItsAlert) {
   json p = lib.getCurrentProfile()->toJson();
   EXPECT_EQ(p[vp::multiplayerGamesLost], 1);
   EXPECT_EQ(p[vp::eloRating], 984);
-  EXPECT_EQ(lib.getGlobals()[globals::multiplayerInProgress], false);
+  EXPECT_EQ(testing_support::storedGlobals(lib)[globals::multiplayerInProgress], false);
   ASSERT_EQ(device.alerts.size(), 1u);
   EXPECT_EQ(device.alerts[0].title, vp::S_abandoningMultiGame_Title);
   EXPECT_EQ(device.alerts[0].message, vp::S_abandoningMultiGame_Message);
@@ -184,13 +185,13 @@ TEST_F(GameStartCheckTest, TheRatingDropStopsAtZero) {
 }
 
 TEST_F(GameStartCheckTest, BoostsBeforeTheirStartWithinTheirTimeAndExpired) {
-  json g = lib.getGlobals();
+  json g = testing_support::storedGlobals(lib);
   g[globals::boosts] = json::array({boost("experience", now - 100, 50), boost("points", now - 10, 10),
                                     boost("experience", now + 100, 600), boost("experience", now - 1, 600, true),
                                     boost("points", now, 600, nullptr)});
-  lib.saveGlobals(g);
+  testing_support::plantGlobals(lib, g);
   lib.gameStartCheck();
-  json boosts = lib.getGlobals()[globals::boosts];
+  json boosts = testing_support::storedGlobals(lib)[globals::boosts];
   ASSERT_EQ(boosts.size(), 3u);
   EXPECT_EQ(boosts[0]["startTime"], now + 100);
   EXPECT_EQ(boosts[0]["disabled"], true) << "a boost that starts later waits, disabled";
@@ -207,7 +208,7 @@ TEST_F(GameStartCheckTest, BoostsBeforeTheirStartWithinTheirTimeAndExpired) {
   device.app->device().shiftClock(100);
   device.alerts.clear();
   lib.gameStartCheck();
-  EXPECT_EQ(lib.getGlobals()[globals::boosts][0]["disabled"], false);
+  EXPECT_EQ(testing_support::storedGlobals(lib)[globals::boosts][0]["disabled"], false);
   EXPECT_TRUE(device.alerts.empty());
 }
 
@@ -226,9 +227,9 @@ TEST(GameStartCheckAlerts, WithoutAHookTheyStandOnTheDevice) {
   lib.routeAlerts(nullptr);
   lib.newProfile("Ada", "", lintrel::BadgeItem{});
   lib.setCurrentProfile("Ada");
-  json g = lib.getGlobals();
+  json g = testing_support::storedGlobals(lib);
   g[lintrel::globals::multiplayerInProgress] = true;
-  lib.saveGlobals(g);
+  testing_support::plantGlobals(lib, g);
   lib.gameStartCheck();
   ASSERT_EQ(device.app->alerts().count(), 1u);
   EXPECT_EQ(device.app->alerts().open()[0].title, vp::S_abandoningMultiGame_Title);

@@ -4,6 +4,7 @@
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "test_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(ProfilesTest, ProfileTestModeStartsHigherAndFillsTheBalance) {
   EXPECT_EQ(p->level, 11);
   EXPECT_EQ(p->revisionPointsBalance, 10);
   EXPECT_EQ(p->perkPointsBalance, 2);
-  EXPECT_EQ(lib.getGlobals()[globals::rewardPointBalance], 1000000);
+  EXPECT_EQ(testing_support::storedGlobals(lib)[globals::rewardPointBalance], 1000000);
 }
 
 TEST_F(ProfilesTest, ShippedEditionsKeepTheTestSwitchesOff) {

@@ -4,6 +4,7 @@
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "test_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -27,9 +28,9 @@ struct ProgressionTest : ::testing::Test {
     lib.saveProfile(p);
   }
   void changeGlobals(const std::function<void(json&)>& change) {
-    json g = lib.getGlobals();
+    json g = testing_support::storedGlobals(lib);
     change(g);
-    lib.saveGlobals(g);
+    testing_support::plantGlobals(lib, g);
   }
   static json game(long long preliminary, long long bonusDrop, const char* type = S_soloGameType) {
     return json{{vg::gameType, type}, {vg::preliminaryScore, preliminary}, {vg::bonusDropScore, bonusDrop},
@@ -96,11 +97,11 @@ TEST_F(ProgressionTest, EachRuleOfTheEndOfGameGivesItsFigures) {
     p[vp::perks] = c.perks;
     p[vp::revisions] = c.revisions;
     l.saveProfile(p);
-    json g = l.getGlobals();
+    json g = testing_support::storedGlobals(l);
     g[globals::boosts] = c.boosts;
     g[globals::rewardPointBalance] = 100;
     if (c.doubleGames) g[globals::activeExpBonusGamesRemaining] = c.doubleGames;
-    l.saveGlobals(g);
+    testing_support::plantGlobals(l, g);
 
     json record = game(52000, 3000, c.type);
     l.completeProfileGame("Ada", record);
@@ -113,7 +114,7 @@ TEST_F(ProgressionTest, EachRuleOfTheEndOfGameGivesItsFigures) {
     EXPECT_EQ(record[vg::bonusRewardPoints], e.bonusRewardPoints);
     EXPECT_EQ(record[vg::boostRewardPoints], e.boostRewardPoints);
 
-    json after = l.getGlobals();
+    json after = testing_support::storedGlobals(l);
     EXPECT_EQ(after[globals::rewardPointBalance], 100 + e.rewardPoints);
     EXPECT_EQ(after[globals::rpEarned], e.rewardPoints);
     if (c.doubleGames) {
@@ -282,7 +283,7 @@ TEST_F(ProgressionTest, AddExperienceLevelsUpWithoutATagAndAddRewardPointsBooksB
   EXPECT_EQ(saved[vp::cumulativeExperience], 45000);
   EXPECT_EQ(device.push().lastTag(tags::careerLevel), "");
   lib.addRewardPoints(25);
-  json g = lib.getGlobals();
+  json g = testing_support::storedGlobals(lib);
   EXPECT_EQ(g[globals::rewardPointBalance], 25);
   EXPECT_EQ(g[globals::rpEarned], 25);
 }
@@ -310,7 +311,7 @@ TEST_F(InterruptedBookingTest, AGameWhoseProfileWasNotWrittenIsCompletedAtTheNex
   EXPECT_EQ(device.onDisk(File_globals)[globals::rewardPointBalance], 32);
   EXPECT_EQ(device.onDisk(File_profiles)[0][vp::gamesPlayed], 0) << "the profile write was lost";
 
-  json g = lib.getGlobals();
+  json g = testing_support::storedGlobals(lib);
   EXPECT_FALSE(g.contains(globals::pendingProfileSave));
   EXPECT_FALSE(device.onDisk(File_globals).contains(globals::pendingProfileSave));
   EXPECT_EQ(g[globals::rewardPointBalance], 32) << "booked once";
@@ -326,18 +327,18 @@ TEST_F(InterruptedBookingTest, AGameWhoseHistoryWasNotWrittenIsAddedOnce) {
     lib.completeProfileGame("Ada", record);
   });
   EXPECT_FALSE(device.exists(File_soloHistory));
-  lib.getGlobals();
-  lib.getGlobals();
+  testing_support::storedGlobals(lib);
+  testing_support::storedGlobals(lib);
   EXPECT_EQ(lib.getHistory("Ada")->size(), 1u);
   EXPECT_EQ(device.onDisk(File_profiles)[0][vp::gamesPlayed], 1);
   EXPECT_EQ(device.onDisk(File_globals)[globals::rewardPointBalance], 32);
 }
 
 TEST_F(InterruptedBookingTest, AnAbandonedMatchIsNeverBookedTwice) {
-  json g = lib.getGlobals();
+  json g = testing_support::storedGlobals(lib);
   g[globals::multiplayerInProgress] = true;
   g[globals::multiplayerInProgressOppElo] = 1000;
-  lib.saveGlobals(g);
+  testing_support::plantGlobals(lib, g);
   restartAfterFailing(File_profiles, [&] { lib.gameStartCheck(); });
   EXPECT_EQ(device.onDisk(File_globals)[globals::multiplayerInProgress], false);
   lib.gameStartCheck();
@@ -356,7 +357,7 @@ TEST_F(InterruptedBookingTest, AProfileChangedSinceKeepsThatChange) {
   json profiles = device.onDisk(File_profiles);
   profiles[0][vp::perkPointsBalance] = 5;
   device.putOnDisk(File_profiles, profiles);
-  lib.getGlobals();
+  testing_support::storedGlobals(lib);
   EXPECT_EQ(device.onDisk(File_profiles)[0][vp::perkPointsBalance], 5);
   EXPECT_FALSE(device.onDisk(File_globals).contains(globals::pendingProfileSave));
 }

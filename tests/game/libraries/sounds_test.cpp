@@ -12,6 +12,7 @@
 #include "engine/core/app.hpp"
 #include "game/libraries/sounds/sounds.hpp"
 #include "game/libraries/sounds/switch_volumes.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(SoundsFixture, StartVolumesFollowTheSwitchesAsStored) {
   sounds().setUp();
   for (auto& row : rows) {
     setAll(1.0f);
-    lintrel::setStartVolumes(*app, row.globals);
+    lintrel::setStartVolumes(*app, testing_support::globalsOf(row.globals));
     EXPECT_EQ(volumes(), row.channels1to6) << row.globals.dump();
   }
 }
@@ -148,7 +149,7 @@ TEST_F(SoundsFixture, StartVolumesFollowTheSwitchesAsStored) {
 TEST_F(SoundsFixture, AtStartASoundSwitchThatIsOnLeavesThePlatformVolume) {
   sounds().setUp();
   setAll(0.7f);
-  lintrel::setStartVolumes(*app, {{"soundEnabled", true}});
+  lintrel::setStartVolumes(*app, testing_support::globalsOf({{"soundEnabled", true}}));
   EXPECT_EQ(volumes(), (std::vector<float>{0.7f, 0.7f, 0, 0, 0, 0.7f}));
 }
 

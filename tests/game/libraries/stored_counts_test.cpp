@@ -10,6 +10,7 @@
 #include "game/libraries/virarivigame/record.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "test_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -29,11 +30,11 @@ TEST(StoredCounts, AProfileAtTheTopOfTheRangeBooksAGameWithoutWrapping) {
                           vp::multiplayerGamesLost})
     p[key] = LLONG_MAX;
   lib.saveProfile(p);
-  json g = lib.getGlobals();
+  json g = testing_support::storedGlobals(lib);
   g[globals::rewardPointBalance] = LLONG_MAX;
   g[globals::rpEarned] = LLONG_MAX;
   g[globals::multiplayerInProgress] = true;
-  lib.saveGlobals(g);
+  testing_support::plantGlobals(lib, g);
   json game = {{vg::gameType, S_soloGameType}, {vg::preliminaryScore, LLONG_MAX}, {vg::bonusDropScore, LLONG_MAX}};
   lib.completeProfileGame("Ada", game);
   lib.gameStartCheck();
@@ -41,17 +42,17 @@ TEST(StoredCounts, AProfileAtTheTopOfTheRangeBooksAGameWithoutWrapping) {
   for (const char* key : {vp::level, vp::cumulativeExperience, vp::gamesPlayed, vp::soloGamesPlayed, vp::totalPoints,
                           vp::multiplayerGamesLost})
     EXPECT_EQ(after[key], LLONG_MAX) << key;
-  EXPECT_EQ(lib.getGlobals()[globals::rewardPointBalance], LLONG_MAX);
+  EXPECT_EQ(testing_support::storedGlobals(lib)[globals::rewardPointBalance], LLONG_MAX);
 }
 
 TEST(StoredCounts, ChallengeGamesAndRecordFiguresStopAtTheEnds) {
   gametest::TestDevice device;
   auto& lib = device.lib();
-  json g = lib.getGlobals();
+  json g = testing_support::storedGlobals(lib);
   g[globals::quickPlayGames] = LLONG_MAX;
-  lib.saveGlobals(g);
+  testing_support::plantGlobals(lib, g);
   EXPECT_EQ(countQuickPlayGame(*device.app), LLONG_MAX);
-  EXPECT_EQ(lib.getGlobals()[globals::quickPlayGames], LLONG_MAX);
+  EXPECT_EQ(testing_support::storedGlobals(lib)[globals::quickPlayGames], LLONG_MAX);
 
   struct Case {
     json record;

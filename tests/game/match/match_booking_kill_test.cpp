@@ -17,6 +17,7 @@
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virarivi/elo.hpp"
 #include "tests/game/match/match_player.hpp"
+#include "support/stored_globals.hpp"
 
 namespace matchtest {
 namespace {
@@ -67,7 +68,7 @@ std::string bookedAs(Restarted& d, bool winner) {
   const std::size_t games = d.history().size();
   const long long ratedWin = lintrel::Elo::Calculate(1000, 1000, 1, 0).first;
   const long long ratedLoss = lintrel::Elo::Calculate(1000, 1000, 0, 1).first;
-  if (lintrel::isTrue(d.lib().getGlobals(), "multiplayerInProgress")) return "still in progress";
+  if (lintrel::isTrue(testing_support::storedGlobals(d.lib()), "multiplayerInProgress")) return "still in progress";
   if (games == 1 && played == 1 && won == (winner ? 1 : 0) && lost == (winner ? 0 : 1) &&
       rating == (winner ? ratedWin : ratedLoss) && d.history()[0].value("newELO", json()) == rating)
     return "result";
@@ -86,7 +87,7 @@ struct TurnMatchBooking {
 
 TurnMatchBooking turnMatchBooking(Restarted& d, const std::string& payoutLine) {
   const json p = d.profile();
-  const json g = d.lib().getGlobals();
+  const json g = testing_support::storedGlobals(d.lib());
   TurnMatchBooking b{lintrel::wholeOr(p, "multiplayerGamesPlayed", 0), lintrel::wholeOr(p, "multiplayerGamesLost", 0),
                      lintrel::wholeOr(g, "rewardPointBalance", 0), lintrel::wholeOr(p, "cumulativeExperience", 0), 0,
                      lintrel::isTrue(g, "multiplayerInProgress")};
@@ -182,10 +183,10 @@ TEST(MatchBookingKillTest, AKillAtAnyWriteLeavesTheMatchBookedOnceOrCountedAband
         ++seen[booked];
         // A second start books nothing more.
         const json before = device.profile();
-        const json globalsBefore = device.lib().getGlobals();
+        const json globalsBefore = testing_support::storedGlobals(device.lib());
         device.lib().gameStartCheck();
         EXPECT_EQ(device.profile(), before);
-        EXPECT_EQ(device.lib().getGlobals().value("rewardPointBalance", json()),
+        EXPECT_EQ(testing_support::storedGlobals(device.lib()).value("rewardPointBalance", json()),
                   globalsBefore.value("rewardPointBalance", json()));
       }
       // Uncut, the match is booked as its result.

@@ -9,6 +9,7 @@
 #include "game/main/system_events.hpp"
 #include "tests/game/match/match_player.hpp"
 #include "tests/game/multiplayer/shared_match_server.hpp"
+#include "support/stored_globals.hpp"
 
 namespace matchtest {
 namespace {
@@ -46,9 +47,9 @@ TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBo
   const std::string winner = "Zo\xC3\xAB", loser = "\xCE\x94\xCE\xB7\xCE\xBC\xCE\xAE\xCF\x84\xCF\x81\xCE\xB1";
   MatchPlayer owner(winner, port(), 1000), guest(loser, port(), 1100);
   // The owner's first career game on this device: its first refill places a Zyn-cap piece.
-  json doc = owner.lib().getGlobals();
+  json doc = testing_support::storedGlobals(owner.lib());
   doc.erase("playedIntro");
-  owner.lib().saveGlobals(doc);
+  testing_support::plantGlobals(owner.lib(), doc);
   startMatch(owner, guest, lintrel::S_multiDeathMatch, "ranked");
   const long long capsBefore = owner.lib().getZynCapsBalance();
   EXPECT_EQ(owner.board()->hud().topLabel()->text(), "vs:0     ");
@@ -104,7 +105,7 @@ TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBo
     EXPECT_EQ(booked["newELO"], profile["eloRating"]);
     EXPECT_EQ(booked["opponents"][0]["newELO"], other.profile()["eloRating"]) << "each board settles both ratings";
     EXPECT_EQ(p->balance(), 5000 + lintrel::wholeOr(booked, "rewardPoints", 0));
-    EXPECT_FALSE(lintrel::isTrue(p->lib().getGlobals(), "multiplayerInProgress"));
+    EXPECT_FALSE(lintrel::isTrue(testing_support::storedGlobals(p->lib()), "multiplayerInProgress"));
     EXPECT_FALSE(p->service().inProgress);
   }
   EXPECT_GT(totalOf(guest.history()[0]["opponentDetails"]), totalOf(owner.history()[0]["opponentDetails"]));
@@ -165,7 +166,7 @@ TEST_F(MatchGamesTest, ABestOfThreeReplaysATieAndEndsAtTwoWinsWithItsBonuses) {
     for (const auto& e : record["turnDetails"]) turnPoints += lintrel::wholeOr(e, "rewardPoints", 0);
     const long long bonus = won ? lintrel::matchrules::wholeCredit(turnPoints * 0.5) : 0;
     EXPECT_EQ(p->balance(), 5000 + turnPoints + bonus);
-    EXPECT_FALSE(lintrel::isTrue(p->lib().getGlobals(), "multiplayerInProgress"));
+    EXPECT_FALSE(lintrel::isTrue(testing_support::storedGlobals(p->lib()), "multiplayerInProgress"));
   }
   EXPECT_GT(lintrel::wholeOr(owner.profile(), "eloRating", 0), 1000);
   EXPECT_LT(lintrel::wholeOr(guest.profile(), "eloRating", 0), 1000);
@@ -185,7 +186,7 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesMidGameIsAForfeitWinNeverTheVictimsAba
   EXPECT_TRUE(owner.board()->gamePaused());
   EXPECT_EQ(owner.alertMessages(),
             std::vector<std::string>{"Your opponent has abandoned the game. You will get credit for a win if you complete the game."});
-  EXPECT_FALSE(lintrel::isTrue(owner.lib().getGlobals(), "multiplayerInProgress")) << "nothing pending against the victim";
+  EXPECT_FALSE(lintrel::isTrue(testing_support::storedGlobals(owner.lib()), "multiplayerInProgress")) << "nothing pending against the victim";
   owner.app().alerts().press(1);
   owner.board()->onPauseResume();
   ASSERT_TRUE(pump({&owner}, [&] { return owner.panelTitle() == "Victory"; })) << owner.panelTitle();
@@ -281,7 +282,7 @@ TEST_F(MatchGamesTest, AWaitForTheOpponentsRecordIsBoundedAndEndsAsAnAbandonedOp
     owner.app().alerts().press(1);
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.panelTitle() == "Victory"; })) << owner.panelTitle();
     EXPECT_EQ(owner.profile()["multiplayerGamesWon"], 1);
-    EXPECT_FALSE(lintrel::isTrue(owner.lib().getGlobals(), "multiplayerInProgress"));
+    EXPECT_FALSE(lintrel::isTrue(testing_support::storedGlobals(owner.lib()), "multiplayerInProgress"));
   }
 }
 
@@ -344,7 +345,7 @@ TEST_F(MatchGamesTest, ABoardEventSentWithAGrantedSendPlaysOnceOnTheOtherBoard) 
 // the next searcher.
 TEST_F(MatchGamesTest, ClosingTheGameLeavesItsRoom) {
   const auto closeGame = [](MatchPlayer& p) {
-    lintrel::installSystemEvents(p.app(), p.lib().getGlobals());
+    lintrel::installSystemEvents(p.app(), p.lib().globals());
     p.app().device().raise(eng::AppEvent::Exit);
   };
   const auto soon = [](std::initializer_list<MatchPlayer*> players, const std::function<bool()>& done) {
@@ -403,7 +404,7 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
       owner.lib().handleRPTransaction(c.fee, "Best of 5 Buy In Fee", false, false);
       owner.service().recordMatchFee(c.fee);
     }
-    const std::size_t linesBefore = owner.lib().getGlobals().value("transactions", json::array()).size();
+    const std::size_t linesBefore = testing_support::storedGlobals(owner.lib()).value("transactions", json::array()).size();
     owner.plays = true;
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && guest.board()->game().started(); }));
     // The owner's clock waits for the news, however slowly the network brings it.
@@ -414,14 +415,14 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
     EXPECT_EQ(owner.balance(), 5000) << "the fee came back, or none was taken";
     EXPECT_EQ(owner.alertMessages(), std::vector<std::string>{c.alert});
     owner.shoot(std::string("turn_abandoned_") + c.gameType);
-    json statement = owner.lib().getGlobals().value("transactions", json::array());
+    json statement = testing_support::storedGlobals(owner.lib()).value("transactions", json::array());
     if (c.fee > 0) {
       ASSERT_EQ(statement.size(), linesBefore + 1);
       EXPECT_EQ(statement.back()["productName"], "Buy In refund for abandoned ranked match.");
     } else {
       EXPECT_EQ(statement.size(), linesBefore) << "no refund line for a match that took nothing";
     }
-    EXPECT_FALSE(lintrel::isTrue(owner.lib().getGlobals(), "multiplayerInProgress"));
+    EXPECT_FALSE(lintrel::isTrue(testing_support::storedGlobals(owner.lib()), "multiplayerInProgress"));
     owner.app().alerts().press(1);
     owner.board()->onPauseResume();
     // The turn played out is won over nothing, and with it the match.
@@ -456,7 +457,7 @@ TEST_F(MatchGamesTest, ARankedBuyInPaysItsPotAtTheEndAndTheWinnerSeesThePurchase
   // The turns book no reward points and no history entry; the pot goes to the winner at the end.
   EXPECT_EQ(owner.balance(), 5000 - 500 + 1000);
   EXPECT_EQ(guest.balance(), 5000 - 500);
-  EXPECT_EQ(owner.lib().getGlobals()["transactions"].back()["productName"], "Ranked Buy In Game Winnings (credit)");
+  EXPECT_EQ(testing_support::storedGlobals(owner.lib())["transactions"].back()["productName"], "Ranked Buy In Game Winnings (credit)");
   EXPECT_TRUE(owner.history().empty());
   EXPECT_EQ(owner.profile()["multiplayerGamesWon"], 2);
   EXPECT_GT(lintrel::wholeOr(owner.profile(), "experienceForLevel", 0), 0) << "the turns' experience is kept";

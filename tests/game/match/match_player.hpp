@@ -23,6 +23,7 @@
 #include "game/multiplayer/match_server_process.hpp"
 #include "support/headless_device.hpp"
 #include "support/wait_for.hpp"
+#include "support/stored_globals.hpp"
 
 namespace matchtest {
 
@@ -37,12 +38,12 @@ class MatchPlayer : public testing_support::HeadlessDevice {
     auto profile = lib().getCurrentProfile();
     profile->eloRating = rating;
     lib().saveProfile(*profile);
-    nlohmann::json doc = lib().getGlobals();
+    nlohmann::json doc = testing_support::storedGlobals(lib());
     doc["playedIntro"] = true;
     doc["seenControlsTooltips"] = true;
     doc["helperTooltipDisabled"] = true;
     doc["rewardPointBalance"] = 5000;
-    lib().saveGlobals(doc);
+    testing_support::plantGlobals(lib(), doc);
     // As the Match Found panel does: the start opens the career board.
     service().setOnStartGame(eng::kAppOwner, [this](nlohmann::json&) {
       app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::careerBoard),
@@ -53,7 +54,7 @@ class MatchPlayer : public testing_support::HeadlessDevice {
   lintrel::Multiplayer2& service() { return app().module<lintrel::Multiplayer2>(); }
   nlohmann::json profile() { return lib().getCurrentProfile()->toJson(); }
   std::string id() { return lintrel::textOr(profile(), "multiplayerId", ""); }
-  double balance() { return lintrel::numberOr(lib().getGlobals(), "rewardPointBalance", 0); }
+  double balance() { return lintrel::numberOr(testing_support::storedGlobals(lib()), "rewardPointBalance", 0); }
   nlohmann::json history() {
     nlohmann::json out = nlohmann::json::array();
     if (auto games = lib().getHistory(lintrel::textOr(profile(), "name", "")))

@@ -9,6 +9,7 @@
 
 #include "game/libraries/virarivi/constants.hpp"
 #include "tests/game/match/match_player.hpp"
+#include "support/stored_globals.hpp"
 
 namespace matchtest {
 namespace {
@@ -72,7 +73,7 @@ TEST(MatchServiceLostTest, AKilledServerEndsEveryMatchWithNoWinnerOnBothDevicesA
       EXPECT_EQ(profile.value(key, json()), before[p].profile.value(key, json())) << key;
     const bool paid = p == &fiveOwner || p == &fiveGuest;
     EXPECT_EQ(p->balance(), before[p].balance + (paid ? 100 : 0)) << "the fee comes back, once";
-    EXPECT_FALSE(lintrel::isTrue(p->lib().getGlobals(), "multiplayerInProgress"));
+    EXPECT_FALSE(lintrel::isTrue(testing_support::storedGlobals(p->lib()), "multiplayerInProgress"));
     // The next start books no abandoned match either.
     p->app().alerts().press(1);
     p->lib().gameStartCheck();

@@ -8,6 +8,7 @@
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/play/play_test_support.hpp"
 #include "game/play/register_boards.hpp"
+#include "support/stored_globals.hpp"
 
 namespace matchtest {
 namespace {
@@ -26,11 +27,11 @@ class MatchStartDealTest : public ::testing::Test {
     auto& lib = device.lib();
     lib.newProfile("Ada", "", lintrel::BadgeItem{});
     lib.setCurrentProfile("Ada");
-    json doc = lib.getGlobals();
+    json doc = testing_support::storedGlobals(lib);
     doc["playedIntro"] = true;
     doc["seenControlsTooltips"] = true;
     doc["helperTooltipDisabled"] = true;  // the game starts with its countdown
-    lib.saveGlobals(doc);
+    testing_support::plantGlobals(lib, doc);
   }
 
   // A guest's Death Match started from the seed, its board opened as the start opens it.

@@ -29,6 +29,7 @@
 #include "tests/game/multiplayer/shared_match_server.hpp"
 #include "tests/support/headless_device.hpp"
 #include "tests/support/wait_for.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -49,16 +50,16 @@ struct ScreenDevice : testing_support::HeadlessDevice {
     auto profile = lib().setCurrentProfile(name);
     profile->level = 3;
     lib().saveProfile(*profile);
-    json g = lib().getGlobals();
+    json g = testing_support::storedGlobals(lib());
     g["rewardPointBalance"] = rewardPoints;
-    lib().saveGlobals(g);
+    testing_support::plantGlobals(lib(), g);
   }
   lintrel::Multiplayer2& match() { return app().module<lintrel::Multiplayer2>(); }
   lintrel::MatchPrompt& prompt() { return app().module<lintrel::MatchPrompt>(); }
   lintrel::CreateMatch& panel() { return app().module<lintrel::CreateMatch>(); }
   lintrel::MatchFound& found() { return app().module<lintrel::MatchFound>(); }
   std::string current() { return scenes().currentKey(); }
-  double balance() { return lintrel::numberOr(lib().getGlobals(), "rewardPointBalance", -1); }
+  double balance() { return lintrel::numberOr(testing_support::storedGlobals(lib()), "rewardPointBalance", -1); }
   bool shows(const std::string& text) { return driver().hasText(text); }
   std::string topAlert() { return app().alerts().count() ? app().alerts().open().back().message : ""; }
   std::string opponentOnPrompt() {

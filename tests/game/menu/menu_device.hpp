@@ -14,6 +14,7 @@
 #include "game/menu.hpp"
 #include "game/virarivi/newsandtips.hpp"
 #include "tests/game/virariviui/shell_test_support.hpp"
+#include "support/stored_globals.hpp"
 
 namespace menutest {
 
@@ -52,8 +53,8 @@ class MenuDevice : public shelltest::ShellDevice {
   lintrel::Promos& promos() { return app().module<lintrel::Promos>(); }
   eng::UrlOpener& urls() { return app().module<eng::UrlOpener>(); }
 
-  nlohmann::json globals() { return lib().getGlobals(); }
-  void putGlobals(const nlohmann::json& doc) { lib().saveGlobals(doc); }
+  nlohmann::json globals() { return testing_support::storedGlobals(lib()); }
+  void putGlobals(const nlohmann::json& doc) { testing_support::plantGlobals(lib(), doc); }
   void putPending(const nlohmann::json& item) {
     nlohmann::json doc = globals();
     for (auto& [key, value] : item.items()) doc[key] = value;

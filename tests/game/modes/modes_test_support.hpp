@@ -33,6 +33,7 @@
 #include "game/modes2.hpp"
 #include "game/qplayinterstitial.hpp"
 #include "support/headless_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace modestest {
 
@@ -142,7 +143,7 @@ class ModesDevice : public testing_support::HeadlessDevice {
     return seen;
   }
 
-  void writeGlobals(const nlohmann::json& doc) { ASSERT_TRUE(lib().saveGlobals(doc)); }
+  void writeGlobals(const nlohmann::json& doc) { ASSERT_TRUE(testing_support::plantGlobals(lib(), doc)); }
   std::string fileText(const std::string& name) const {
     std::ifstream in(documentPath(name));
     if (!in) return "<absent>";

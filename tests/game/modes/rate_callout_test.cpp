@@ -4,6 +4,7 @@
 
 #include "game/libraries/challenge_modes/rate_callout.hpp"
 #include "tests/game/modes/modes_test_support.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST(RateCalloutRule, AsksAfterTheThirdGameAndEveryTenthUntilTheLinkWasFollowed)
       {{{"quickPlayGames", "3"}}, false},  // a damaged count reads as absent
       {json::array(), false},
   };
-  for (const auto& c : cases) EXPECT_EQ(lintrel::rateCalloutDue(c.globals), c.due) << c.globals.dump();
+  for (const auto& c : cases) EXPECT_EQ(lintrel::rateCalloutDue(testing_support::globalsOf(c.globals)), c.due) << c.globals.dump();
 }
 
 class RateCalloutTest : public ::testing::Test {
@@ -138,7 +139,7 @@ TEST_F(RateCalloutTest, FollowingTheLinkMarksTheRatingForGood) {
   ASSERT_TRUE(device.driver().tapText("Lintrel at the App Store"));
   device.settle();
   EXPECT_EQ(opened, std::vector<std::string>{"https://apps.apple.com/app/id123456789"});
-  EXPECT_EQ(device.lib().getGlobals().value("clickedRating", false), true);
+  EXPECT_EQ(testing_support::storedGlobals(device.lib()).value("clickedRating", false), true);
   device.show("elsewhere");
   enter("modes");
   EXPECT_EQ(waitForCallout(), -1);
@@ -159,7 +160,7 @@ TEST_F(RateCalloutTest, ALinkThatOpensNothingLeavesThePromptUnused) {
     ASSERT_TRUE(fresh.driver().tapText("Lintrel at the App Store")) << fresh.driver().error();
     fresh.wait(500);
     EXPECT_EQ(fresh.scenes().overlayKey(), "");
-    EXPECT_FALSE(fresh.lib().getGlobals().contains("clickedRating"));
+    EXPECT_FALSE(testing_support::storedGlobals(fresh.lib()).contains("clickedRating"));
   }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/native/alerts.hpp"
 #include "game/multiplayer/shared_match_server.hpp"
 #include "support/wait_for.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
     EXPECT_EQ(d->match().turnNumber, 1);
     EXPECT_TRUE(d->match().inProgress);
     EXPECT_FALSE(d->match().currentlyQueued || d->match().matchFound);
-    EXPECT_TRUE(lintrel::isTrue(d->device.lib().getGlobals(), "multiplayerInProgress"));
+    EXPECT_TRUE(lintrel::isTrue(testing_support::storedGlobals(d->device.lib()), "multiplayerInProgress"));
   }
 
   std::vector<json> toOwner, toGuest, chatOwner, chatGuest;

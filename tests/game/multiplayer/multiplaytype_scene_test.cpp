@@ -12,6 +12,7 @@
 #include "game/main/scene_registry.hpp"
 #include "game/virarivi/multiplayer/creatematch.hpp"
 #include "tests/support/headless_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -70,9 +71,9 @@ TEST_F(MultiplayTypeSceneTest, BestOfFiveAsksForTheFeeOnceAndNeedsAHundredReward
   EXPECT_EQ(app().alerts().open().back().message, "You need at least 100 Reward Points to join a Best of 5 match.");
   EXPECT_FALSE(panel().best5Checked);
   app().alerts().press(1);
-  nlohmann::json g = lib().getGlobals();
+  nlohmann::json g = testing_support::storedGlobals(lib());
   g["rewardPointBalance"] = 100;
-  lib().saveGlobals(g);
+  testing_support::plantGlobals(lib(), g);
   tapText("Find Match");
   app().alerts().press(1);
   wait(700);

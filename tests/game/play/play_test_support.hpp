@@ -29,6 +29,7 @@
 #include "game/main/edition.hpp"
 #include "support/headless_device.hpp"
 #include "tests/game/board/board_test_support.hpp"
+#include "support/stored_globals.hpp"
 
 namespace playtest {
 
@@ -130,7 +131,7 @@ class PlayDevice : public testing_support::HeadlessDevice {
 
   int sounds(const std::string& name) const { return countLog("### sound " + name); }
 
-  nlohmann::json quickPlayGames() { return lib().getGlobals().value("quickPlayGames", nlohmann::json()); }
+  nlohmann::json quickPlayGames() { return testing_support::storedGlobals(lib()).value("quickPlayGames", nlohmann::json()); }
 
  private:
   std::map<std::string, int> visits_;

@@ -10,6 +10,7 @@
 #include "game/main/basic/edition.hpp"
 #include "game/main/startup.hpp"
 #include "support/test_app.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(StartupNewsTest, TheStartAndTheMenuFetchAndALateAnswerIsShownOnTheNextVis
 
   gate.open();
   ASSERT_TRUE(nettest::stepUntil(*app, [&] { return promos().answers() == 2; }));
-  EXPECT_EQ(app->module<lintrel::Virarivi>().getGlobals()["newsCurrentId"], 41);
+  EXPECT_EQ(testing_support::storedGlobals(app->module<lintrel::Virarivi>())["newsCurrentId"], 41);
   app->scenes().gotoScene("scores");
   app->step();
   app->scenes().gotoScene("menu");

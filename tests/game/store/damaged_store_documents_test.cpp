@@ -106,15 +106,15 @@ TEST(DamagedGlobals, ABadBoostOrStatementLineNeverStopsAPurchaseOrTheNextStart) 
     d.crashAndRestart();
     buy(d, kWeek50);
     int experience = 0;  // the boost bought, or the one it extended or replaced
-    for (const auto& b : d.lib().boosts(d.globals())) experience += b.boosttype == "experience" && b.duration >= 604800;
+    for (const auto& b : d.lib().globals().boosts) experience += b.boosttype == "experience" && b.duration >= 604800;
     EXPECT_EQ(experience, 1) << "granted once";
     EXPECT_TRUE(d.store().unfinished().empty());
     d.crashAndRestart();
     d.lib().gameStartCheck();
     d.app().step();
     EXPECT_TRUE(d.store().unfinished().empty()) << "nothing is told again at the next start";
-    EXPECT_TRUE(d.lib().boosts(d.globals()).size() >= 1);
-    EXPECT_FALSE(d.lib().statement(d.globals()).empty());
+    EXPECT_TRUE(d.lib().globals().boosts.size() >= 1);
+    EXPECT_FALSE(d.lib().globals().transactions.empty());
   }
 }
 

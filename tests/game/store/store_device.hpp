@@ -12,6 +12,7 @@
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/main/basic/edition.hpp"
 #include "support/headless_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace storetest {
 
@@ -39,7 +40,7 @@ class Devices {
   lintrel::Catalog& catalog() { return app().module<lintrel::Catalog>(); }
   lintrel::Transaction& layer() { return app().module<lintrel::Transaction>(); }
   eng::LocalStore& store() { return app().services().localStore(); }
-  json globals() { return lib().getGlobals(); }
+  json globals() { return testing_support::storedGlobals(lib()); }
   json product(const std::string& id) { return *catalog().findProduct(id); }
   json statement() { return globals().value("transactions", json::array()); }
   long long caps() { return globals().value("zynCapBalance", 10LL); }

@@ -18,6 +18,7 @@
 #include "game/virarivi/rewardstore/rewardstorehome.hpp"
 #include "game/virarivi/rewardstore/transactions.hpp"
 #include "tests/game/virariviui/shell_test_support.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST(StoreHome, FromDetailsToTheReceiptOfThePurchase) {
   ASSERT_TRUE(device.tapText("Buy"));
   device.wait(100);
   EXPECT_TRUE(device.driver().hasText("Purchase Complete!"));
-  EXPECT_EQ(device.lib().getGlobals()["zynCapBalance"], 60);
+  EXPECT_EQ(testing_support::storedGlobals(device.lib())["zynCapBalance"], 60);
   ASSERT_TRUE(device.tapText("Continue"));
   device.wait(300);
   ASSERT_EQ(device.current(), "virarivi.rewardstore.transactions");
@@ -124,8 +125,8 @@ TEST(StoreHome, TheBackKeyCancelsTheSandboxSheetAndNothingBeneathHearsIt) {
   device.tapCentre(*device.details().purchaseButton());
   device.wait(100);
   ASSERT_TRUE(device.store().sheetShown());
-  const json statementBefore = device.lib().getGlobals().value("transactions", json::array());
-  const json capsBefore = device.lib().getGlobals()["zynCapBalance"];
+  const json statementBefore = testing_support::storedGlobals(device.lib()).value("transactions", json::array());
+  const json capsBefore = testing_support::storedGlobals(device.lib())["zynCapBalance"];
 
   device.driver().keyBack();
   device.wait(300);
@@ -133,8 +134,8 @@ TEST(StoreHome, TheBackKeyCancelsTheSandboxSheetAndNothingBeneathHearsIt) {
   EXPECT_EQ(heardBeneath, 0);
   EXPECT_EQ(device.current(), "virarivi.rewardstore.rewardstorehome") << "the store shows again";
   EXPECT_FALSE(device.driver().hasText("Purchase Complete!"));
-  EXPECT_EQ(device.lib().getGlobals()["zynCapBalance"], capsBefore) << "no grant";
-  EXPECT_EQ(device.lib().getGlobals().value("transactions", json::array()), statementBefore) << "no record";
+  EXPECT_EQ(testing_support::storedGlobals(device.lib())["zynCapBalance"], capsBefore) << "no grant";
+  EXPECT_EQ(testing_support::storedGlobals(device.lib()).value("transactions", json::array()), statementBefore) << "no record";
   EXPECT_TRUE(device.store().unfinished().empty());
   ASSERT_NE(device.details().buyButton(), nullptr);
   EXPECT_TRUE(device.details().buyButton()->isEnabled()) << "the details stay, to buy again";
@@ -148,11 +149,11 @@ TEST(StoreHome, TheBackKeyCancelsTheSandboxSheetAndNothingBeneathHearsIt) {
 
 TEST(StoreHome, AnActiveBoostIsMarkedAndItsDetailsOfferAnExtension) {
   StoreDevice device;
-  json g = device.lib().getGlobals();
+  json g = testing_support::storedGlobals(device.lib());
   json boost = *device.app().module<lintrel::Catalog>().findProduct("brzl.es.boosts.8");
   boost["startTime"] = device.app().device().now();
   g["boosts"] = json::array({boost});
-  device.lib().saveGlobals(g);
+  testing_support::plantGlobals(device.lib(), g);
   device.show("virarivi.rewardstore.rewardstorehome");
   EXPECT_TRUE(device.driver().hasText("[Active]"));
   device.home().products()->openDetails("brzl.es.boosts.8");
@@ -183,14 +184,14 @@ void expectTextsInsideTheirRows(StoreDevice& device, const std::vector<float>& r
 
 TEST(StoreHome, WithEveryBoostBoughtEachRowKeepsItsTextsInsideItsBand) {
   StoreDevice device;
-  json g = device.lib().getGlobals();
+  json g = testing_support::storedGlobals(device.lib());
   g["boosts"] = json::array();
   for (const char* id : {"brzl.es.boosts.7", "brzl.es.boosts.8", "brzl.es.boosts.9", "brzl.es.boosts.10"}) {
     json boost = *device.app().module<lintrel::Catalog>().findProduct(id);
     boost["startTime"] = device.app().device().now();
     g["boosts"].push_back(boost);
   }
-  device.lib().saveGlobals(g);
+  testing_support::plantGlobals(device.lib(), g);
   // A name far longer than the catalogue's own, as a later product might carry.
   auto& products = device.app().module<lintrel::Catalog>().all()["boosts"].products;
   products.back()[lintrel::catalogProduct::name] =
@@ -234,7 +235,7 @@ TEST(StoreHome, OffAndroidTheStoreIsTheAppleAccount) {
   device.wait(100);
   EXPECT_EQ(device.details().confirmGroup(), nullptr);
   EXPECT_NE(device.details().detailGroup(), nullptr);
-  EXPECT_TRUE(device.lib().getGlobals().value("transactions", json::array()).empty());
+  EXPECT_TRUE(testing_support::storedGlobals(device.lib()).value("transactions", json::array()).empty());
 }
 
 TEST(PurchaseHistory, EmptyThenNewestFirstWithRewardPointLines) {
@@ -244,10 +245,10 @@ TEST(PurchaseHistory, EmptyThenNewestFirstWithRewardPointLines) {
   EXPECT_FALSE(device.history().nextButton()->isEnabled());
   device.lib().handleRPTransaction(1234567, "Winnings", true, true);
   device.lib().handleRPTransaction(12000, "Ranked Buy In Game", false, false);
-  json g = device.lib().getGlobals();
+  json g = testing_support::storedGlobals(device.lib());
   g["transactions"].push_back({{"date", "01/01/2026 00:00"}, {"transactionIdentifier", "t-3"}, {"amount", "1.99"},
                                {"iapUsed", true}, {"productName", "One Week 100% Experience Boost"}});
-  device.lib().saveGlobals(g);
+  testing_support::plantGlobals(device.lib(), g);
   device.nav().navigate("virarivi.rewardstore.rewardstorehome");
   device.wait(300);
   device.nav().navigate("virarivi.rewardstore.transactions");
@@ -298,7 +299,7 @@ TEST(StoreDetails, ARewardPointPriceIsPaidWithPointsOnlyWhenTheBalanceCoversIt) 
     device.wait(100);
     EXPECT_FALSE(device.store().sheetShown()) << "no store sheet for points";
     EXPECT_TRUE(device.driver().hasText("Purchase Complete!"));
-    json g = device.lib().getGlobals();
+    json g = testing_support::storedGlobals(device.lib());
     EXPECT_EQ(g["rewardPointBalance"], balance - 1000);
     EXPECT_EQ(g["boosts"].size(), 1u);
     ASSERT_TRUE(device.tapText("Continue"));

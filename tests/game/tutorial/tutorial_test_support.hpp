@@ -10,6 +10,7 @@
 #include "game/libraries/virarivi/keys.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "tests/game/modes/modes_test_support.hpp"
+#include "support/stored_globals.hpp"
 
 namespace tutorialtest {
 
@@ -58,7 +59,7 @@ class TutorialDevice : public modestest::ModesDevice {
   lintrel::ClassicIntroScene& intro() {
     return static_cast<lintrel::ClassicIntroScene&>(*scenes().loaded(lintrel::scenes::classicintro));
   }
-  bool seenIntro() { return lib().getGlobals().value(lintrel::globals::seenIntro, false); }
+  bool seenIntro() { return testing_support::storedGlobals(lib()).value(lintrel::globals::seenIntro, false); }
   int capsSounds() const { return countLog("### sound zyncapEarnedSound"); }
 
  private:

@@ -1,6 +1,7 @@
 #include "game/libraries/virariviui/background_stage.hpp"
 
 #include "tests/game/virariviui/shell_test_support.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -13,9 +14,9 @@ class BackgroundStageTest : public ::testing::Test {
     return std::find(pictures.begin(), pictures.end(), path) != pictures.end();
   }
   void storeGlobals(const nlohmann::json& values) {
-    auto doc = device.lib().getGlobals();
+    auto doc = testing_support::storedGlobals(device.lib());
     doc.update(values);
-    device.lib().saveGlobals(doc);
+    testing_support::plantGlobals(device.lib(), doc);
   }
   shelltest::ShellDevice device;
 };

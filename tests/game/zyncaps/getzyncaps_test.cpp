@@ -2,6 +2,8 @@
 // events that must pay nothing.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/widget/button.hpp"
 #include "engine/display/display_object.hpp"
 #include "tests/game/zyncaps/zyncaps_device.hpp"
@@ -20,6 +22,24 @@ TEST(GetZynCaps, AFirstVisitFindsBothOffersOpen) {
   EXPECT_EQ(screen(device).wallAvailability()->text(), "Available: Now!");
   EXPECT_TRUE(screen(device).videoButton()->isEnabled());
   EXPECT_FLOAT_EQ(screen(device).wallButton()->alpha, 1.f);
+}
+
+// A damaged mark at either end of the range is no fault: far in the past the offer is open, far in the
+// future it stays closed, and the wait never wraps to a negative or a past mark.
+TEST(GetZynCaps, AMarkAtTheEndsOfTheRangeNeitherWrapsNorOpensTheOfferEarly) {
+  struct Case {
+    long long mark;
+    bool open;
+  };
+  for (const Case& c : {Case{LLONG_MIN, true}, Case{LLONG_MAX, false}}) {
+    CapsDevice device;
+    device.setGlobal("videoAdCooldown", c.mark);
+    device.setGlobal("wallAdCooldown", c.mark);
+    device.show("virarivi.getzyncaps");
+    EXPECT_EQ(screen(device).videoButton()->isEnabled(), c.open) << c.mark;
+    EXPECT_EQ(screen(device).wallButton()->isEnabled(), c.open) << c.mark;
+    if (c.open) EXPECT_EQ(screen(device).videoAvailability()->text(), "Available: Now!");
+  }
 }
 
 struct CooldownCase {

@@ -7,6 +7,7 @@
 #include "game/main/basic/edition.hpp"
 #include "game/main/premium/edition.hpp"
 #include "tests/game/zyncaps/zyncaps_device.hpp"
+#include "support/stored_globals.hpp"
 
 namespace {
 
@@ -144,10 +145,10 @@ TEST(SlotPrizesAdd, ARollWithoutAPrizeChangesNothing) {
   const auto none = capstest::onePrize(row(lintrel::basic::slotPrizeTable(), "fivecaps"), 0);
   device.slots().useTable(none);
   device.setBalance(7);
-  const json before = device.lib().getGlobals();
+  const json before = testing_support::storedGlobals(device.lib());
   device.clearLog();
   EXPECT_EQ(device.slots().roll(), std::nullopt);
-  EXPECT_EQ(device.lib().getGlobals(), before);
+  EXPECT_EQ(testing_support::storedGlobals(device.lib()), before);
   EXPECT_TRUE(device.analyticsEvents().empty());
 }
 

@@ -15,6 +15,7 @@
 #include "game/virarivi/videoad.hpp"
 #include "game/virarivi/wallad.hpp"
 #include "tests/game/virariviui/shell_test_support.hpp"
+#include "support/stored_globals.hpp"
 
 namespace capstest {
 
@@ -44,11 +45,11 @@ class CapsDevice : public shelltest::ShellDevice {
   lintrel::Slots& slots() { return app().module<lintrel::Slots>(); }
   long long balance() { return lib().getZynCapsBalance(); }
   void setGlobal(const char* key, const json& value) {
-    json g = lib().getGlobals();
+    json g = testing_support::storedGlobals(lib());
     g[key] = value;
-    lib().saveGlobals(g);
+    testing_support::plantGlobals(lib(), g);
   }
-  json global(const char* key) { return lib().getGlobals().value(key, json()); }
+  json global(const char* key) { return testing_support::storedGlobals(lib()).value(key, json()); }
   void setBalance(long long caps) { setGlobal("zynCapBalance", caps); }
   lintrel::RecordingPushService& push() {
     return static_cast<lintrel::RecordingPushService&>(app().module<lintrel::PushFacade>().pushService());
