@@ -46,9 +46,12 @@ async function seat(baseUrl, roomId, player) {
   return answer;
 }
 
-// A room socket that has answered the join hand-shake; `onPeerFrom` runs for each peer command the
-// named player sent.
-function openSocket(baseUrl, reservation, onPeerFrom) {
+// The start of every relayed peer command's frame.
+const PEER_HEADER = getMessageBytes.raw(Protocol.ROOM_DATA, 'peer');
+
+// A room socket that has answered the join hand-shake; a handler given to `onPeerFrom` runs for each
+// peer command the named player sent.
+function openSocket(baseUrl, reservation) {
   const socket = new WebSocket(`${baseUrl.replace('http', 'ws')}/${reservation.processId}/${reservation.roomId}?sessionId=${reservation.sessionId}`);
   socket.binaryType = 'arraybuffer';
   const handlers = [];
@@ -65,7 +68,7 @@ function openSocket(baseUrl, reservation, onPeerFrom) {
         });
         return;
       }
-      if (frame[0] !== Protocol.ROOM_DATA) return;
+      if (!frame.subarray(0, PEER_HEADER.length).equals(PEER_HEADER)) return;
       for (const [name, handler] of handlers) if (frame.includes(name)) handler();
     });
   });
