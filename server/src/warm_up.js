@@ -18,6 +18,8 @@ export const WARM_UP_ROOM = 'lintrel-warm-up';
 const ROUND_TRIPS_PER_ROOM = 100;
 // A node that cannot warm up in this time (a very busy machine) starts anyway.
 const WARM_UP_LIMIT_MS = 4000;
+// The rooms' sockets are closed once their players have left, within this time.
+const LEAVE_LIMIT_MS = 1000;
 
 class WarmUpRoom extends MatchRoom {
   static identity = null;
@@ -81,9 +83,9 @@ async function playOneRoom(baseUrl, index, opened) {
   const guest = await WarmUpRoom.identity.login(null, `warmup-g${index}`, 'warm-up');
   const room = await matchMaker.handleCreateRoom(WARM_UP_ROOM, matchOptions(owner.userName));
   const ownerSocket = await openSocket(baseUrl, await seat(baseUrl, room.roomId, owner));
-  opened.push(ownerSocket.socket);
+  opened.push(ownerSocket);
   const guestSocket = await openSocket(baseUrl, await seat(baseUrl, room.roomId, guest));
-  opened.push(guestSocket.socket);
+  opened.push(guestSocket);
   await new Promise((resolve) => {
     let score = 0;
     ownerSocket.onPeerFrom(guest.userName, () => ownerSocket.socket.send(scoreFrame(score)));
@@ -93,13 +95,19 @@ async function playOneRoom(baseUrl, index, opened) {
     });
     guestSocket.socket.send(scoreFrame(score));
   });
-  for (const { socket } of [guestSocket, ownerSocket]) leave(socket);
+  [guestSocket, ownerSocket].forEach(leave);
   await Promise.all([guestSocket.closed, ownerSocket.closed]);
 }
 
 // A consented leave: the room does not hold the seat for a reconnection.
-function leave(socket) {
+function leave({ socket }) {
   if (socket.readyState === WebSocket.OPEN) socket.send(Uint8Array.of(Protocol.LEAVE_ROOM));
+}
+
+function within(promise, ms) {
+  let timer;
+  const late = new Promise((resolve) => { timer = setTimeout(() => resolve(false), ms); });
+  return Promise.race([promise.then(() => true), late]).finally(() => clearTimeout(timer));
 }
 
 // Plays `rooms` matches at once against the node at baseUrl (whose match server is listening) and
@@ -110,16 +118,16 @@ export async function warmUp(baseUrl, rooms) {
   if (rooms <= 0) return played;
   WarmUpRoom.identity = new Identity(new LocalPresence(), undefined, { newInstallsPerMinute: 2 * rooms });
   matchMaker.defineRoomType(WARM_UP_ROOM, WarmUpRoom);
-  let timer;
   const opened = [];
-  try {
-    const matches = Array.from({ length: rooms }, (_, i) => playOneRoom(baseUrl, i, opened).then(() => { played++; }));
-    await Promise.race([Promise.allSettled(matches), new Promise((resolve) => { timer = setTimeout(resolve, WARM_UP_LIMIT_MS); })]);
-  } finally {
-    clearTimeout(timer);
-    opened.forEach(leave);
+  const matches = Array.from({ length: rooms }, (_, i) => playOneRoom(baseUrl, i, opened).then(() => { played++; }));
+  const allEnded = await within(Promise.allSettled(matches), WARM_UP_LIMIT_MS);
+  opened.forEach(leave);
+  const allLeft = await within(Promise.all(opened.map(({ closed }) => closed)), LEAVE_LIMIT_MS);
+  if (allEnded && allLeft) {
     matchMaker.removeRoomType(WARM_UP_ROOM);
-    WarmUpRoom.identity = null;
+  } else {
+    // A room still under way needs its kind until it goes; the kind now seats nobody.
+    WarmUpRoom.identity = new Identity(new LocalPresence());
   }
   return played;
 }
