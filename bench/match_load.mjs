@@ -251,7 +251,10 @@ function printTable(rows) {
   const head = ['setup', 'load average (start / end)', 'matchmaking ms (median / p99)', 'failed / unpaired',
     'round trip ms (median / p90 / p99 / worst)', 'round trip p99 ms, first second', 'lost',
     'server CPU s (seating / playing)', 'client delay ms (p99 / worst)'];
-  console.log(`\n${MATCHES} matches, ${PINGS} round trips each, one every ${INTERVAL_MS} ms${WARMUP > 0 ? `, after ${WARMUP} unmeasured` : ''}:`);
+  const pace = INTERVAL_MS > 0 ? `one every ${INTERVAL_MS} ms` : 'back to back';
+  const nodes = NODE_WARM_UP_ROOMS === null ? 'nodes warmed as they warm by default'
+    : NODE_WARM_UP_ROOMS === 0 ? 'nodes started cold' : `nodes warmed with ${NODE_WARM_UP_ROOMS} matches each`;
+  console.log(`\n${MATCHES} matches, ${PINGS} round trips each (${pace})${WARMUP > 0 ? ` after ${WARMUP} unmeasured` : ''}, ${WORKERS} client processes, ${nodes}:`);
   for (const row of [head, head.map(() => '---'), ...rows]) console.log(`| ${row.join(' | ')} |`);
 }
 
