@@ -5,9 +5,11 @@
 // worst), the messages lost, and the CPU the server nodes and the client processes used in each
 // phase with the load average: on a busy machine the figures follow the CPU the processes get. The
 // players run in several worker processes, so the figures measure the server and not one busy
-// client process. Every server runs on this machine's loopback address and is stopped by the run.
+// client process; each worker's event-loop delay while playing shows whether it kept up (a client
+// late to read its messages adds its own delay to the round trips). Every server runs on this
+// machine's loopback address and is stopped by the run. The run ends with one table of every setup.
 //   server/node_modules/.bin/node bench/match_load.mjs [--matches 500] [--pings 20] [--interval MS]
-//     [--settle MS] [--warmup N] [--workers 4] [--nodes one|two|both]
+//     [--settle MS] [--warmup N] [--workers 4] [--nodes one|two|both] [--node-warm-up-rooms N]
 // --interval: each match sends one round trip per interval (default 500 ms), the matches spread
 // evenly over it; 0 sends the next as soon as the last came back (saturation; a connection that
 // outruns the server's message allowance, a burst of 300 and then 20 a second, is dropped, so more
@@ -15,14 +17,15 @@
 // --settle: the pause between the last seat and the first round trip (default 2000 ms), so the
 // round trips measure matches under way rather than the tail of a thousand searches at once; 0
 // measures them together.
-// --warmup: round trips each match makes before the measured ones (default 0). The first second or
-// two of play on a freshly started node are much slower than what follows (a node warmed by an
-// earlier run shows less than half of that start), so the default figures include that start and
-// --warmup 4 measures the matches once under way.
+// --warmup: round trips each match makes before the measured ones (default 0: every round trip from
+// a match's first counts). The table shows the first second of play on its own too.
 // --nodes: one node, two nodes over Redis, or both in turn (default).
+// --node-warm-up-rooms: the matches each node plays against itself before it is ready (default: the
+// node's own); 0 starts the nodes cold.
 import { fork } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import os from 'node:os';
+import { monitorEventLoopDelay } from 'node:perf_hooks';
 import { parseArgs } from 'node:util';
 import { fileURLToPath } from 'node:url';
 import { options, player, startNode, startRedis } from '../server/test/support.js';
@@ -36,6 +39,7 @@ const { values } = parseArgs({
     workers: { type: 'string', default: '4' },
     warmup: { type: 'string', default: '0' },
     nodes: { type: 'string', default: 'both' },  // one, two or both
+    'node-warm-up-rooms': { type: 'string' },
     worker: { type: 'string' },  // internal: this process plays matches for the run
   },
 });
@@ -45,7 +49,9 @@ const WARMUP = Number(values.warmup);
 const INTERVAL_MS = Number(values.interval);
 const SETTLE_MS = Number(values.settle);
 const WORKERS = Math.max(1, Math.min(Number(values.workers), MATCHES));
+const NODE_WARM_UP_ROOMS = values['node-warm-up-rooms'] === undefined ? null : Number(values['node-warm-up-rooms']);
 const RUN_LIMIT_MS = 120000;
+const DELAY_RESOLUTION_MS = 10;
 const ANSWER_LIMIT_MS = 5000;
 const sleep = (ms) => new Promise((r) => setTimeout(r, Math.max(0, ms)));
 
@@ -70,7 +76,7 @@ function fromSender(room, sender) {
 // --- a worker: its share of the players, matched through the pools
 
 async function playWorker({ urls, matches }) {
-  const stats = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0, cpuMs: [0, 0, 0] };
+  const stats = { matchmaking: [], roundTrips: [], firstSecond: [], clientDelayMs: [NaN, NaN], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0, cpuMs: [0, 0, 0] };
   const seated = [];
   const cpuMs = () => { const { user, system } = process.cpuUsage(); return (user + system) / 1000; };
   const nextWord = () => new Promise((resolve) => process.once('message', resolve));
@@ -101,6 +107,9 @@ async function playWorker({ urls, matches }) {
 
   // The players that share a room: the later one pings, the earlier one answers. A player left
   // alone in a room (the pool paired the others first) is counted as unpaired.
+  const delay = monitorEventLoopDelay({ resolution: DELAY_RESOLUTION_MS });
+  delay.enable();
+  const playStarted = performance.now();
   const byRoom = new Map();
   for (const s of seated) byRoom.set(s.room.roomId, [...(byRoom.get(s.room.roomId) ?? []), s]);
   const pairs = [...byRoom.values()].filter((members) => members.length === 2);
@@ -121,10 +130,15 @@ async function playWorker({ urls, matches }) {
       stats.sent++;
       if (!(await atGuest(ANSWER_LIMIT_MS))) { stats.lost++; continue; }
       stats.received++;
-      if (i >= WARMUP) stats.roundTrips.push(performance.now() - last);
+      if (i < WARMUP) continue;
+      stats.roundTrips.push(performance.now() - last);
+      if (last - playStarted < 1000) stats.firstSecond.push(performance.now() - last);
     }
   }));
   stats.cpuMs[2] = cpuMs() - stats.cpuMs[0] - stats.cpuMs[1];
+  delay.disable();
+  // The histogram holds each wait of its timer; the delay is what went beyond the timer's own time.
+  stats.clientDelayMs = [delay.percentile(99), delay.max].map((ns) => Math.max(0, ns / 1e6 - DELAY_RESOLUTION_MS));
   await Promise.all(seated.map((s) => s.room.leave().catch(() => {})));
   process.send({ stats });
 }
@@ -174,7 +188,7 @@ async function run(label, urls, serverPids) {
   const shares = workers.map(() => []);
   for (let i = 0; i < MATCHES; i++) shares[(i % pools) % WORKERS].push(i);
   const children = [];
-  const merged = { matchmaking: [], roundTrips: [], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0, cpuMs: [0, 0, 0] };
+  const merged = { matchmaking: [], roundTrips: [], firstSecond: [], clientDelayMs: [0, 0], sent: 0, received: 0, lost: 0, failed: 0, unpaired: 0, cpuMs: [0, 0, 0] };
   let signedIn = 0;
   let arrived = 0;
   const finished = [];
@@ -196,7 +210,8 @@ async function run(label, urls, serverPids) {
           setTimeout(() => { for (const c of children) c.send({ go: true }); }, SETTLE_MS);
         }
         if (m.stats) {
-          for (const key of ['matchmaking', 'roundTrips']) merged[key].push(...m.stats[key]);
+          for (const key of ['matchmaking', 'roundTrips', 'firstSecond']) merged[key].push(...m.stats[key]);
+          merged.clientDelayMs = merged.clientDelayMs.map((ms, k) => Math.max(ms, m.stats.clientDelayMs[k]));
           for (const key of ['sent', 'received', 'lost', 'failed', 'unpaired']) merged[key] += m.stats[key];
           m.stats.cpuMs.forEach((ms, phase) => { merged.cpuMs[phase] += ms; });
           resolve();
@@ -215,16 +230,39 @@ async function run(label, urls, serverPids) {
   console.log(`${label}: ${MATCHES} matches at once, ${PINGS} round trips each${warm} (${pace}), ${WORKERS} client processes, ${SETTLE_MS} ms settling, ${f((performance.now() - started) / 1000)} s${timedOut ? ' (stopped at the time limit)' : ''}`);
   console.log(`  matchmaking ms: ${spread(merged.matchmaking)} (${merged.matchmaking.length} seated, ${merged.failed} failed, ${merged.unpaired} unpaired)`);
   console.log(`  round trip ms:  ${spread(merged.roundTrips)} (${merged.roundTrips.length} measured)`);
+  console.log(`    first second of play: ${spread(merged.firstSecond)} (${merged.firstSecond.length} measured)`);
+  console.log(`  client event-loop delay while playing: p99 ${f(merged.clientDelayMs[0])} ms, worst ${f(merged.clientDelayMs[1])} ms (the worst of the client processes)`);
   console.log(`  messages: ${merged.sent} sent, ${merged.received} received, ${merged.lost} lost`);
   const share = (ms, from, to) => `${f(ms / 1000)} s (${((100 * ms) / (to - from)).toFixed(0)} % of a core)`;
   console.log(`  server CPU: sign-ins ${f((cpuAtSignedIn - cpuAtStart) / 1000)} s, searches ${f((cpuAtSeated - cpuAtSignedIn) / 1000)} s, whole seating ${share(cpuAtSeated - cpuAtStart, started, seatedAt)}, playing ${share(cpuAtEnd - cpuAtSeated, seatedAt, endedAt)}; ` +
     `client processes: starting and sign-ins ${f(merged.cpuMs[0] / 1000)} s, searches ${f(merged.cpuMs[1] / 1000)} s, playing ${f(merged.cpuMs[2] / 1000)} s; load average ${load.toFixed(1)} at the start, ${os.loadavg()[0].toFixed(1)} at the end`);
+  const sorted = (list) => [...list].sort((x, y) => x - y);
+  const [seats, trips, first] = [sorted(merged.matchmaking), sorted(merged.roundTrips), sorted(merged.firstSecond)];
+  const ms = (list, p) => f(percentile(list, p));
+  return [label, `${load.toFixed(1)} / ${os.loadavg()[0].toFixed(1)}`,
+    `${ms(seats, 50)} / ${ms(seats, 99)}`, `${merged.failed} / ${merged.unpaired}`,
+    `${ms(trips, 50)} / ${ms(trips, 90)} / ${ms(trips, 99)} / ${f(trips.at(-1) ?? NaN)}`, ms(first, 99), String(merged.lost),
+    `${f((cpuAtSeated - cpuAtStart) / 1000)} / ${f((cpuAtEnd - cpuAtSeated) / 1000)}`,
+    `${f(merged.clientDelayMs[0])} / ${f(merged.clientDelayMs[1])}`];
 }
 
+// One Markdown table of every setup run.
+function printTable(rows) {
+  const head = ['setup', 'load average (start / end)', 'matchmaking ms (median / p99)', 'failed / unpaired',
+    'round trip ms (median / p90 / p99 / worst)', 'round trip p99 ms, first second', 'lost',
+    'server CPU s (seating / playing)', 'client delay ms (p99 / worst)'];
+  const pace = INTERVAL_MS > 0 ? `one every ${INTERVAL_MS} ms` : 'back to back';
+  const nodes = NODE_WARM_UP_ROOMS === null ? 'nodes warmed as they warm by default'
+    : NODE_WARM_UP_ROOMS === 0 ? 'nodes started cold' : `nodes warmed with ${NODE_WARM_UP_ROOMS} matches each`;
+  console.log(`\n${MATCHES} matches, ${PINGS} round trips each (${pace})${WARMUP > 0 ? ` after ${WARMUP} unmeasured` : ''}, ${WORKERS} client processes, ${nodes}:`);
+  for (const row of [head, head.map(() => '---'), ...rows]) console.log(`| ${row.join(' | ')} |`);
+}
+
+const rows = [];
 if (values.nodes !== 'two') {
-  const single = await startNode({ quiet: true });
+  const single = await startNode({ quiet: true, warmUpRooms: NODE_WARM_UP_ROOMS });
   try {
-    await run('one node', [single.url], [single.pid]);
+    rows.push(await run('one node', [single.url], [single.pid]));
   } finally {
     await single.stop();
   }
@@ -232,14 +270,15 @@ if (values.nodes !== 'two') {
 
 if (values.nodes !== 'one') {
 const redis = await startRedis();
-const nodeA = await startNode({ redisUrl: redis.url, quiet: true });
-const nodeB = await startNode({ redisUrl: redis.url, quiet: true });
+const nodeA = await startNode({ redisUrl: redis.url, quiet: true, warmUpRooms: NODE_WARM_UP_ROOMS });
+const nodeB = await startNode({ redisUrl: redis.url, quiet: true, warmUpRooms: NODE_WARM_UP_ROOMS });
 try {
-  await run('two nodes over Redis', [nodeA.url, nodeB.url], [nodeA.pid, nodeB.pid]);
+  rows.push(await run('two nodes over Redis', [nodeA.url, nodeB.url], [nodeA.pid, nodeB.pid]));
 } finally {
   await nodeA.stop();
   await nodeB.stop();
   await redis.stop();
 }
 }
+printTable(rows);
 process.exit(0);

@@ -1,6 +1,7 @@
 // Starts one node: node src/main.js [--host 127.0.0.1] [--port N] [--redis redis://127.0.0.1:P]
-// [--reconnect-seconds S]. Port 0 lets the system choose a free port. Once the node answers it prints
-// one line, "listening on HOST:PORT", with the port it is bound to.
+// [--reconnect-seconds S] [--warm-up-rooms N]. Port 0 lets the system choose a free port. Once the node
+// answers it prints one line, "listening on HOST:PORT", with the port it is bound to (after a line on
+// its warm-up).
 import { parseArgs } from 'node:util';
 import { startMatchServer } from './server.js';
 
@@ -22,6 +23,8 @@ try {
       port: { type: 'string', default: process.env.LINTREL_MATCH_PORT ?? '2567' },
       redis: { type: 'string', default: process.env.LINTREL_MATCH_REDIS },
       'reconnect-seconds': { type: 'string', default: '20' },
+      // Matches the node plays against itself before it is ready (warm_up.js); 0 starts it cold.
+      'warm-up-rooms': { type: 'string', default: '20' },
     },
     strict: true,
     allowPositionals: false,
@@ -34,9 +37,13 @@ try {
 const host = values.host;
 const port = numberOption(values, 'port', 0, 65535);
 const reconnectSeconds = numberOption(values, 'reconnect-seconds', 0, 3600);
+const warmUpRooms = numberOption(values, 'warm-up-rooms', 0, 200);
 const redisUrl = values.redis ?? null;
 
-const node = await startMatchServer({ host, port, redisUrl, reconnectSeconds });
+const node = await startMatchServer({ host, port, redisUrl, reconnectSeconds, warmUpRooms });
+if (node.warmUp.rooms > 0) {
+  console.log(`warmed up with ${node.warmUp.played} of ${node.warmUp.rooms} matches in ${(node.warmUp.ms / 1000).toFixed(1)} s`);
+}
 console.log(`listening on ${host}:${node.port}`);
 const stop = async () => { await node.stop(); process.exit(0); };
 process.on('SIGTERM', stop);

@@ -23,12 +23,16 @@ export class MatchRoom extends Room {
   static identity = null;
   static reconnectSeconds = 20;
 
-  // Runs before a seat is given: the token must be the one issued for that player name, and the
-  // options must be complete and well formed.
-  static async onAuth(token, options, context) {
+  static onAuth(token, options) {
+    return MatchRoom.admit(MatchRoom.identity, token, options);
+  }
+
+  // Runs before a seat is given: the token must be the one the identity issued for that player
+  // name, and the options must be complete and well formed.
+  static async admit(identity, token, options) {
     const clean = validJoinOptions(options);
     if (!clean) throw new ServerError(ErrorCode.APPLICATION_ERROR, 'bad join options');
-    const userId = await MatchRoom.identity.verify(token, clean.userName);
+    const userId = await identity.verify(token, clean.userName);
     if (!userId) throw new ServerError(ErrorCode.AUTH_FAILED, 'not signed in');
     return { userId, card: clean.card };
   }
@@ -107,7 +111,7 @@ export class MatchRoom extends Room {
       throw new ServerError(ErrorCode.AUTH_FAILED, 'invite code needed');
     }
     this.members.set(userId, card);
-    MatchRoom.identity.markOnline(userId);
+    this.constructor.identity.markOnline(userId);
     this.broadcast('joined', { userId }, { except: client });
     return this.publishMetadata();
   }

@@ -8,6 +8,8 @@ import { Identity } from './identity.js';
 import { MatchRoom } from './match_room.js';
 import { directRoutes } from './direct_routes.js';
 import { lintrelRoutes, matchRoutes } from './routes.js';
+import { searchesTakeTurns } from './search_turns.js';
+import { warmUp } from './warm_up.js';
 
 // Connections are pinged in this many groups spread over the ping interval, not all at once: with
 // a thousand players a burst of pings held every message behind it for tens of milliseconds.
@@ -59,14 +61,14 @@ function wholeFromEnv(name) {
 }
 
 export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl = null, reconnectSeconds = 20,
-  newInstallsPerMinute = wholeFromEnv('LINTREL_NEW_INSTALLS_PER_MINUTE') } = {}) {
+  newInstallsPerMinute = wholeFromEnv('LINTREL_NEW_INSTALLS_PER_MINUTE'), warmUpRooms = 0 } = {}) {
   let presence = new LocalPresence();
   let driver = new LocalDriver();
   if (redisUrl) {
     const { RedisPresence } = await import('@colyseus/redis-presence');
-    const { RedisDriver } = await import('@colyseus/redis-driver');
+    const { OpenRoomsDriver } = await import('./open_rooms_driver.js');
     presence = new RedisPresence(redisUrl);
-    driver = new RedisDriver(redisUrl);
+    driver = new OpenRoomsDriver(redisUrl);
   }
   const identity = new Identity(presence, undefined, { newInstallsPerMinute });
   MatchRoom.identity = identity;
@@ -86,13 +88,17 @@ export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl 
   const routes = lintrelRoutes(identity, presence);
   server.router = matchRoutes(identity, presence, routes);
   server.define('match', MatchRoom).filterBy(['playerGroup']);
+  searchesTakeTurns(matchMaker, redisUrl ? (pool) => driver.holdLock(pool) : null);
   await server.listen(boundPort, host);
   // Ahead of every route, including the ones the listen above bound.
   guardRequests(httpServer, directRoutes(routes, transport));
+  const warmUpStarted = performance.now();
+  const warmedUp = await warmUp(`http://${host}:${boundPort}`, warmUpRooms);
   return {
     server,
     identity,
     port: boundPort,
+    warmUp: { rooms: warmUpRooms, played: warmedUp, ms: performance.now() - warmUpStarted },
     stop: () => server.gracefullyShutdown(false),
     matchMaker,
   };

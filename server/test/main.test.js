@@ -23,6 +23,8 @@ test('wrong arguments stop the server with a message before it binds anything', 
     [['--port', '65536'], /--port takes a whole number/],
     [['--port', '-1'], /--port|argument/],
     [['--reconnect-seconds', '1.5'], /--reconnect-seconds takes a whole number/],
+    [['--warm-up-rooms', 'many'], /--warm-up-rooms takes a whole number/],
+    [['--warm-up-rooms', '201'], /--warm-up-rooms takes a whole number/],
     [['--colour', 'red'], /Unknown option/],
     [['stray'], /positional/],
   ];

@@ -45,17 +45,19 @@ function stopper(child) {
 }
 
 // A node on a port the system chooses, read back from the line the node prints once it answers.
-// Quiet: the node's own error log (of frames it refused) is not shown.
+// Quiet: the node's own error log (of frames it refused) is not shown. The tests start their nodes
+// cold unless they ask for a warm-up (warmUpRooms; null leaves the node its own default).
 // Every player of a test run signs in from loopback as a new install: the node allows as many as the
 // run needs unless a test asks for the allowance it checks.
-export async function startNode({ redisUrl = null, reconnectSeconds = 20, quiet = false, newInstallsPerMinute = 1000000 } = {}) {
+export async function startNode({ redisUrl = null, reconnectSeconds = 20, quiet = false, newInstallsPerMinute = 1000000, warmUpRooms = 0 } = {}) {
   const args = ['src/main.js', '--host', LOOPBACK, '--port', '0', '--reconnect-seconds', String(reconnectSeconds)];
+  if (warmUpRooms !== null) args.push('--warm-up-rooms', String(warmUpRooms));
   if (redisUrl) args.push('--redis', redisUrl);
   const env = { ...process.env, LINTREL_NEW_INSTALLS_PER_MINUTE: String(newInstallsPerMinute) };
   const child = spawn(process.execPath, args, { cwd: serverDir, env, stdio: ['ignore', 'pipe', quiet ? 'ignore' : 'inherit'] });
   child.stdout.setEncoding('utf8');
-  const [, port] = await waitForLine(child, /^listening on 127\.0\.0\.1:(\d+)$/m, 'match server');
-  return { port: Number(port), url: `http://${LOOPBACK}:${port}`, pid: child.pid, stop: stopper(child) };
+  const [printed, port] = await waitForLine(child, /^[^]*^listening on 127\.0\.0\.1:(\d+)$/m, 'match server');
+  return { port: Number(port), url: `http://${LOOPBACK}:${port}`, pid: child.pid, printed, stop: stopper(child) };
 }
 
 export async function startRedis() {
