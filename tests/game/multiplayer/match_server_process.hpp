@@ -145,8 +145,10 @@ struct MatchServerProcess {
     return dir;
   }
   static std::vector<std::string> arguments(const std::string& redisUrl, int reconnectSeconds) {
+    // The tests start their nodes cold: a warm-up serves speed, and would only lengthen every start.
     std::vector<std::string> a{serverDir() + "/node_modules/.bin/node", "src/main.js", "--host", "127.0.0.1",
-                               "--port", "0", "--reconnect-seconds", std::to_string(reconnectSeconds)};
+                               "--port", "0", "--reconnect-seconds", std::to_string(reconnectSeconds),
+                               "--warm-up-rooms", "0"};
     if (!redisUrl.empty()) a.insert(a.end(), {"--redis", redisUrl});
     return a;
   }
