@@ -42,6 +42,8 @@ constexpr eng::Color kRule{139, 0, 0, 255}, kBand{200, 30, 40, 100};
 constexpr float kLabelX = 80, kValueX = FigureRows::kValueX, kFirstRowY = 268, kRowStep = 60, kRowFont = 30;
 
 enum Row { Rating, Final, Bonus, PlayTime, BonusTime, Moves, Doubles, Triples, Quads, Pentas, Bombs, Rows };
+// PlayTime to Pentas are the played rows, which figures::playRows fills.
+static_assert(Pentas - PlayTime + 1 == figures::kPlayRowCount);
 const char* const kLabels[Rows] = {"Rating:",        "Final Score: ",   "Bonus Score: ",  "Play Time: ",
                                    "Bonus Time: ",   "Moves: ",         "Double Scores: ", "Triple Scores: ",
                                    "Quad Scores: ",  "Penta Scores: ",  "Bombs: "};
@@ -104,18 +106,12 @@ class OpponentSummaryScene : public eng::Scene {
     // A history kept from before card names were cleaned on arrival is cleaned here.
     nameLine_->setText("vs: " + eng::withoutFormatCharacters(opponent.name));
 
-    auto count = [](long long figure) { return std::to_string(figure); };
     values_[Rating]->setText(opponentRatingText(record));
     values_[Final]->setText(addCommas(o.finalScore()));
     values_[Bonus]->setText(addCommas(o.bonusDropScore));
-    values_[PlayTime]->setText(std::to_string(o.lengthSeconds()) + " seconds");
-    values_[BonusTime]->setText(std::to_string(o.bonusSeconds()) + " seconds");
-    values_[Moves]->setText(count(o.totalMoves));
-    values_[Doubles]->setText(count(o.doubleScores));
-    values_[Triples]->setText(count(o.tripleScores));
-    values_[Quads]->setText(count(o.quadScores));
-    values_[Pentas]->setText(count(o.pentaScores));
-    values_[Bombs]->setText(count(o.bombs));
+    const std::vector<figures::Row> played = figures::playRows(o);
+    for (std::size_t i = 0; i < played.size(); ++i) values_[PlayTime + i]->setText(played[i].value);
+    values_[Bombs]->setText(figures::count(o.bombs));
     // The history is a file on the device: a damaged figure may hold any number of digits.
     for (const auto& value : values_) fitOnBand(*value);
 

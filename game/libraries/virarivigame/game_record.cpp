@@ -1,5 +1,7 @@
 #include "game/libraries/virarivigame/game_record.hpp"
 
+#include <algorithm>
+
 #include "engine/system/record_fields.hpp"
 #include "game/libraries/virarivi/field_table.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
@@ -97,7 +99,8 @@ long long GameRecord::experience() const {
   return eng::saturatingAdd(eng::saturatingAdd(preliminaryExperience, bonusExperience), boostExperience);
 }
 
-long long GameRecord::lengthSeconds() const { return eng::saturatingSub(endTimestamp, startTimestamp); }
+// A game cannot end before it starts: a damaged start or end time reads as a game of no time.
+long long GameRecord::lengthSeconds() const { return std::max(0LL, eng::saturatingSub(endTimestamp, startTimestamp)); }
 
 long long GameRecord::bonusSeconds() const { return eng::saturatingWhole(static_cast<double>(bonusTimeGained) / 5.0); }
 

@@ -62,7 +62,7 @@ struct GameRecord {
   bool isMatch() const { return opponentDetails != nullptr; }
   long long finalScore() const;   // preliminaryScore + bonusDropScore
   long long experience() const;   // preliminary + bonus + boost experience
-  long long lengthSeconds() const;  // endTimestamp - startTimestamp
+  long long lengthSeconds() const;  // endTimestamp - startTimestamp, never below 0
   // Bonus time in seconds: ticks / 5, to the nearest whole second, halves up.
   long long bonusSeconds() const;
 

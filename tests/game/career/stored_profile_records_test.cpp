@@ -156,7 +156,7 @@ TEST(DamagedHistoryField, EachBadValueInEachFieldOfAGameShowsTheHistoryAndKeepsB
         ASSERT_TRUE(history);
         for (const GameRecord& r : *history) {
           EXPECT_NE(r.finalScore(), LLONG_MIN);
-          EXPECT_NE(r.lengthSeconds(), LLONG_MIN);
+          EXPECT_GE(r.lengthSeconds(), 0) << "a game never lasts less than no time";
           EXPECT_GE(r.bonusSeconds(), 0);
         }
         json booked = careertest::soloRecord(1000);
