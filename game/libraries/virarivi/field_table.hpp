@@ -55,4 +55,13 @@ bool inFieldTable(const StoredField<Record> (&table)[N], const std::string& key)
   return false;
 }
 
+// A record read on its own, outside any document (its losses noted nowhere); one that is no record
+// reads as the record's defaults.
+template <class Record>
+Record recordOnItsOwn(const nlohmann::json& stored, const std::string& where) {
+  static const nlohmann::json kNoDocument = nlohmann::json::object();
+  eng::FieldReader document(kNoDocument, where);
+  return Record::from(stored, where, document).value_or(Record{});
+}
+
 }  // namespace lintrel

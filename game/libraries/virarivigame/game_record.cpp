@@ -79,9 +79,7 @@ std::optional<GameRecord> GameRecord::from(const nlohmann::json& entry, const st
 }
 
 GameRecord GameRecord::fromStored(const nlohmann::json& stored) {
-  static const nlohmann::json kNoDocument = nlohmann::json::object();
-  eng::FieldReader document(kNoDocument, "game record");
-  return from(stored, "game record", document).value_or(GameRecord{});
+  return recordOnItsOwn<GameRecord>(stored, "game record");
 }
 
 nlohmann::json GameRecord::toJson() const {

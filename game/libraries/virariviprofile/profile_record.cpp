@@ -90,9 +90,7 @@ std::optional<ProfileRecord> ProfileRecord::from(const nlohmann::json& entry, co
 }
 
 ProfileRecord ProfileRecord::fromStored(const nlohmann::json& stored) {
-  static const nlohmann::json kNoDocument = nlohmann::json::object();
-  eng::FieldReader document(kNoDocument, "profile");
-  return from(stored, "profile", document).value_or(ProfileRecord{});
+  return recordOnItsOwn<ProfileRecord>(stored, "profile");
 }
 
 nlohmann::json ProfileRecord::toJson() const {
