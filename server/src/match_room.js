@@ -4,6 +4,8 @@
 // turns, reopen the room or delete it.
 import { ClientState, CloseCode, Room, ServerError, ErrorCode } from '@colyseus/core';
 import { GAME_TYPES, maySend, validChat, validJoinOptions, validPeerPayload } from './rules.js';
+import { tokenKey } from './code_tries.js';
+import { peerAddress } from './http_guard.js';
 import { dropCode, issueCode, normaliseCode } from './invite_codes.js';
 import { MessageAllowance } from './message_allowance.js';
 
@@ -21,20 +23,22 @@ function offersCode({ gameType, matchType }) {
 export class MatchRoom extends Room {
   // Set by the server before the room is defined.
   static identity = null;
+  static codeTries = null;
   static reconnectSeconds = 20;
 
-  static onAuth(token, options) {
-    return MatchRoom.admit(MatchRoom.identity, token, options);
+  static onAuth(token, options, context) {
+    return MatchRoom.admit(MatchRoom.identity, token, options, context);
   }
 
   // Runs before a seat is given: the token must be the one the identity issued for that player
-  // name, and the options must be complete and well formed.
-  static async admit(identity, token, options) {
+  // name, and the options must be complete and well formed. The seat keeps the address it was asked
+  // from and its token's key, against which a code tried at the join counts.
+  static async admit(identity, token, options, context) {
     const clean = validJoinOptions(options);
     if (!clean) throw new ServerError(ErrorCode.APPLICATION_ERROR, 'bad join options');
     const userId = await identity.verify(token, clean.userName);
     if (!userId) throw new ServerError(ErrorCode.AUTH_FAILED, 'not signed in');
-    return { userId, card: clean.card };
+    return { userId, card: clean.card, address: peerAddress(context?.headers), tokenKey: tokenKey(token) };
   }
 
   async onCreate(options) {
@@ -99,21 +103,34 @@ export class MatchRoom extends Room {
     });
   }
 
-  onJoin(client, options) {
+  async onJoin(client, options) {
     const { userId, card } = client.auth;
-    if (this.members.has(userId)) throw new ServerError(ErrorCode.APPLICATION_ERROR, 'already in the room');
     if (options.gameType !== this.properties.gameType || options.matchType !== this.properties.matchType) {
       throw new ServerError(ErrorCode.APPLICATION_ERROR, 'another kind of match');
     }
     // A private room takes its creator and then only players who know its code.
-    if (this.properties.open === OPEN_PRIVATE && userId !== this.ownerId &&
-        normaliseCode(options.inviteCode) !== this.inviteCode) {
-      throw new ServerError(ErrorCode.AUTH_FAILED, 'invite code needed');
-    }
+    if (this.properties.open === OPEN_PRIVATE && userId !== this.ownerId) await this.checkCode(client, options);
+    // Checked and taken with nothing awaited between, so one player is seated once.
+    if (this.members.has(userId)) throw new ServerError(ErrorCode.APPLICATION_ERROR, 'already in the room');
     this.members.set(userId, card);
     this.constructor.identity.markOnline(userId);
     this.broadcast('joined', { userId }, { except: client });
     return this.publishMetadata();
+  }
+
+  // A code tried at the join counts as a lookup of it does: a wrong one is counted, and past the
+  // allowance every try is refused alike, the right code too, so the answer never tells which was
+  // right.
+  async checkCode(client, options) {
+    const { address, tokenKey: key } = client.auth;
+    const tries = this.constructor.codeTries;
+    if (normaliseCode(options.inviteCode) !== this.inviteCode) {
+      const within = !tries || await tries.take(address, key);
+      throw new ServerError(ErrorCode.AUTH_FAILED, within ? 'invite code needed' : 'too many code tries');
+    }
+    if (tries && !(await tries.within(address, key))) {
+      throw new ServerError(ErrorCode.AUTH_FAILED, 'too many code tries');
+    }
   }
 
   // A connection the server closed for an error (too many messages, an unreadable frame) is not

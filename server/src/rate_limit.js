@@ -11,8 +11,17 @@ export class QuietWindowLimit {
 
   // True while the caller is within its allowance; counts the request either way.
   async take(key) {
-    const count = await this.presence.hincrbyex(`lintrel:limit:${this.name}:${key}`, 'n', 1, this.windowSeconds);
+    const count = await this.presence.hincrbyex(this.keyOf(key), 'n', 1, this.windowSeconds);
     return Number(count) <= this.limit;
+  }
+
+  // True while the caller has not gone past its allowance; counts nothing.
+  async within(key) {
+    return Number((await this.presence.hget(this.keyOf(key), 'n')) ?? 0) <= this.limit;
+  }
+
+  keyOf(key) {
+    return `lintrel:limit:${this.name}:${key}`;
   }
 
   // The soonest a refused caller may ask again, for a Retry-After answer.

@@ -1,17 +1,11 @@
 // The server's own HTTP routes beside matchmaking: sign-in, sign-out, the list of online players
 // and the lookup of an invite code. Every route but sign-in needs the token issued for the name.
-import { createHash } from 'node:crypto';
 import { createEndpoint, createRouter, matchMaker } from '@colyseus/core';
+import { CodeTries, tokenKey } from './code_tries.js';
 import { peerAddress } from './http_guard.js';
 import { bearerToken } from './identity.js';
 import { roomOfCode } from './invite_codes.js';
 import { OPEN_PRIVATE, OPEN_PUBLIC } from './match_room.js';
-import { QuietWindowLimit } from './rate_limit.js';
-
-// Code lookups allowed before a minute's quiet: a player types a few codes at most, so these leave
-// room for typing errors while guessing stays hopeless (see invite_codes.js).
-export const CODE_LOOKUPS_PER_TOKEN = { limit: 10, windowSeconds: 60 };
-export const CODE_LOOKUPS_PER_ADDRESS = { limit: 30, windowSeconds: 60 };
 
 // An answer of a route: its status, the JSON value of its body and any further headers. The same
 // answers go out through the router and through the direct path (direct_routes.js).
@@ -23,15 +17,15 @@ function bodyOf(body) {
   return body !== null && typeof body === 'object' ? body : {};
 }
 
-function tooMany(limit) {
-  return answer(429, { error: 'too many lookups' }, { 'retry-after': String(limit.retryAfterSeconds()) });
+function tooMany(tries) {
+  return answer(429, { error: 'too many lookups' }, { 'retry-after': String(tries.retryAfterSeconds()) });
 }
 
 // The routes by path, each taking the request's headers (a plain object or Fetch Headers) and its
 // parsed body.
-export function lintrelRoutes(identity, presence = matchMaker.presence) {
-  const lookupsByAddress = new QuietWindowLimit(presence, 'code-address', CODE_LOOKUPS_PER_ADDRESS);
-  const lookupsByToken = new QuietWindowLimit(presence, 'code-token', CODE_LOOKUPS_PER_TOKEN);
+// The code lookups count against the allowance that the joins of private rooms by code count against
+// too (code_tries.js).
+export function lintrelRoutes(identity, presence = matchMaker.presence, codeTries = new CodeTries(presence)) {
 
   const signedIn = (headers, body) => identity.verify(bearerToken(headers), bodyOf(body).userName);
 
@@ -60,11 +54,10 @@ export function lintrelRoutes(identity, presence = matchMaker.presence) {
   // a code) and has a free place. Every lookup counts against its address, signed in or not, and
   // then against its token; one over either allowance is refused unanswered.
   const code = async (headers, body) => {
-    if (!(await lookupsByAddress.take(peerAddress(headers)))) return tooMany(lookupsByAddress);
+    if (!(await codeTries.takeAddress(peerAddress(headers)))) return tooMany(codeTries);
     const userName = await signedIn(headers, body);
     if (!userName) return answer(401, { error: 'not signed in' });
-    const tokenHash = createHash('sha256').update(bearerToken(headers)).digest('hex');
-    if (!(await lookupsByToken.take(tokenHash))) return tooMany(lookupsByToken);
+    if (!(await codeTries.takeToken(tokenKey(bearerToken(headers))))) return tooMany(codeTries);
     const roomId = await roomOfCode(matchMaker.presence, bodyOf(body).code);
     const [room] = roomId ? await matchMaker.query({ roomId }) : [];
     const meta = room?.metadata;

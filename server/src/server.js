@@ -3,6 +3,7 @@
 import { createServer } from 'node:http';
 import { Server, LocalPresence, LocalDriver, matchMaker } from '@colyseus/core';
 import { WebSocketTransport } from '@colyseus/ws-transport';
+import { CodeTries } from './code_tries.js';
 import { guardRequests } from './http_guard.js';
 import { Identity } from './identity.js';
 import { MatchRoom } from './match_room.js';
@@ -71,7 +72,9 @@ export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl 
     driver = new OpenRoomsDriver(redisUrl);
   }
   const identity = new Identity(presence, undefined, { newInstallsPerMinute });
+  const codeTries = new CodeTries(presence);
   MatchRoom.identity = identity;
+  MatchRoom.codeTries = codeTries;
   MatchRoom.reconnectSeconds = reconnectSeconds;
 
   const httpServer = createServer();
@@ -85,7 +88,7 @@ export async function startMatchServer({ host = '127.0.0.1', port = 0, redisUrl 
     greet: false,
     gracefullyShutdown: false,
   });
-  const routes = lintrelRoutes(identity, presence);
+  const routes = lintrelRoutes(identity, presence, codeTries);
   server.router = matchRoutes(identity, presence, routes);
   server.define('match', MatchRoom).filterBy(['playerGroup']);
   searchesTakeTurns(matchMaker, redisUrl ? (pool) => driver.holdLock(pool) : null);

@@ -1,4 +1,4 @@
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { MESSAGE_BURST } from '../src/message_allowance.js';
 import { FRAME, eventually, inbox, options, player, post, rawSeat, roomData, startNode } from './support.js';
@@ -114,4 +114,78 @@ test('a connection has a burst of messages, then a steady rate', async () => {
   assert.equal(takes(3), 1);
   now += 60000;
   assert.equal(takes(10), 5, 'a long quiet gives the burst back, no more');
+});
+
+// Each test has a node of its own: the tries of one would spend the loopback address's allowance of
+// the next.
+describe('invite codes tried at the join', { timeout: 60000 }, () => {
+  let node;
+  // The client library warns of every refused join (also once its promise has settled); here the
+  // refusals are the point.
+  let warn;
+  beforeEach(async () => {
+    node = await startNode();
+    warn = console.warn;
+    console.warn = () => {};
+  });
+  afterEach(async () => {
+    console.warn = warn;
+    await node.stop();
+  });
+
+  // A join of the private room by its id with a code, answered 'joined' or with the refusal.
+  const codeTries = (room, opts) => (p, code) =>
+    p.client.joinById(room.roomId, options(p, { ...opts, privateGame: false, inviteCode: code }))
+      .then(async (joined) => { await joined.leave(); return 'joined'; }, (error) => error.message);
+
+  test('count against the allowance of the code lookups, and past it the right code is refused too', async () => {
+    const [host, guesser, friend] = await Promise.all(['jh-1', 'jg-1', 'jf-1'].map((n) => player(node.url, n)));
+    const opts = { privateGame: true, playerGroup: 22, gameType: 'multideathmatch' };
+    const roomH = await host.client.create('match', options(host, opts));
+    const info = inbox(roomH, 'room');
+    roomH.send('info');
+    const { inviteCode } = await info.next();
+    const tryCode = codeTries(roomH, opts);
+
+    // The room's id is known, its code is not: ten wrong codes are each refused as wrong...
+    const wrong = [];
+    for (let i = 0; i < 10; i++) wrong.push(await tryCode(guesser, `ZZZZ${String(i).padStart(4, '0')}`));
+    assert.ok(wrong.every((m) => /invite code needed/.test(m)), wrong.join(', '));
+    // ...and then the allowance is spent: a wrong code and the right one get the same refusal.
+    assert.match(await tryCode(guesser, 'ZZZZ9999'), /too many code tries/);
+    assert.match(await tryCode(guesser, inviteCode), /too many code tries/);
+    // One allowance for both doors: the lookup is refused as well.
+    const lookup = await post(node.url, '/lintrel/code', { userName: guesser.userName, code: inviteCode }, guesser.token);
+    assert.equal(lookup.status, 429);
+
+    // Another install at the address still has the address's remaining tries: it looks the code up
+    // and joins with it.
+    const found = await post(node.url, '/lintrel/code', { userName: friend.userName, code: inviteCode }, friend.token);
+    assert.equal(found.status, 200);
+    const roomF = await friend.client.joinById(found.body.roomId, options(friend, { ...opts, privateGame: false, inviteCode }));
+    roomH.send('info');
+    assert.deepEqual((await info.next()).members.map((m) => m.userId), ['jh-1', 'jf-1'], 'only the friend joined');
+    await Promise.all([roomF.leave(), roomH.leave()]);
+  });
+
+  test('past the address allowance every install there is refused at the join', async () => {
+    const host = await player(node.url, 'kh-1');
+    const opts = { privateGame: true, playerGroup: 22, gameType: 'multibestthree' };
+    const roomH = await host.client.create('match', options(host, opts));
+    const info = inbox(roomH, 'room');
+    roomH.send('info');
+    const { inviteCode } = await info.next();
+    const tryCode = codeTries(roomH, opts);
+    // Installs of one address, each within its own allowance of 10, share the address's 30.
+    const guessers = await Promise.all(Array.from({ length: 4 }, (_, i) => player(node.url, `kg-${i}`)));
+    const answers = [];
+    for (const g of guessers) for (let i = 0; i < 8; i++) answers.push(await tryCode(g, `YYYY${String(i).padStart(4, '0')}`));
+    assert.equal(answers.filter((m) => /invite code needed/.test(m)).length, 30);
+    assert.equal(answers.filter((m) => /too many code tries/.test(m)).length, 2);
+    const late = await player(node.url, 'kg-9');
+    assert.match(await tryCode(late, inviteCode), /too many code tries/, 'a fresh install there is refused too');
+    roomH.send('info');
+    assert.deepEqual((await info.next()).members.map((m) => m.userId), ['kh-1']);
+    await roomH.leave();
+  });
 });
