@@ -106,6 +106,9 @@ void Multiplayer2::joinRoom(const std::string& method, const std::string& target
 void Multiplayer2::roomJoined(const std::string& roomId, bool ownRoom) {
   currentlyQueued = true;
   gameDetails["roomId"] = roomId;
+  // Until the room's first reading names its owner: a seat the pool's search gave may be the room it
+  // made, and only the room can say.
+  ownerId_.clear();
   gameDetails["roomOwner"] = ownRoom;
   if (queued_) queued_(roomId);
   sendToRoom("info", "{}");
@@ -156,10 +159,13 @@ void Multiplayer2::roomMessage(const std::string& type, const nlohmann::json& me
 void Multiplayer2::readRoom(const nlohmann::json& room) {
   ownerId_ = textOr(room, "ownerId", "");
   if (!textOr(room, "inviteCode", "").empty()) inviteCode_ = textOr(room, "inviteCode", "");
+  // Every reading says who owns the room, the first one (right after the player's own join)
+  // included: the creator of a room the pool's search made knows it is the owner before anyone else
+  // has joined.
+  if (!ownerId_.empty()) gameDetails["roomOwner"] = ownerId_ == myId();
   const nlohmann::json members = room.value("members", nlohmann::json::array());
   const std::string gameType = textOr(gameDetails, "gameType", "");
   if (!members.is_array() || static_cast<int>(members.size()) != S_multiPlayers(gameType)) return;
-  if (ownerId_ == myId()) gameDetails["roomOwner"] = true;
   auto& opponents = gameDetails["opponents"];
   const std::size_t before = opponents.size();
   for (const auto& member : members) {
