@@ -90,6 +90,7 @@ void MatchGame::built(PlayScene& scene) {
   });
   service_.setOnOpponentLeftRoom(board, [this] { onOpponentLeft(); });
   service_.setOnServiceLost(board, [this] { onServiceLost(); });
+  lastScoreSentAt_ = app.clock().nowMs();
   scoreTimer_ = app.timers().performWithDelay(
       scene.owner(), kScoreUpdateMs, [this] { sendScoreUpdate(); }, eng::Timers::kForever);
 
@@ -130,11 +131,14 @@ void MatchGame::showBadges() {
 
 void MatchGame::sendScoreUpdate() {
   const std::string shown = scene_->hud().scoreText().text();
-  if (shown == lastScoreSent_) return;
+  const std::int64_t now = scene_->app().clock().nowMs();
+  const bool stillPlayingDue = !ownGameOver_ && now - lastScoreSentAt_ >= kStillPlayingMs;
+  if (shown == lastScoreSent_ && !stillPlayingDue) return;
   auto profile = scene_->app().module<Virarivi>().getCurrentProfile();
   service_.notifyOpponent(Multiplayer2::notifications.updateScore,
                           {{"score", shown}, {"userId", profile ? profile->multiplayerId : ""}});
   lastScoreSent_ = shown;
+  lastScoreSentAt_ = now;
 }
 
 bool MatchGame::sendBoardEvent(const std::string& kind) { return eventSends_ && eventSends_->send(kind); }
@@ -142,6 +146,7 @@ bool MatchGame::sendBoardEvent(const std::string& kind) { return eventSends_ && 
 void MatchGame::onOpponentMessage(const nlohmann::json& message) {
   // Only the opponent the server names speaks to this board.
   if (textOr(message, "sender", "") != textOr(opponentEntry(), "multiplayerUserId", "")) return;
+  opponentHeard();
   const nlohmann::json payload = message.value("payload", nlohmann::json::object());
   const nlohmann::json body = payload.is_object() ? payload.value("body", nlohmann::json()) : nlohmann::json();
   auto profile = scene_->app().module<Virarivi>().getCurrentProfile();
@@ -248,6 +253,12 @@ void MatchGame::waitForOpponent() {
     waitTimer_ = 0;
     opponentFellSilent();
   });
+}
+
+// A board whose live score still comes is still playing (however long its pause or its bonus
+// time): it is never taken as gone while it speaks.
+void MatchGame::opponentHeard() {
+  if (waitTimer_ && ownGameOver_ && !resultApplied_) waitForOpponent();
 }
 
 void MatchGame::opponentFellSilent() {

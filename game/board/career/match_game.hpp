@@ -30,8 +30,12 @@ class MatchGame : public SceneExtra {
   static constexpr int kCountdownSteps = 10;
   static constexpr std::int64_t kCountdownStepMs = 1000;
   // How long a finished board waits for the opponent's record, or a turn panel for the next turn,
-  // before it takes the opponent as gone: room for the other board's longer clock and Bonus Stage.
+  // before it takes the opponent as gone: room for the other board's Bonus Stage after the last word
+  // heard from it. Each word from a board still playing starts the wait for its record again.
   static constexpr std::int64_t kOpponentWaitMs = 45000;
+  // While the player's game plays (paused too), an unchanged live score goes again this often, so
+  // the other board, finished and waiting, hears that this one is still there.
+  static constexpr std::int64_t kStillPlayingMs = 15000;
 
   explicit MatchGame(Multiplayer2& service);
 
@@ -87,6 +91,7 @@ class MatchGame : public SceneExtra {
   void goOnWithResult();
   void takeAbandonedRecord();
   void waitForOpponent();
+  void opponentHeard();
   void opponentFellSilent();
   void endMatchAtService();
   // Pays the buy-in back; false when the match took none.
@@ -126,6 +131,7 @@ class MatchGame : public SceneExtra {
   bool handedOver_ = false;   // the board gave way to the next turn
   bool eventsRunning_ = false;
   std::string lastScoreSent_ = "0";
+  std::int64_t lastScoreSentAt_ = 0;
   long long ownSentTotal_ = 0;
   double ratingBeforeLastResult_ = 0;
   matchrules::Outcome lastOutcome_ = matchrules::Outcome::draw;

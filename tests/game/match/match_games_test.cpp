@@ -286,6 +286,38 @@ TEST_F(MatchGamesTest, AWaitForTheOpponentsRecordIsBoundedAndEndsAsAnAbandonedOp
   }
 }
 
+// A board that is still there, paused far past the bound, is waited for as long as it lasts: its
+// live score keeps coming under the pause menu, so the board that finished never takes it as gone,
+// and both devices book one result, each the other's mirror.
+TEST_F(MatchGamesTest, ABoardPausedWhileTheOtherWaitsIsNeverTakenAsGoneAndBothBookOneResult) {
+  MatchPlayer owner("Paused", port(), 1000), guest("Waiter", port(), 1000);
+  startMatch(owner, guest, lintrel::S_multiDeathMatch, "casual");
+  guest.plays = true;
+  guest.holdWhileWaiting = false;  // the bound for a silent board runs on the waiting board's clock
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && guest.board()->game().started(); }));
+  owner.board()->pauseGame();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.matchGame()->ownGameOver(); }));
+  const std::int64_t waitingSince = guest.now();
+  ASSERT_TRUE(pump({&owner, &guest},
+                   [&] { return guest.now() > waitingSince + 60000 || guest.matchGame()->opponentGone(); }));
+  EXPECT_TRUE(owner.board()->gamePaused());
+  EXPECT_FALSE(guest.matchGame()->opponentGone()) << "a paused board is not gone";
+  EXPECT_TRUE(guest.alertMessages().empty());
+  EXPECT_EQ(guest.panelTitle(), "Finishing Turn...");
+  owner.board()->onPauseResume();
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.panelTitle() == "Defeat" && guest.panelTitle() == "Victory"; }))
+      << owner.panelTitle() << " / " << guest.panelTitle();
+  for (auto* p : {&owner, &guest}) {
+    const bool won = p == &guest;
+    MatchPlayer& other = won ? owner : guest;
+    SCOPED_TRACE(won ? "the board that waited" : "the board that was paused");
+    ASSERT_EQ(p->history().size(), 1u);
+    EXPECT_EQ(totalOf(p->history()[0]["opponentDetails"]), totalOf(other.history()[0])) << "the other's real record";
+    EXPECT_EQ(p->profile()["multiplayerGamesWon"], won ? 1 : 0);
+    EXPECT_EQ(p->profile()["multiplayerGamesLost"], won ? 0 : 1);
+  }
+}
+
 // A turn panel that has said it is ready waits for the next turn only so long.
 TEST_F(MatchGamesTest, AWaitForTheNextTurnIsBoundedAndForfeitsTheMatch) {
   MatchPlayer owner("Next1", port(), 1000), guest("Next2", port(), 1000);
@@ -338,6 +370,7 @@ TEST_F(MatchGamesTest, ABoardEventSentWithAGrantedSendPlaysOnceOnTheOtherBoard) 
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.now() > played + 4000; }));
   EXPECT_EQ(owner.countLog("### board event meteors"), 1) << "played once";
   EXPECT_EQ(guest.countLog("### board event"), 0) << "the sender's own board plays nothing";
+
 }
 
 // A game that is closed leaves its room on the way out: the opponent hears of it at once (long
