@@ -176,6 +176,9 @@ void MatchGame::clockStarted(PlayScene& scene) {
 
 void MatchGame::timeUp(PlayScene& scene) {
   stopEvents();
+  // Nothing is sent from the Bonus Stage on: the other board would play it while this one plays
+  // nothing back.
+  if (eventSends_) eventSends_->gameEnded();
   if (!turnMatch() && scoreTimer_) scene.app().timers().cancel(scoreTimer_), scoreTimer_ = 0;
   record()[vg::preliminaryScore] = scene.game().score();
   record()[vg::endTimestamp] = scene.app().device().now();

@@ -371,6 +371,22 @@ TEST_F(MatchGamesTest, ABoardEventSentWithAGrantedSendPlaysOnceOnTheOtherBoard) 
   EXPECT_EQ(owner.countLog("### board event meteors"), 1) << "played once";
   EXPECT_EQ(guest.countLog("### board event"), 0) << "the sender's own board plays nothing";
 
+  // A kind with a send left goes off at the sender's time-up, before its Bonus Stage: nothing more
+  // is sent from there.
+  sender.eventSends().grant("asteroid", 2);
+  ASSERT_TRUE(sender.sendBoardEvent("asteroid"));
+  eng::Button* asteroid = sender.eventSends().button("asteroid");
+  ASSERT_NE(asteroid, nullptr);
+  EXPECT_TRUE(asteroid->isEnabled()) << "one send is left";
+  ASSERT_TRUE(pump({&owner, &guest}, [&] {
+    return guest.board()->game().stageState() != lintrel::StageState::notstarted;
+  }));
+  ASSERT_FALSE(sender.ownGameOver()) << "the first end of the game, not yet the second";
+  EXPECT_EQ(sender.eventSends().count("asteroid"), 1);
+  EXPECT_FALSE(asteroid->isEnabled());
+  EXPECT_FLOAT_EQ(asteroid->alpha, 0.2f);
+  EXPECT_FALSE(sender.sendBoardEvent("asteroid")) << "a send after time-up is refused";
+  EXPECT_EQ(sender.eventSends().count("asteroid"), 1) << "and nothing is spent";
 }
 
 // A game that is closed leaves its room on the way out: the opponent hears of it at once (long
