@@ -244,21 +244,21 @@ void Multiplayer2::useInviteCode(const std::string& code, std::function<void(con
   whenConnected(lookup, unreachable);
 }
 
+// Only a list the service gave is an answer: a service that cannot be reached, or gives no list,
+// leaves the caller unanswered (a count of 0 would be a count nobody made).
 void Multiplayer2::getUsersOnline(std::function<void(const std::vector<std::string>&)> done) {
   auto ask = [this, done] {
     nlohmann::json body = {{"userName", myId()}};
     client_.post("/lintrel/online", body.dump(), token(), [done](const eng::MatchHttpAnswer& a) {
-      std::vector<std::string> names;
       nlohmann::json answer = eng::parseBoundedJson(a.body, kMaxOnlineListBytes).value_or(nullptr);
-      if (a.status == 200 && answer.is_object() && answer["users"].is_array())
-        for (const auto& n : answer["users"])
-          if (n.is_string()) names.push_back(n);
+      if (a.status != 200 || !answer.is_object() || !answer["users"].is_array()) return;
+      std::vector<std::string> names;
+      for (const auto& n : answer["users"])
+        if (n.is_string()) names.push_back(n);
       if (done) done(names);
     });
   };
-  whenConnected(ask, [done] {
-    if (done) done({});
-  });
+  whenConnected(ask, nullptr);
 }
 
 void Multiplayer2::leaveRoom() {

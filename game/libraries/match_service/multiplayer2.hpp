@@ -94,7 +94,7 @@ class Multiplayer2 {
   // after the service is set up anew for the current profile and has signed it in. When that sign-in
   // fails, `onFailure` (if any) is called instead, once.
   void whenConnected(std::function<void()> run, std::function<void()> onFailure);
-  // The players online, each once; empty when the service cannot be reached.
+  // The players online, each once; no answer when the service cannot be reached.
   void getUsersOnline(std::function<void(const std::vector<std::string>& names)> done);
   void leaveRoom();
   void disconnect();

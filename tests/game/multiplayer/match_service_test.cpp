@@ -285,7 +285,7 @@ TEST(MatchServiceUnavailable, EveryDoorAnswersAtOnceWithoutAServer) {
   int invalid = 0;
   d.match().useInviteCode("ABCDE", [](const json&) {}, [&] { ++invalid; });
   bool listed = false;
-  d.match().getUsersOnline([&](const std::vector<std::string>& names) { listed = names.empty(); });
+  d.match().getUsersOnline([&](const std::vector<std::string>&) { listed = true; });
   std::vector<int> joinAborts;
   d.match().inviteInfo = json{{"roomId", "abc"}, {"properties", {{"gameType", "multideathmatch"}, {"matchType", "casual"}}}};
   d.match().joinInvitedMatch([](json&) {}, [&](int f, int) { joinAborts.push_back(f); });
@@ -293,7 +293,7 @@ TEST(MatchServiceUnavailable, EveryDoorAnswersAtOnceWithoutAServer) {
   EXPECT_EQ(d.aborts, std::vector<int>{Multiplayer2::connectFail});
   EXPECT_EQ(joinAborts, std::vector<int>{Multiplayer2::connectFail});
   EXPECT_EQ(invalid, 1);
-  EXPECT_TRUE(listed);
+  EXPECT_FALSE(listed) << "no count is made without the service";
   EXPECT_FALSE(d.match().connected);
 }
 

@@ -37,8 +37,12 @@ struct MultiplayTypeSceneTest : ::testing::Test, testing_support::HeadlessDevice
 TEST_F(MultiplayTypeSceneTest, ShowsTheGameTypesAndTheSetupPanelAndAnUnreachableServiceSendsThePlayerBack) {
   ASSERT_EQ(scenes().currentKey(), kGameType);
   for (const char* text : {"Ann", "Level 3: Game Type", "Death Match", "Best of 3", "Best of 5", "Ranked Buy In",
-                           "Use Invite Code", "0 players online. Ranked requires Game Center."})
+                           "Use Invite Code"})
     EXPECT_TRUE(shows(text)) << text;
+  // Without the service no count was made: the players-online line stays empty.
+  const nlohmann::json dump = driver().dumpJson();
+  for (const auto& shown : dump["objects"])
+    EXPECT_EQ(shown.value("text", "").find("players online"), std::string::npos) << shown.value("text", "");
   shoot("multiplaytype");
   tapText("Death Match");
   wait(1200);
