@@ -79,8 +79,8 @@ inline constexpr const char* S_autoConnect_Cancel = "Cancel";
 
 inline constexpr const char* S_bestFiveBuyIn_Title = "Lintrel";
 inline constexpr const char* S_bestFiveBuyIn_Message =
-    "A Best of 5 match costs 100 Reward Points to join. The winner takes the Reward Points of both players. "
-    "Do you want to continue?";
+    "A Best of 5 match costs 100 Reward Points to join. Each turn earns Reward Points as a career game does, and "
+    "when the match ends you get a bonus of 25% of those points for every turn you won. Do you want to continue?";
 inline constexpr const char* S_bestFiveBuyIn_OK = "OK";
 inline constexpr const char* S_bestFiveBuyIn_Cancel = "Cancel";
 

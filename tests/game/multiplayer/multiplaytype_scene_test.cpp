@@ -8,6 +8,7 @@
 #include "engine/native/alerts.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/widget/button.hpp"
+#include "game/board/career/match_rules.hpp"
 #include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/main/scene_registry.hpp"
 #include "game/virarivi/multiplayer/creatematch.hpp"
@@ -69,6 +70,15 @@ TEST_F(MultiplayTypeSceneTest, BestOfFiveAsksForTheFeeOnceAndNeedsAHundredReward
   wait(1200);
   tapText("Find Match");
   ASSERT_EQ(app().alerts().count(), 1u);
+  // The confirmation says what the match pays: the fee, and the win bonus's share of the turns'
+  // points for each turn won, as the end of the match books it.
+  const std::string terms = app().alerts().open().back().message;
+  EXPECT_NE(terms.find("costs 100 Reward Points"), std::string::npos) << terms;
+  const long long oneTurnWon = lintrel::matchrules::winBonus({.rewardPoints = 100}, 1).rewardPoints;
+  EXPECT_NE(terms.find(std::to_string(oneTurnWon) + "% of those points for every turn you won"), std::string::npos)
+      << terms;
+  EXPECT_EQ(terms.find("both players"), std::string::npos) << "nobody takes the other's points: " << terms;
+  shoot("best_of_five_terms");
   app().alerts().press(1);  // OK with 0 Reward Points: the notice, no search
   wait(50);
   ASSERT_EQ(app().alerts().count(), 1u);
