@@ -33,6 +33,8 @@ constexpr float kQueuedLeft = kW - 570, kQueuedTop = kH - 290;
 const char* const kQueuedLabels[] = {"Queued   ", "Queued.  ", "Queued.. ", "Queued..."};
 const char* const kInvitingLabels[] = {"Inviting   ", "Inviting.  ", "Inviting.. ", "Inviting..."};
 const eng::Easing kEase = eng::Easing::OutExpo;
+// The panels' bottom lines stand above the game-type scene's lower red rule (y 955).
+constexpr float kBottomLineY = 900;
 }  // namespace
 
 CreateMatch::CreateMatch(eng::App& app) : app_(app), owner_(app.newOwner()) {}
@@ -81,7 +83,7 @@ void CreateMatch::buildCasualPanel() {
   const bool android = app_.module<Virarivi>().deviceIsAndroid();
   d.newText(choiceArea_.get(), {.text = android ? "Ranked play requires your Google Play account."
                                                 : "Ranked play requires your Game Center account.",
-                                .x = kW / 2, .y = 900, .fontSize = 25});
+                                .x = kW / 2, .y = kBottomLineY, .fontSize = 25});
   addSearchButtons(gameType != S_multiBestFive, gameType == S_multiBestFive);
   chooseCasual();
 }
@@ -109,16 +111,16 @@ void CreateMatch::buildBuyInPanel() {
     icon->x = 475 + 60, icon->y = y;
   }
   const auto balance = static_cast<double>(app_.module<Virarivi>().globals().rewardPointBalance);
-  auto line = d.newText(choiceArea_.get(), {.text = "Balance:", .x = 100, .y = 950, .fontSize = 25,
+  auto line = d.newText(choiceArea_.get(), {.text = "Balance:", .x = 100, .y = kBottomLineY, .fontSize = 25,
                                             .align = eng::TextAlign::Left});
   line->setAnchor(0, 0.5f);
   auto icon = d.newImageRect(choiceArea_.get(), theme["reward_points"], 30, 30);
-  icon->x = 100 + line->width() + 25, icon->y = 950;
-  auto amount = d.newText(choiceArea_.get(), {.text = addCommas(balance), .x = icon->x + 25, .y = 950,
+  icon->x = 100 + line->width() + 25, icon->y = kBottomLineY;
+  auto amount = d.newText(choiceArea_.get(), {.text = addCommas(balance), .x = icon->x + 25, .y = kBottomLineY,
                                               .fontSize = 25, .align = eng::TextAlign::Left});
   amount->setAnchor(0, 0.5f);
   auto label = d.newText(choiceArea_.get(), {.text = bracket ? bracket->label : std::string(), .x = kW - 100,
-                                             .y = 950, .fontSize = 25, .align = eng::TextAlign::Right});
+                                             .y = kBottomLineY, .fontSize = 25, .align = eng::TextAlign::Right});
   label->setAnchor(1, 0.5f);
   addSearchButtons(false, true);
   chooseTurns(3);
