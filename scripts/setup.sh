@@ -8,7 +8,7 @@ set -euo pipefail
 play_packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libboost-dev
+  libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libboost-dev libutf8proc-dev
   fonts-dejavu-core fonts-rufscript fonts-droid-fallback fonts-nanum
   xvfb xauth
 )

@@ -10,7 +10,6 @@
 #include "engine/input/touch_event.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/widget/button.hpp"
-#include "engine/widget/visible_text.hpp"
 #include "game/libraries/helper/helper.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/match_service/match_card.hpp"
@@ -18,6 +17,7 @@
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virarivigame/record.hpp"
+#include "game/libraries/virariviprofile/shown_profile.hpp"
 #include "game/libraries/virariviui/level_up.hpp"
 #include "game/libraries/virariviui/record_figures.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
@@ -104,7 +104,7 @@ class OpponentSummaryScene : public eng::Scene {
     const GameRecord o = record.opponentDetails ? *record.opponentDetails : GameRecord{};
     showBadge(opponent.badgeSmall);
     // A history kept from before card names were cleaned on arrival is cleaned here.
-    nameLine_->setText("vs: " + eng::withoutFormatCharacters(opponent.name));
+    nameLine_->setText("vs: " + virariviprofile::shownProfileName(opponent.name));
 
     values_[Rating]->setText(opponentRatingText(record));
     values_[Final]->setText(addCommas(o.finalScore()));
@@ -115,7 +115,9 @@ class OpponentSummaryScene : public eng::Scene {
     // The history is a file on the device: a damaged figure may hold any number of digits.
     for (const auto& value : values_) fitOnBand(*value);
 
-    levelNotice_.entered(app(), view(), record_);
+    // A level-up is news only right after its game: an older match's is long past, and the level
+    // and gains it would announce are today's.
+    if (isLatestBookedGame(record_)) levelNotice_.entered(app(), view(), record_);
   }
 
  private:
@@ -127,6 +129,15 @@ class OpponentSummaryScene : public eng::Scene {
     shown->setAnchor(0, middle ? 0.5f : 0);
     shown->x = x, shown->y = y;
     return shown;
+  }
+
+  // Whether the record is the current profile's newest game in the history, the one booked last.
+  bool isLatestBookedGame(const nlohmann::json& shown) {
+    auto& lib = app().module<Virarivi>();
+    ProfileRef profile = lib.getCurrentProfile();
+    if (!profile) return false;
+    const auto games = lib.getHistory(profile->name);
+    return games && games->back().toJson() == shown;
   }
 
   void showBadge(const std::string& picture) {

@@ -14,6 +14,7 @@
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
+#include "game/libraries/virariviprofile/shown_profile.hpp"
 #include "game/libraries/virariviui/banners.hpp"
 #include "game/libraries/virariviui/furniture.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
@@ -93,7 +94,7 @@ class CareerHomeScene : public eng::Scene {
     app().module<SideDrawer>().createDrawer(view());
     showMainBannerAd(app());
 
-    title_->setText("Career Level " + std::to_string(p.level));
+    title_->setText("Career Level " + std::to_string(vp::shownLevel(p.level)));
     growLevelBar(p.level, p.experienceForLevel);
 
     const GlobalsRecord g = lib.globals();

@@ -13,6 +13,7 @@
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
+#include "game/libraries/virariviprofile/shown_profile.hpp"
 #include "game/libraries/virariviui/furniture.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
@@ -124,7 +125,8 @@ class ChooseProfileScene : public eng::Scene {
           return stored.empty() ? std::string(unknown) : stored;
         };
         b = tile(slot, "profile " + std::to_string(slot + 1), picture(p.currentBadge, "assets/badges/unknown_badge.png"),
-                 picture(p.currentBadgeOver, "assets/badges/unknown_badge_over.png"), name, [this, name] { choose(name); });
+                 picture(p.currentBadgeOver, "assets/badges/unknown_badge_over.png"), vp::shownProfileName(name),
+                 [this, name] { choose(name); });
       } else {
         b = tile(slot, "empty slot " + std::to_string(slot + 1), "assets/badges/unknown_badge.png",
                  "assets/badges/unknown_badge_over.png", "", [] {});
@@ -154,7 +156,7 @@ class ChooseProfileScene : public eng::Scene {
     subtitle_->visible = current != nullptr;
     if (!current) return;
     const std::string name = current->name;
-    subtitle_->setText("Current: " + name);
+    subtitle_->setText("Current: " + vp::shownProfileName(name));
     for (std::size_t slot = 0; slot < 3; ++slot) {
       if (names_[slot] != name) continue;
       mark_->setPosition(kBoxes[slot].x + 12, kBoxes[slot].y + (slot == 1 ? 168 : 167));

@@ -43,8 +43,11 @@ export const MAX_RATING = 100000;
 const USER_NAME = /^[\x20-\x7e]{1,25}$/;
 const BADGE = /^assets\/badges\/[a-z0-9_]{1,40}\.png$/;
 // A card name is drawn on the opponent's screen: no control or format characters (bidirectional
-// overrides and isolates among them) but the two joiners that emoji and some scripts need, and at
-// most as many letters (each with its marks) as a profile name holds.
+// overrides and isolates among them) but the two joiners that emoji and some scripts need, no
+// private-use, surrogate or unassigned code points (whose look no device can know), at most as
+// many letters (each with its marks) as a profile name holds and at most 160 bytes. The game holds
+// a profile's name to the same rule as it is typed and as it goes on the card (the cases of
+// test/card_names.json are both sides' own).
 const CARD_NAME_CHARACTERS = /^(?:[\u200c\u200d]|[^\p{Cc}\p{Cf}\p{Cs}\p{Co}\p{Cn}\u2028\u2029])+$/u;
 export const MAX_CARD_NAME_LETTERS = 10;
 const MAX_CARD_NAME_BYTES = 160;

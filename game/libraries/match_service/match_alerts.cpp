@@ -16,6 +16,8 @@ void runtimeMatchAbort(eng::App& app, int failure) {
   using namespace virariviprofile;
   if (failure == Multiplayer2::nameRefused)
     app.alerts().show(S_matchNameRefused_Title, S_matchNameRefused_Message, {S_matchNameRefused_OK});
+  else if (failure == Multiplayer2::cardRefused)
+    app.alerts().show(S_matchCardRefused_Title, S_matchCardRefused_Message, {S_matchCardRefused_OK});
   else
     runtimeNoInternet(app);
 }

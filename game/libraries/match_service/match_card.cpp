@@ -6,9 +6,9 @@
 #include <regex>
 
 #include "engine/core/app.hpp"
-#include "engine/widget/visible_text.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/virarivi/constants.hpp"
+#include "game/libraries/virariviprofile/profile_names.hpp"
 
 namespace lintrel {
 namespace {
@@ -34,7 +34,7 @@ nlohmann::json sanitizedCard(eng::App& app, const nlohmann::json& card) {
   nlohmann::json out = nlohmann::json::object();
   out["badge"] = bundledBadge(app, textOr(card, "badge", ""), kUnknownBadge);
   out["badgeSmall"] = bundledBadge(app, textOr(card, "badgeSmall", ""), kUnknownBadgeSmall);
-  std::string name = eng::firstGraphemes(eng::withoutFormatCharacters(textOr(card, "name", "")), S_maxNamelength);
+  std::string name = virariviprofile::cutProfileName(textOr(card, "name", ""));
   if (name.empty()) name = "Player";
   out["name"] = name;
   out["level"] = std::clamp<long long>(wholeOr(card, "level", 1), 1, S_MaxLevel);

@@ -12,6 +12,8 @@ namespace lintrel {
 namespace {
 
 bool roomNotFound(int status) { return status == 521 || status == 522; }
+// The server's answer to a join whose options it does not take.
+constexpr const char* kJoinOptionsRefused = "bad join options";
 
 // The list of players online is the one answer that grows with the service: room for some 35,000
 // names of the longest kind, far past the one message's limit.
@@ -88,10 +90,10 @@ void Multiplayer2::joinRoom(const std::string& method, const std::string& target
     room_ = *handle;
     roomJoined(roomId, ownRoom);
   };
-  h.refused = [this, handle, ownRoom](int status, const std::string&) {
+  h.refused = [this, handle, ownRoom](int status, const std::string& answer) {
     if (pendingRoom_ != *handle) return;
     pendingRoom_.reset();
-    roomRefused(status, ownRoom);
+    roomRefused(status, answer, ownRoom);
   };
   h.message = [this, handle](const std::string& type, const nlohmann::json& payload) {
     if (room_ == *handle) receiveRoomMessage(type, payload);
@@ -114,7 +116,7 @@ void Multiplayer2::roomJoined(const std::string& roomId, bool ownRoom) {
   sendToRoom("info", "{}");
 }
 
-void Multiplayer2::roomRefused(int status, bool ownRoom) {
+void Multiplayer2::roomRefused(int status, const std::string& answer, bool ownRoom) {
   if (roomNotFound(status) && !ownRoom) {
     // The invited room went between the lookup and the join: host a public room of that kind.
     validatedInviteCode.clear();
@@ -123,7 +125,9 @@ void Multiplayer2::roomRefused(int status, bool ownRoom) {
     return;
   }
   currentlyQueued = false;
+  const nlohmann::json refusal = eng::parseBoundedJson(answer, eng::kMaxMatchMessageBytes).value_or(nullptr);
   if (status == 0) abort(connectFail);
+  else if (textOr(refusal, "error", "") == kJoinOptionsRefused) abort(cardRefused, status);
   else abort(joinGroupFail, status);
 }
 

@@ -50,6 +50,9 @@ class Multiplayer2 {
   // The server refused the profile's player id (another install holds it); the profile has been
   // given a new one, and the next search signs in under it.
   static constexpr int nameRefused = 4;
+  // The server did not take the profile's player card: its name, the one part of the card that the
+  // game does not make from its own tables.
+  static constexpr int cardRefused = 5;
 
   // Peer commands of the hand-shake, and the other command names.
   static constexpr const char* S_okMessage = "qdw.playerready";
@@ -164,7 +167,7 @@ class Multiplayer2 {
   void joinRoom(const std::string& method, const std::string& target, nlohmann::json options, bool ownRoom);
   void createRoom();
   void roomJoined(const std::string& roomId, bool ownRoom);
-  void roomRefused(int status, bool ownRoom);
+  void roomRefused(int status, const std::string& answer, bool ownRoom);
   void roomMessage(const std::string& type, const nlohmann::json& message);
   void readRoom(const nlohmann::json& room);
   void matchIsFound();

@@ -16,6 +16,12 @@ inline constexpr const char* S_matchNameRefused_Message =
     "try again.";
 inline constexpr const char* S_matchNameRefused_OK = "OK";
 
+inline constexpr const char* S_matchCardRefused_Title = "Lintrel";
+inline constexpr const char* S_matchCardRefused_Message =
+    "The multiplayer servers did not accept this profile's name. Create a profile with another name to play "
+    "online.";
+inline constexpr const char* S_matchCardRefused_OK = "OK";
+
 inline constexpr const char* S_abandoningMultiGame_Title = "Lintrel ";
 inline constexpr const char* S_abandoningMultiGame_Message =
     "Your last multiplayer game was not finished. It has been counted as a loss and your rating has been adjusted.";

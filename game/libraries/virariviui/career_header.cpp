@@ -7,6 +7,7 @@
 #include "engine/widget/button.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/theme.hpp"
+#include "game/libraries/virariviprofile/shown_profile.hpp"
 #include "game/libraries/virariviui/profile_frame.hpp"
 
 namespace lintrel {
@@ -41,8 +42,8 @@ void CareerHeader::show(eng::App& app, eng::Group& view, const ProfileRecord* pr
     return none;
   }();
   const ProfileRecord& p = profile ? *profile : kNone;
-  name->setText(p.name);
-  heading->setText("Level " + std::to_string(p.level) + ": " + screen);
+  name->setText(virariviprofile::shownProfileName(p.name));
+  heading->setText("Level " + std::to_string(virariviprofile::shownLevel(p.level)) + ": " + screen);
   if (rating) rating->setText("R:" + std::to_string(p.eloRating));
   if (badge) badge->removeSelf();
   badge = addProfileBadge(app, view, p);

@@ -8,6 +8,7 @@
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
+#include "game/libraries/virariviprofile/shown_profile.hpp"
 #include "game/libraries/virariviui/furniture.hpp"
 
 namespace lintrel {
@@ -39,8 +40,8 @@ ProfileFrame::ProfileFrame(eng::App& app, eng::Group& view, std::string screenNa
 }
 
 void ProfileFrame::show(const ProfileRecord& profile, std::function<void()> onBadge) {
-  name_->setText(profile.name);
-  heading_->setText("Level " + std::to_string(profile.level) + ": " + screenName_);
+  name_->setText(vp::shownProfileName(profile.name));
+  heading_->setText("Level " + std::to_string(vp::shownLevel(profile.level)) + ": " + screenName_);
   if (badge_) badge_->removeSelf();
   badge_ = addProfileBadge(app_, view_, profile, std::move(onBadge));
 }

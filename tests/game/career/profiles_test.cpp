@@ -112,6 +112,18 @@ TEST_F(ProfilesRoad, TypedProfilesBecomeCurrentUpToAFullHouseAndTheHomeFollows) 
   EXPECT_TRUE(driver.hasText("Career Level 7"));
 }
 
+// Hangul typed as conjoining jamo, a keyboard's leading consonant, vowel and trailing consonant one
+// at a time: the name keeps ten whole syllables, never a part of the eleventh.
+TEST_F(ProfilesRoad, ANameTypedInJamoKeepsWholeSyllables) {
+  const std::string hangeul = "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB" "\xE1\x84\x80\xE1\x85\xB3\xE1\x86\xAF"
+                              "\xE1\x84\x89\xE1\x85\xA5\xE1\x86\xAB" "\xE1\x84\x89\xE1\x85\xA2\xE1\x86\xBC";
+  createByTyping(hangeul + hangeul + hangeul);
+  json file = profilesFile();
+  ASSERT_EQ(file.size(), 2u);
+  EXPECT_EQ(file[1]["name"], hangeul + hangeul + hangeul.substr(0, 18)) << "ten syllables of three jamo each";
+  EXPECT_TRUE(driver.hasText("Current: " + hangeul + hangeul + hangeul.substr(0, 18)));
+}
+
 TEST_F(ProfilesRoad, ThePerkChosenIsKeptAndTheNavigationPaneHidesTheField) {
   run({"goto virarivi.newvirariviprofile", "wait 300", "tap 200 630", "wait 100", "key back", "wait 300",
        "goto virarivi.newvirariviprofile", "wait 300"});

@@ -119,6 +119,14 @@ TEST_F(CareerSceneTest, AWholeGameIsBookedOnceAndLeavesWithItsRecord) {
                            std::string("Experience:"), std::string("Zyn caps:"), std::string("Level Progress:"),
                            std::string("Opening game summary in 10 seconds"), std::string("Summary")})
     EXPECT_TRUE(device.shows(text)) << text;
+  // The Bonus Stage's title and counter went with the board: none shows through "Game Complete", as
+  // the panel opens or while the board's shade fades under it.
+  device.shoot("career_end_panel");
+  for (int look = 0; look < 2; ++look, device.wait(500)) {
+    EXPECT_FALSE(device.shows("Bonus Stage")) << look;
+    EXPECT_FALSE(board()->stageTexts().stageText()->effectivelyVisible()) << look;
+    EXPECT_FALSE(board()->stageTexts().counter()->effectivelyVisible()) << look;
+  }
   EXPECT_FALSE(lib.soloPlay.qdwSoloPlayInProgress);
 
   // Booked once: the profile, the history and the career list each hold this one game.

@@ -146,4 +146,39 @@ TEST(OpponentSummary, TheLevelUpNoticeFollowsTheRecordsFlagAsOnTheGameSummary) {
   }
 }
 
+// A level-up is news only right after its game: opening an older match that once raised the level
+// shows no notice and logs nothing, while the profile's latest booked game still announces it.
+TEST(OpponentSummary, OnlyTheLatestBookedGameAnnouncesItsLevelUp) {
+  struct Case {
+    const char* what;
+    bool laterGame;
+    bool announced;
+  };
+  for (const Case& c : {Case{"an old match, a later game booked since", true, false},
+                        Case{"the match is the latest game booked", false, true}}) {
+    SCOPED_TRACE(c.what);
+    CareerDevice device;
+    device.changeProfile([](json& p) { p["level"] = 7, p["previousLevelExperience"] = 0; });
+    json raising = matchRecord(json::array({opponent()}));
+    raising[vg::levelRaised] = true;
+    json history = json::array({raising});
+    if (c.laterGame) {
+      json later = careertest::soloRecord(300);
+      later[vg::startTimestamp] = 2000, later[vg::endTimestamp] = 2099;
+      later[vg::levelRaised] = false;
+      history.push_back(later);
+    }
+    ASSERT_TRUE(device.lib().writeJSONFile("solohistory.json", {{"Default", history}}));
+    device.show(scenes::gameHistory);
+    if (c.laterGame) device.press(device.button("next"));  // the history opens on the newest game
+    device.press(device.button("opponent"));
+    device.settle();
+    ASSERT_EQ(device.scenes().currentKey(), scenes::opponentSummary);
+    EXPECT_EQ(device.app().module<lintrel::LevelUpModal>().modal() != nullptr, c.announced);
+    EXPECT_EQ(device.shown("Level up! Welcome to level") != nullptr, c.announced);
+    EXPECT_EQ(device.countEvents("Summary Level Up Modal"), c.announced ? 1 : 0);
+    EXPECT_EQ(device.countEvents("Reached Level 7"), c.announced ? 1 : 0);
+  }
+}
+
 }  // namespace
