@@ -21,7 +21,9 @@ describe('the index of open rooms', () => {
   });
 
   const indexed = async (roomId) => {
-    const [listing, open] = await Promise.all([store.hget(LISTINGS_KEY, roomId), store.hget(OPEN_LISTINGS_KEY, roomId)]);
+    // Both read in one transaction: the driver writes the two in one, and two separate reads can
+    // fall either side of a write.
+    const [[, listing], [, open]] = await store.multi().hget(LISTINGS_KEY, roomId).hget(OPEN_LISTINGS_KEY, roomId).exec();
     if (open !== null) assert.equal(open, listing, 'an index entry is the room listing as it stands');
     return { listed: listing !== null, open: open !== null };
   };
