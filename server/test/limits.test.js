@@ -1,6 +1,6 @@
 import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { MESSAGE_BURST } from '../src/message_allowance.js';
+import { MESSAGE_BURST, MESSAGES_PER_SECOND } from '../src/message_allowance.js';
 import { FRAME, eventually, inbox, options, player, post, rawSeat, roomData, startNode } from './support.js';
 
 // Each node here counts its own allowances, so no other test spends them.
@@ -55,11 +55,14 @@ describe('allowances per client', { timeout: 60000 }, () => {
     const closedB = new Promise((resolve) => roomB.onLeave((code) => resolve(code)));
     roomB.onMessage('*', () => {});
 
+    const sendingSince = performance.now();
     for (let i = 0; i < 2000; i++) roomB.send('peer', { payload: { command: 'updatescore', body: { score: i } } });
     assert.equal(await closedB, 4002);
     // The opponent is told at once, not after the reconnection window.
     assert.deepEqual(await leftA.next(), { userId: 'fb-1' });
-    assert.ok(peerA.pending() <= MESSAGE_BURST + 5, `${peerA.pending()} of 2000 relayed`);
+    // The burst, and what the steady rate adds back while a loaded machine takes the sends in.
+    const refilled = Math.ceil(MESSAGES_PER_SECOND * (performance.now() - sendingSince) / 1000);
+    assert.ok(peerA.pending() <= MESSAGE_BURST + refilled + 5, `${peerA.pending()} of 2000 relayed`);
     const info = inbox(roomA, 'room');
     roomA.send('info');
     assert.deepEqual((await info.next()).members.map((m) => m.userId), ['fa-1']);
