@@ -320,14 +320,7 @@ void MatchGame::onServiceLost() {
 
 // The buy-in taken when the player accepted this match (a best of five's fee, a ranked buy-in's
 // stake) comes back, exactly that amount and once; a match that took nothing pays nothing back.
-bool MatchGame::refundBuyIn() {
-  const double amount = service_.refundableFee();
-  if (amount <= 0) return false;
-  service_.recordMatchFee(0);
-  scene_->app().module<Virarivi>().handleRPTransaction(amount, "Buy In refund for abandoned ranked match.", true,
-                                                       false);
-  return true;
-}
+bool MatchGame::refundBuyIn() { return service_.refundMatchFee(); }
 
 void MatchGame::endMatchAtService() {
   if (matchEnded_) return;

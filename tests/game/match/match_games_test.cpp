@@ -400,10 +400,7 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
     SCOPED_TRACE(c.gameType);
     MatchPlayer owner(c.names[0], port(), 1000), guest(c.names[1], port(), 1000);
     startMatch(owner, guest, c.gameType, "casual");
-    if (c.fee > 0) {
-      owner.lib().handleRPTransaction(c.fee, "Best of 5 Buy In Fee", false, false);
-      owner.service().recordMatchFee(c.fee);
-    }
+    EXPECT_EQ(owner.balance(), 5000 - c.fee) << "Join Game took the fee";
     const std::size_t linesBefore = testing_support::storedGlobals(owner.lib()).value("transactions", json::array()).size();
     owner.plays = true;
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && guest.board()->game().started(); }));
@@ -441,12 +438,7 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
 TEST_F(MatchGamesTest, ARankedBuyInPaysItsPotAtTheEndAndTheWinnerSeesThePurchaseHistory) {
   MatchPlayer owner("Pot1", port(), 1000), guest("Pot2", port(), 1000);
   for (auto* p : {&owner, &guest}) p->service().rankedTurns = 3, p->service().rpBuyIn = 500;
-  startMatch(owner, guest, lintrel::S_multiRankedBuyIn, "ranked");
-  for (auto* p : {&owner, &guest}) {
-    // The stake the match-found prompt took at Join Game.
-    p->lib().handleRPTransaction(500, "Ranked Buy In Fee", false, false);
-    p->service().recordMatchFee(500);
-  }
+  startMatch(owner, guest, lintrel::S_multiRankedBuyIn, "ranked");  // Join Game takes the stake
   owner.plays = true;
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Rating:"); }))
       << owner.panelTitle() << " / " << guest.panelTitle();
