@@ -12,12 +12,13 @@ void Multiplayer2::payMatchFee(double amount, const std::string& description) {
   matchFee_ = amount;
 }
 
-bool Multiplayer2::refundMatchFee() {
+bool Multiplayer2::refundMatchFee(bool closingTheMatch) {
   const double fee = matchFee_;
   if (fee <= 0) return false;
   matchFee_ = 0;
   auto& core = app_.module<Virarivi>();
   GlobalsRecord globalsDoc = core.globals();
+  if (closingTheMatch) globalsDoc.multiplayerInProgress = false;
   core.addMatchFeeRefundTo(globalsDoc, fee);
   core.saveGlobals(globalsDoc);
   return true;

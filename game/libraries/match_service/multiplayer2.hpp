@@ -147,8 +147,9 @@ class Multiplayer2 {
   // start, the next start-up pays it back (see Virarivi::takeMatchFee).
   void payMatchFee(double amount, const std::string& description);
   double refundableFee() const { return matchFee_; }
-  // Pays the fee back with its statement line, in one write; false when the match took none.
-  bool refundMatchFee();
+  // Pays the fee back with its statement line, in one write; false when the match took none. Closing
+  // the match (its opponent gone), the in-progress mark is cleared in the same write.
+  bool refundMatchFee(bool closingTheMatch = false);
 
   // A message of the joined room as the match client hands it over: its type and its decoded
   // payload, whatever a peer or the server put in it.

@@ -1,6 +1,9 @@
 // Whole matches on the career board between two game devices through the real match server.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/system/json_document.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/board/career/career_game.hpp"
 #include "game/board/career/match_rules.hpp"
@@ -406,10 +409,27 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && guest.board()->game().started(); }));
     // The owner's clock waits for the news, however slowly the network brings it.
     owner.frozen = true;
+    // Each globals document the owner writes from here on, as a crash right after that write would
+    // leave it.
+    std::vector<json> written;
+    owner.app().module<eng::JsonDocuments>().onWritten = [&](const std::string& name) {
+      if (name != lintrel::File_globals) return;
+      std::ifstream in(owner.documentPath(name));
+      written.push_back(json::parse(in, nullptr, false));
+    };
     guest.app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::menu));
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame()->opponentGone(); }));
     owner.frozen = false;
+    owner.app().module<eng::JsonDocuments>().onWritten = nullptr;
     EXPECT_EQ(owner.balance(), 5000) << "the fee came back, or none was taken";
+    // Still open with its fee, or closed and the fee paid back, never one without the other: the
+    // refund goes in the write that closes the match.
+    ASSERT_FALSE(written.empty());
+    for (const json& doc : written) {
+      const bool open = lintrel::isTrue(doc, "multiplayerInProgress");
+      const bool paidBack = doc["rewardPointBalance"] == 5000;
+      EXPECT_TRUE(c.fee > 0 ? open != paidBack : paidBack) << doc.dump();
+    }
     EXPECT_EQ(owner.alertMessages(), std::vector<std::string>{c.alert});
     owner.shoot(std::string("turn_abandoned_") + c.gameType);
     json statement = testing_support::storedGlobals(owner.lib()).value("transactions", json::array());
