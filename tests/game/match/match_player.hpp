@@ -158,9 +158,9 @@ inline void startMatch(MatchPlayer& owner, MatchPlayer& guest, const std::string
   auto search = [&](MatchPlayer& p) {
     p.service().findMatch(
         gameType, matchType, false, [&](const std::string& r) { room = r; },
-        [&](nlohmann::json& record) {
+        [&found, player = &p](nlohmann::json& record) {
           ++found;
-          p.prompt().matchQueueJoinGame(record);
+          player->prompt().matchQueueJoinGame(record);
         },
         [](int, int) { ADD_FAILURE() << "the search was aborted"; });
   };
