@@ -149,8 +149,9 @@ std::string toThePrompt(bool owner) {
          "wait 300\n"
          "tap-text OK\n"
          "wait 700\n" +
-         // The owner is in its room before the guest starts: the test starts the guest on this dump.
-         std::string(owner ? "wait-real 1500\ndump searching\n" : "") + "wait-for Join Game 60\nwait 600\n";
+         // The owner is in its room before the guest starts: the test starts the guest on this dump,
+         // given after time enough to sign in and open the room on a loaded machine with a cold server.
+         std::string(owner ? "wait-real 3000\ndump searching\n" : "") + "wait-for Join Game 60\nwait 600\n";
 }
 
 struct Case {
