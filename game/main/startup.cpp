@@ -106,6 +106,9 @@ void startApp(eng::App& app, const Edition& edition) {
   registerScenes(app);
   app.module<Helper>().openUrl = [&app](const std::string& url) { return app.module<eng::UrlOpener>().open(url); };
 
+  // A match fee the last run took at Join Game, for a match that never started, comes back before
+  // anything reads the balance.
+  vr.refundUnstartedMatchFee();
   GlobalsRecord copy = vr.globals();
   auto& social = app.module<Social>();
   const ServiceSettings& keys = vr.serviceSettings();

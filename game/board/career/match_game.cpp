@@ -299,10 +299,12 @@ void MatchGame::onOpponentLeft() {
   // this player as an abandoned match.
   const bool turns = turnMatch();
   const bool turnPanelUp = resultApplied_;
+  // A turn match pays its buy-in back in the write that closes it, so a crash leaves it either paid
+  // back and over, or still open (counted as abandoned at the next start, its buy-in kept).
+  const bool refunded = turns && refundBuyIn();
   endMatchAtService();
   if (turns) {
     // Only a match that took a buy-in speaks of paying it back.
-    const bool refunded = refundBuyIn();
     app.alerts().show(vp::S_multiTurnOppLeaveGame_Title,
                       refunded ? vp::S_multiTurnOppLeaveGame_Message : vp::S_multiTurnOppLeaveFreeGame_Message,
                       {vp::S_multiTurnOppLeaveGame_OK});
@@ -334,14 +336,7 @@ void MatchGame::onServiceLost() {
 
 // The buy-in taken when the player accepted this match (a best of five's fee, a ranked buy-in's
 // stake) comes back, exactly that amount and once; a match that took nothing pays nothing back.
-bool MatchGame::refundBuyIn() {
-  const double amount = service_.refundableFee();
-  if (amount <= 0) return false;
-  service_.recordMatchFee(0);
-  scene_->app().module<Virarivi>().handleRPTransaction(amount, "Buy In refund for abandoned ranked match.", true,
-                                                       false);
-  return true;
-}
+bool MatchGame::refundBuyIn() { return service_.refundMatchFee(/*closingTheMatch=*/true); }
 
 void MatchGame::endMatchAtService() {
   if (matchEnded_) return;

@@ -92,6 +92,8 @@ void Multiplayer2::storeProgress(bool started) {
   if (!gameDetails.is_object() || !gameDetails.contains("opponents") || gameDetails["opponents"].empty()) return;
   globalsDoc.multiplayerInProgress = true;
   globalsDoc.multiplayerInProgressOppElo = numberOr(gameDetails["opponents"][0], "eloRating", 0);
+  // The started match keeps the fee Join Game took: the note that would pay it back goes in this write.
+  globalsDoc.matchFeeToRefund.reset();
   core.saveGlobals(globalsDoc);
 }
 

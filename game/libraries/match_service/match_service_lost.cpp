@@ -5,10 +5,7 @@
 #include "engine/core/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/native/alerts.hpp"
-#include "game/libraries/json_values.hpp"
 #include "game/libraries/match_service/multiplayer2.hpp"
-#include "game/libraries/virarivi/constants.hpp"
-#include "game/libraries/virarivi/keys.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel {
@@ -22,13 +19,8 @@ void Multiplayer2::serviceLostInMatch() {
   auto& core = app_.module<Virarivi>();
   GlobalsRecord globalsDoc = core.globals();
   globalsDoc.multiplayerInProgress = false;
-  const double fee = matchFee_;
+  core.addMatchFeeRefundTo(globalsDoc, matchFee_);
   matchFee_ = 0;
-  if (fee > 0) {
-    const bool bestOfFive = textOr(gameDetails, "gameType", "") == S_multiBestFive;
-    core.addRPTransactionTo(globalsDoc, fee, bestOfFive ? "Best of 5 Buy In Refund" : "Ranked Buy In Refund", true,
-                            false);
-  }
   core.saveGlobals(globalsDoc);
   app_.log().info("the match service was lost during a match; it ends with no winner");
   app_.alerts().show(S_serviceLost_Title, S_serviceLost_Message, {S_serviceLost_OK});

@@ -41,6 +41,8 @@ long long Multiplayer2::matchLevel() {
 
 void Multiplayer2::init() {
   inProgress = false;
+  // The last match never started if its fee is still to pay back: it is paid back before a new one.
+  app_.module<Virarivi>().refundUnstartedMatchFee();
   storeProgress(false);
   found_ = nullptr;
   onMatchAbort = nullptr;

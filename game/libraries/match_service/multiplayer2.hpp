@@ -145,10 +145,14 @@ class Multiplayer2 {
       "and any buy in has been refunded to your Reward Points balance.";
   static constexpr const char* S_serviceLost_OK = "OK";
 
-  // The entry fee or stake this match took, so a match that never started pays back exactly that,
-  // and nothing when nothing was taken. The prompt records it when it debits.
-  void recordMatchFee(double amount) { matchFee_ = amount; }
+  // The entry fee or stake this match took, so that a refund pays back exactly that, once, and
+  // nothing when nothing was taken. The prompt pays it at Join Game; should the run end before the
+  // start, the next start-up pays it back (see Virarivi::takeMatchFee).
+  void payMatchFee(double amount, const std::string& description);
   double refundableFee() const { return matchFee_; }
+  // Pays the fee back with its statement line, in one write; false when the match took none. Closing
+  // the match (its opponent gone), the in-progress mark is cleared in the same write.
+  bool refundMatchFee(bool closingTheMatch = false);
 
   // A message of the joined room as the match client hands it over: its type and its decoded
   // payload, whatever a peer or the server put in it.

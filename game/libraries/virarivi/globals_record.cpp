@@ -19,13 +19,14 @@ using G = GlobalsRecord;
 template <class T>
 using Field = std::pair<const char*, std::optional<T> G::*>;
 
-const std::array<Field<long long>, 6> kWholes{{
+const std::array<Field<long long>, 7> kWholes{{
     {globals::activeExpBonusGamesRemaining, &G::activeExpBonusGamesRemaining},
     {globals::quickPlayGames, &G::quickPlayGames},
     {globals::installTime, &G::installTime},
     {globals::videoAdCooldown, &G::videoAdCooldown},
     {globals::wallAdCooldown, &G::wallAdCooldown},
     {globals::facebookAccessTokenExpiresOn, &G::facebookAccessTokenExpiresOn},
+    {globals::matchFeeToRefund, &G::matchFeeToRefund},
 }};
 
 const std::array<Field<bool>, 15> kFlags{{

@@ -46,6 +46,9 @@ struct GlobalsRecord {
   // A match game under way; found set at the next start, the match counts as abandoned.
   std::optional<bool> multiplayerInProgress;
   std::optional<double> multiplayerInProgressOppElo;
+  // The reward points a match took at Join Game, while that match has not started: paid back at the
+  // next start-up when the run ended before the start (see match_fee.cpp).
+  std::optional<long long> matchFeeToRefund;
 
   std::optional<bool> soundEnabled;  // absent: sound on
   std::optional<bool> musicEnabled;  // absent: music off

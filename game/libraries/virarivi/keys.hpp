@@ -52,6 +52,9 @@ LINTREL_KEY(transactions)
 // Beside the table: a profile change booked with this document but not yet in the profile and
 // history documents (see Virarivi::saveWithProfile).
 LINTREL_KEY(pendingProfileSave)
+// Beside the table: the fee a match took at Join Game, to pay back should it never start (see
+// Virarivi::takeMatchFee).
+LINTREL_KEY(matchFeeToRefund)
 }  // namespace globals
 
 // Player tags sent to the push service; each value is the tag's name.

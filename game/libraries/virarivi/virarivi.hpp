@@ -123,6 +123,14 @@ class Virarivi {
   // match).
   void addRPTransactionTo(GlobalsRecord& globals, double amount, const std::string& description, bool credit,
                           bool earned);
+  // A match's entry fee (a Best of 5's fee, a Ranked Buy In's stake), taken at Join Game in one write
+  // with the note that pays it back; the match's start clears the note in its own write.
+  void takeMatchFee(double amount, const std::string& description);
+  // Pays a match's fee back with its statement line and clears the note, on globals the caller writes.
+  void addMatchFeeRefundTo(GlobalsRecord& globals, double amount);
+  // A fee whose match never started (the run ended while it waited, or a new match replaced it) is
+  // paid back, once: start-up calls this before anything reads the balance.
+  void refundUnstartedMatchFee();
   void addZynCaps(long long amount);
   // The same change on globals the caller writes itself, with whatever must go to disk in the same
   // write (a purchase's statement line).

@@ -45,15 +45,7 @@ nlohmann::json opponentOf(const nlohmann::json& record, const std::string& myId)
   return found;
 }
 
-void refundMatchFee(eng::App& app) {
-  auto& service = app.module<Multiplayer2>();
-  const double fee = service.refundableFee();
-  if (fee <= 0) return;
-  service.recordMatchFee(0);
-  const std::string type = textOr(service.gameDetails, "gameType", "");
-  app.module<Virarivi>().handleRPTransaction(
-      fee, type == S_multiBestFive ? "Best of 5 Buy In Refund" : "Ranked Buy In Refund", true, false);
-}
+void refundMatchFee(eng::App& app) { app.module<Multiplayer2>().refundMatchFee(); }
 
 MatchPrompt::MatchPrompt(eng::App& app) : app_(app), owner_(app.newOwner()) {}
 
@@ -154,9 +146,9 @@ void MatchPrompt::joinMatch() {
       if (onMatchQueueLeave) onMatchQueueLeave();
       return;
     }
-    lib.handleRPTransaction(fee, ledger, false, false);
+    // Paid back if the match never starts, also when this run ends before the start.
+    service.payMatchFee(fee, ledger);
   }
-  service.recordMatchFee(fee);  // paid back if the match never starts
   close();
   if (!isTrue(details, "roomOwner")) service.acceptInvitation();
   if (onMatchQueueAccept) onMatchQueueAccept();

@@ -1,11 +1,13 @@
 // Whole matches between two devices, killed at each of their writes in turn: a kill right after a
 // write leaves the disk as that write left it (every write is whole: a kill within one leaves the
 // disk as the write before it), so the folder is kept as it stands after every write of the match,
-// and a device starts again on each of those folders and runs its start check. The match is then
-// booked as the result it was, or not at all and counted as abandoned (or, before it started, not
-// counted), never both; the history, the counters and the rating always agree. A turn match's end
-// payout (a best-of's win bonus, a ranked buy-in's pot) goes with the turn that ends the match:
-// never that turn without it, never twice.
+// from before Join Game on, and a device starts again on each of those folders and runs what
+// start-up and its start check run. The match is then booked as the result it was, or not at all and
+// counted as abandoned (or, before it started, not counted), never both; the history, the counters
+// and the rating always agree. The fee Join Game takes (a Best of 5's fee, a Ranked Buy In's stake)
+// is kept by a match that is counted and paid back, once, by one that is not: against the balance
+// before Join Game, nothing is lost. A turn match's end payout (a best-of's win bonus, a ranked
+// buy-in's pot) goes with the turn that ends the match: never that turn without it, never twice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,10 +44,16 @@ std::shared_ptr<std::vector<std::string>> keepEveryWrite(MatchPlayer& p, const f
   return kept;
 }
 
-// A device started again on a killed device's folder, after its start check.
+constexpr const char* kRefundLine = "Buy In refund for abandoned ranked match.";
+// The balance of every player before Join Game (MatchPlayer's).
+constexpr long long kBalanceBeforeJoin = 5000;
+
+// A device started again on a killed device's folder, after what start-up pays back and its start
+// check.
 struct Restarted : testing_support::HeadlessDevice {
   explicit Restarted(const std::string& docs)
       : HeadlessDevice(lintrel::basic::edition(), testing_support::DeviceSetup{.documentsDir = docs}) {
+    lib().refundUnstartedMatchFee();  // as start-up does
     lib().gameStartCheck();
   }
   json profile() { return lib().getCurrentProfile()->toJson(); }
@@ -55,7 +63,39 @@ struct Restarted : testing_support::HeadlessDevice {
       for (const auto& g : *games) out.push_back(g.toJson());
     return out;
   }
+  long long balance() { return lintrel::wholeOr(testing_support::storedGlobals(lib()), "rewardPointBalance", 0); }
+  // The statement lines of this text.
+  int lines(const std::string& productName) {
+    int n = 0;
+    const json g = testing_support::storedGlobals(lib());
+    if (g.contains("transactions") && g["transactions"].is_array())
+      for (const auto& line : g["transactions"]) n += line.value("productName", "") == productName ? 1 : 0;
+    return n;
+  }
+  // The reward points the games in the history brought.
+  long long historyRewardPoints() {
+    long long sum = 0;
+    for (const auto& game : history()) sum += lintrel::wholeOr(game, "rewardPoints", 0);
+    return sum;
+  }
 };
+
+// What became of the fee Join Game took, against the balance before Join Game: not taken, or paid
+// back once ("nothing"); kept by the match booked as "abandoned" (with what the turns booked before
+// brought); kept by the match booked as its "result" (checked against the uncut match). Anything
+// else loses or doubles reward points.
+std::string feeKept(Restarted& d, const std::string& booked, const char* feeLine, long long fee) {
+  const int taken = feeLine ? d.lines(feeLine) : 0, refunds = d.lines(kRefundLine);
+  const long long balance = d.balance();
+  const std::string tally = "fee taken " + std::to_string(taken) + ", refunded " + std::to_string(refunds) +
+                            ", balance " + std::to_string(balance);
+  if (taken > 1 || refunds > taken) return "twice: " + tally;
+  if (booked == "nothing") return refunds == taken && balance == kBalanceBeforeJoin ? "kept" : "lost: " + tally;
+  if (booked == "abandoned")
+    return refunds == 0 && balance == kBalanceBeforeJoin - taken * fee + d.historyRewardPoints() ? "kept"
+                                                                                                   : "lost: " + tally;
+  return refunds == 0 ? "kept" : "refunded and booked: " + tally;
+}
 
 // What a device holds after the restart: the match booked as its result, counted as abandoned, or
 // not there at all; anything else (both, or parts) is a split booking.
@@ -114,17 +154,19 @@ struct KilledMatch {
   const char* gameType;
   // The ledger line of the winner's end payout; none for a single game.
   const char* payoutLine;
-  // What the match-found prompt takes at Join Game.
-  double stake;
+  // What the match-found prompt takes at Join Game, and its statement line; none for a free match.
+  long long stake;
+  const char* feeLine;
 };
 
-TEST(MatchBookingKillTest, AKillAtAnyWriteLeavesTheMatchBookedOnceOrCountedAbandoned) {
+TEST(MatchBookingKillTest, AKillAtAnyWriteLeavesTheMatchBookedOnceOrCountedAbandonedAndItsFeeNeverLost) {
   MatchServerProcess server;
   ASSERT_TRUE(server.process.ready()) << "the match server did not start";
   const KilledMatch matches[] = {
-      {lintrel::S_multiDeathMatch, nullptr, 0},
-      {lintrel::S_multiBestThree, "Best of 5 Buy In Game Winnings (credit)", 0},
-      {lintrel::S_multiRankedBuyIn, "Ranked Buy In Game Winnings (credit)", 500},
+      {lintrel::S_multiDeathMatch, nullptr, 0, nullptr},
+      {lintrel::S_multiBestThree, "Best of 5 Buy In Game Winnings (credit)", 0, nullptr},
+      {lintrel::S_multiBestFive, "Best of 5 Buy In Game Winnings (credit)", 100, "Best of 5 Buy In Game"},
+      {lintrel::S_multiRankedBuyIn, "Ranked Buy In Game Winnings (credit)", 500, "Ranked Buy In Game"},
   };
   for (const KilledMatch& match : matches) {
     SCOPED_TRACE(match.gameType);
@@ -133,12 +175,9 @@ TEST(MatchBookingKillTest, AKillAtAnyWriteLeavesTheMatchBookedOnceOrCountedAband
     MatchPlayer owner("Owner" + tag, server.port, 1000), guest("Guest" + tag, server.port, 1000);
     auto ownerFolders = keepEveryWrite(owner, fs::path(kept.file("owner")));
     auto guestFolders = keepEveryWrite(guest, fs::path(kept.file("guest")));
+    // The prompt takes the fee at Join Game, as it does in play.
     startMatch(owner, guest, match.gameType, "ranked");
-    if (match.stake > 0)
-      for (auto* p : {&owner, &guest}) {
-        p->lib().handleRPTransaction(match.stake, "Ranked Buy In Fee", false, false);
-        p->service().recordMatchFee(match.stake);
-      }
+    for (auto* p : {&owner, &guest}) EXPECT_EQ(p->balance(), kBalanceBeforeJoin - match.stake);
     owner.plays = true;
     // The owner wins every turn; the final panels are those with the way to the summary.
     ASSERT_TRUE(pump({&owner, &guest}, [&] {
@@ -149,7 +188,8 @@ TEST(MatchBookingKillTest, AKillAtAnyWriteLeavesTheMatchBookedOnceOrCountedAband
     owner.holdAtEnd = guest.holdAtEnd = false;
     // A ranked buy-in's winner is shown the purchase history with the pot.
     const std::string ownerGoesTo =
-        match.stake > 0 ? lintrel::scenes::purchaseHistory : lintrel::scenes::careerSummary;
+        match.gameType == std::string(lintrel::S_multiRankedBuyIn) ? lintrel::scenes::purchaseHistory
+                                                                   : lintrel::scenes::careerSummary;
     ASSERT_TRUE(pump({&owner, &guest}, [&] {
       return owner.scenes().currentKey() == ownerGoesTo &&
              guest.scenes().currentKey() == lintrel::scenes::careerSummary;
@@ -181,9 +221,12 @@ TEST(MatchBookingKillTest, AKillAtAnyWriteLeavesTheMatchBookedOnceOrCountedAband
             match.payoutLine ? turnMatchBookedAs(device, whole, match.payoutLine) : bookedAs(device, winner);
         EXPECT_TRUE(booked == "result" || booked == "abandoned" || booked == "nothing") << booked;
         ++seen[booked];
-        // A second start books nothing more.
+        EXPECT_EQ(feeKept(device, booked, match.feeLine, match.stake), "kept");
+        if (device.lines(kRefundLine) > 0) ++seen["fee paid back"];
+        // A second start books nothing more, and pays nothing back again.
         const json before = device.profile();
         const json globalsBefore = testing_support::storedGlobals(device.lib());
+        device.lib().refundUnstartedMatchFee();
         device.lib().gameStartCheck();
         EXPECT_EQ(device.profile(), before);
         EXPECT_EQ(testing_support::storedGlobals(device.lib()).value("rewardPointBalance", json()),
@@ -199,6 +242,8 @@ TEST(MatchBookingKillTest, AKillAtAnyWriteLeavesTheMatchBookedOnceOrCountedAband
     EXPECT_GT(seen["nothing"], 0);
     EXPECT_GT(seen["abandoned"], 0);
     EXPECT_GT(seen["result"], 0);
+    // A paid match was killed also between Join Game and its start, and paid back at the restart.
+    if (match.stake > 0) EXPECT_GT(seen["fee paid back"], 0);
   }
 }
 

@@ -1,6 +1,9 @@
 // Whole matches on the career board between two game devices through the real match server.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/system/json_document.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/board/career/career_game.hpp"
 #include "game/board/career/match_rules.hpp"
@@ -449,19 +452,33 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
     SCOPED_TRACE(c.gameType);
     MatchPlayer owner(c.names[0], port(), 1000), guest(c.names[1], port(), 1000);
     startMatch(owner, guest, c.gameType, "casual");
-    if (c.fee > 0) {
-      owner.lib().handleRPTransaction(c.fee, "Best of 5 Buy In Fee", false, false);
-      owner.service().recordMatchFee(c.fee);
-    }
+    EXPECT_EQ(owner.balance(), 5000 - c.fee) << "Join Game took the fee";
     const std::size_t linesBefore = testing_support::storedGlobals(owner.lib()).value("transactions", json::array()).size();
     owner.plays = true;
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && guest.board()->game().started(); }));
     // The owner's clock waits for the news, however slowly the network brings it.
     owner.frozen = true;
+    // Each globals document the owner writes from here on, as a crash right after that write would
+    // leave it.
+    std::vector<json> written;
+    owner.app().module<eng::JsonDocuments>().onWritten = [&](const std::string& name) {
+      if (name != lintrel::File_globals) return;
+      std::ifstream in(owner.documentPath(name));
+      written.push_back(json::parse(in, nullptr, false));
+    };
     guest.app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::menu));
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame()->opponentGone(); }));
     owner.frozen = false;
+    owner.app().module<eng::JsonDocuments>().onWritten = nullptr;
     EXPECT_EQ(owner.balance(), 5000) << "the fee came back, or none was taken";
+    // Still open with its fee, or closed and the fee paid back, never one without the other: the
+    // refund goes in the write that closes the match.
+    ASSERT_FALSE(written.empty());
+    for (const json& doc : written) {
+      const bool open = lintrel::isTrue(doc, "multiplayerInProgress");
+      const bool paidBack = doc["rewardPointBalance"] == 5000;
+      EXPECT_TRUE(c.fee > 0 ? open != paidBack : paidBack) << doc.dump();
+    }
     EXPECT_EQ(owner.alertMessages(), std::vector<std::string>{c.alert});
     owner.shoot(std::string("turn_abandoned_") + c.gameType);
     json statement = testing_support::storedGlobals(owner.lib()).value("transactions", json::array());
@@ -490,12 +507,7 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
 TEST_F(MatchGamesTest, ARankedBuyInPaysItsPotAtTheEndAndTheWinnerSeesThePurchaseHistory) {
   MatchPlayer owner("Pot1", port(), 1000), guest("Pot2", port(), 1000);
   for (auto* p : {&owner, &guest}) p->service().rankedTurns = 3, p->service().rpBuyIn = 500;
-  startMatch(owner, guest, lintrel::S_multiRankedBuyIn, "ranked");
-  for (auto* p : {&owner, &guest}) {
-    // The stake the match-found prompt took at Join Game.
-    p->lib().handleRPTransaction(500, "Ranked Buy In Fee", false, false);
-    p->service().recordMatchFee(500);
-  }
+  startMatch(owner, guest, lintrel::S_multiRankedBuyIn, "ranked");  // Join Game takes the stake
   owner.plays = true;
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Rating:"); }))
       << owner.panelTitle() << " / " << guest.panelTitle();

@@ -17,6 +17,7 @@
 #include "game/board/play_scene.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/match_service/multiplayer2.hpp"
+#include "game/libraries/virariviui/match_prompt.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/main/scene_registry.hpp"
@@ -52,6 +53,7 @@ class MatchPlayer : public testing_support::HeadlessDevice {
   }
 
   lintrel::Multiplayer2& service() { return app().module<lintrel::Multiplayer2>(); }
+  lintrel::MatchPrompt& prompt() { return app().module<lintrel::MatchPrompt>(); }
   nlohmann::json profile() { return lib().getCurrentProfile()->toJson(); }
   std::string id() { return lintrel::textOr(profile(), "multiplayerId", ""); }
   double balance() { return lintrel::numberOr(testing_support::storedGlobals(lib()), "rewardPointBalance", 0); }
@@ -146,15 +148,20 @@ inline bool pump(std::initializer_list<MatchPlayer*> players, const std::functio
   return testing_support::waitFor(players, [](MatchPlayer& p) { p.frame(); }, done, std::chrono::seconds(90));
 }
 
-// Two players of one kind of match in one room, both accepted, the match started by the owner and
-// (unless told otherwise) both on their career boards.
+// Two players of one kind of match in one room, both accepted on the match-found prompt (which takes
+// a Best of 5's fee or a Ranked Buy In's stake), the match started by the owner and (unless told
+// otherwise) both on their career boards.
 inline void startMatch(MatchPlayer& owner, MatchPlayer& guest, const std::string& gameType,
                        const std::string& matchType, bool toBoards = true) {
   int found = 0;
   std::string room;
   auto search = [&](MatchPlayer& p) {
     p.service().findMatch(
-        gameType, matchType, false, [&](const std::string& r) { room = r; }, [&](nlohmann::json&) { ++found; },
+        gameType, matchType, false, [&](const std::string& r) { room = r; },
+        [&found, player = &p](nlohmann::json& record) {
+          ++found;
+          player->prompt().matchQueueJoinGame(record);
+        },
         [](int, int) { ADD_FAILURE() << "the search was aborted"; });
   };
   search(owner);
@@ -163,7 +170,8 @@ inline void startMatch(MatchPlayer& owner, MatchPlayer& guest, const std::string
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return found == 2; }));
   bool accepted = false;
   owner.service().setOnOpponentAccepted(eng::kAppOwner, [&] { accepted = true; });
-  guest.service().acceptInvitation();
+  guest.prompt().joinMatch();  // the guest's Join Game sends the acceptance
+  owner.prompt().joinMatch();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return accepted; }));
   owner.service().setOnOpponentAccepted(eng::kAppOwner, nullptr);
   owner.service().startGame();

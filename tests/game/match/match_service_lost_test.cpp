@@ -30,10 +30,6 @@ TEST(MatchServiceLostTest, AKilledServerEndsEveryMatchWithNoWinnerOnBothDevicesA
   MatchPlayer fiveOwner("Lost3", server.port), fiveGuest("Lost4", server.port);
   startMatch(owner, guest, lintrel::S_multiDeathMatch, "ranked");
   startMatch(fiveOwner, fiveGuest, lintrel::S_multiBestFive, "casual");
-  for (MatchPlayer* p : {&fiveOwner, &fiveGuest}) {
-    p->lib().handleRPTransaction(100, "Best of 5 Buy In Fee", false, false);
-    p->service().recordMatchFee(100);
-  }
   const std::vector<MatchPlayer*> all{&owner, &guest, &fiveOwner, &fiveGuest};
   std::map<MatchPlayer*, Before> before;
   for (MatchPlayer* p : all) before[p] = {p->profile(), p->balance()};

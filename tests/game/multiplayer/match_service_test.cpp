@@ -419,10 +419,55 @@ TEST_F(MatchServiceTest, ASignInWhoseAnswerNeverArrivedSignsInAgain) {
 TEST(MatchServiceFees, AMatchPaysBackOnlyTheFeeItTook) {
   MatchDevice d("Fee", "");
   EXPECT_EQ(d.match().refundableFee(), 0);
-  d.match().recordMatchFee(100);
+  d.match().payMatchFee(100, "Best of 5 Buy In Game");
   EXPECT_EQ(d.match().refundableFee(), 100);
   d.find(lintrel::S_multiBestFive, "casual");  // a new match record took nothing yet
   EXPECT_EQ(d.match().refundableFee(), 0);
+}
+
+// The fee Join Game takes goes to disk with what pays it back: whatever happens after, and wherever
+// the run ends, it is paid back once or kept by a match that started, never both, never lost.
+TEST(MatchServiceFees, AFeeTakenAtJoinGameIsPaidBackOnceUnlessItsMatchStarted) {
+  struct Case {
+    const char* what;
+    std::function<void(Multiplayer2&)> after;  // what the run does after Join Game, before it ends
+    bool started;
+  };
+  const Case cases[] = {
+      {"the run ends while it waits for the start", [](Multiplayer2&) {}, false},
+      {"the opponent leaves before the start", [](Multiplayer2& m) { EXPECT_TRUE(m.refundMatchFee()); }, false},
+      {"a new search replaces the match", [](Multiplayer2& m) { m.findMatch(lintrel::S_multiBestFive, "casual", false,
+                                                                            nullptr, nullptr, nullptr); },
+       false},
+      {"the match starts", [](Multiplayer2& m) { m.storeProgress(true); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MatchDevice d("Fee", "");
+    lintrel::GlobalsRecord g = d.device.lib().globals();
+    g.rewardPointBalance = 1000;
+    d.device.lib().saveGlobals(g);
+    auto& m = d.match();
+    m.gameDetails["opponents"] = json::array({{{"eloRating", 1100}}});
+    m.payMatchFee(500, "Ranked Buy In Game");
+    EXPECT_EQ(d.device.lib().globals().rewardPointBalance, 500);
+    c.after(m);
+    // Each start-up after the run, as the next run's does.
+    for (int start = 0; start < 2; ++start) d.device.lib().refundUnstartedMatchFee();
+
+    const json stored = testing_support::storedGlobals(d.device.lib());
+    std::vector<std::string> statement;
+    for (const auto& line : stored["transactions"]) statement.push_back(line["productName"]);
+    if (c.started) {
+      EXPECT_EQ(stored["rewardPointBalance"], 500) << "the started match keeps its fee";
+      EXPECT_EQ(statement, std::vector<std::string>{"Ranked Buy In Game"});
+      EXPECT_TRUE(lintrel::isTrue(stored, "multiplayerInProgress"));
+    } else {
+      EXPECT_EQ(stored["rewardPointBalance"], 1000);
+      EXPECT_EQ(statement, (std::vector<std::string>{"Ranked Buy In Game", "Buy In refund for abandoned ranked match."}));
+    }
+    EXPECT_FALSE(stored.contains("matchFeeToRefund"));
+  }
 }
 
 TEST(MatchServiceTurnGoals, EachGameTypeSetsItsGoalAndADeathMatchNone) {
