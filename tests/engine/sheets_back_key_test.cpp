@@ -23,6 +23,7 @@
 #include "engine/services/local_store.hpp"
 #include "engine/services/services.hpp"
 #include "engine/system/device.hpp"
+#include "engine/widget/text_field.hpp"
 #include "services_game_underneath.hpp"
 #include "support/test_app.hpp"
 
@@ -221,6 +222,27 @@ TEST(SheetsBackKeyOrder, TheHouseAdTakesTheBackKeyAndClosesOnlyOnceItsCloseShows
   f.app.advanceMs(100);
   EXPECT_FALSE(ads.isShowing());
   EXPECT_EQ(f.heardBeneath, 0);
+}
+
+// A field beneath a sheet keeps its focus but not the keyboard: typing, Backspace and Return reach
+// it again only once the sheet is gone.
+TEST(SheetsBackKeyOrder, AFieldBeneathASheetTakesNoTyping) {
+  SheetsFixture f;
+  eng::TextFieldOptions o;
+  o.id = "code", o.width = 300, o.height = 60, o.text = "QG";
+  auto field = eng::TextField::create(f.app, &f.app.stage().scenes(), o);
+  field->focus();
+  auto& keyboard = f.app.module<eng::TextFields>();
+  f.app.alerts().show("Voltrane Multiplayer", "Unable to connect to the multiplayer servers.", {"OK"});
+  EXPECT_EQ(keyboard.focused(), nullptr);
+  EXPECT_FALSE(keyboard.typeText("L"));
+  EXPECT_FALSE(keyboard.backspace());
+  EXPECT_FALSE(keyboard.returnKey());
+  EXPECT_EQ(field->text(), "QG");
+  f.driver.keyBack();
+  EXPECT_EQ(keyboard.focused(), field.get()) << "the field has the keyboard again";
+  EXPECT_TRUE(keyboard.typeText("L"));
+  EXPECT_EQ(field->text(), "QGL");
 }
 
 }  // namespace
