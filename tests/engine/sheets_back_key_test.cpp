@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ struct SheetCase {
   std::function<void(SheetsFixture&)> open;
   const char* cancelled;  // what the sheet answers to the back key: its cancel, its close
 };
+
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
 
 struct SheetsBackKey : ::testing::TestWithParam<SheetCase> {};
 

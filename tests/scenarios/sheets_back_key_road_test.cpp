@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
@@ -26,6 +27,8 @@ struct RoadSheet {
   std::string okWouldShow = "";
   std::string neverBooked = "";
 };
+
+void PrintTo(const RoadSheet& c, std::ostream* os) { *os << c.name; }
 
 struct SheetsBackKeyRoad : ::testing::TestWithParam<RoadSheet> {
   testing_support::TempDir dir;
