@@ -4,8 +4,7 @@
 
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
-#include "engine/display/stage.hpp"
-#include "engine/input/touch_event.hpp"
+#include "engine/services/system_screen.hpp"
 #include "engine/widget/button.hpp"
 
 namespace eng {
@@ -20,32 +19,30 @@ int Alerts::show(const std::string& title, const std::string& message, std::vect
   if (buttons.empty()) buttons.push_back("OK");
   if (buttons.size() > 3) buttons.resize(3);
   int id = nextId_++;
+  const int cancelButton = static_cast<int>(buttons.size());
   Display& d = app_.display();
-  auto view = d.newGroup(&app_.stage().system());
-  view->name = "alert";
-
-  auto shade = d.newRect(view.get(), Display::kContentWidth / 2, Display::kContentHeight / 2, Display::kContentWidth,
-                         Display::kContentHeight);
-  shade->setFillColor({0, 0, 0, 150});
-  shade->addTouchListener([](TouchEvent&) { return true; });
+  // The back key is the cancel button, pressed as a finger would press it.
+  auto screen = std::make_unique<SystemScreen>(app_, "alert", Color{0, 0, 0, 150},
+                                               [this, id, cancelButton] { close(id, cancelButton); });
+  Group* view = screen->get();
 
   TextOptions t;
   t.text = title, t.font = FontFace::SystemBold, t.fontSize = 34, t.color = kTitle, t.width = kPanelWidth - 60;
-  auto titleText = d.newText(view.get(), t);
+  auto titleText = d.newText(view, t);
   t.text = message, t.font = FontFace::System, t.fontSize = 28, t.color = kBody;
-  auto body = d.newText(view.get(), t);
+  auto body = d.newText(view, t);
 
   float buttonH = 84, gap = 28;
   float contentH = titleText->height() + gap + body->height() + gap + buttonH;
   float panelH = contentH + 2 * gap;
   float top = Display::kContentHeight / 2 - panelH / 2;
-  auto panel = d.newRoundedRect(view.get(), Display::kContentWidth / 2, Display::kContentHeight / 2, kPanelWidth,
+  auto panel = d.newRoundedRect(view, Display::kContentWidth / 2, Display::kContentHeight / 2, kPanelWidth,
                                 panelH, 22);
   panel->setFillColor(kPanel);
   panel->setStrokeColor(kEdge);
   panel->setStrokeWidth(3);
-  panel->toBack();
-  shade->toBack();
+  titleText->toFront();
+  body->toFront();
   titleText->x = body->x = Display::kContentWidth / 2;
   titleText->y = top + gap + titleText->height() / 2;
   body->y = titleText->y + titleText->height() / 2 + gap + body->height() / 2;
@@ -61,18 +58,17 @@ int Alerts::show(const std::string& title, const std::string& message, std::vect
       close(id, index);
       return true;
     };
-    auto b = Button::create(app_, view.get(), o);
+    auto b = Button::create(app_, view, o);
     b->x = Display::kContentWidth / 2 - kPanelWidth / 2 + gap + bw / 2 + static_cast<float>(i) * (bw + gap);
     b->y = by;
   }
-  open_.push_back({id, title, message, std::move(buttons), std::move(onComplete), view});
+  open_.push_back({id, title, message, std::move(buttons), std::move(onComplete), std::move(screen)});
   return id;
 }
 
 void Alerts::cancel(int id) {
   auto it = std::find_if(open_.begin(), open_.end(), [&](auto& a) { return a.id == id; });
   if (it == open_.end()) return;
-  it->view->removeSelf();
   open_.erase(it);
 }
 
@@ -88,7 +84,6 @@ void Alerts::close(int id, int buttonIndex) {
   auto it = std::find_if(open_.begin(), open_.end(), [&](auto& a) { return a.id == id; });
   if (it == open_.end()) return;
   Callback cb = std::move(it->onComplete);
-  it->view->removeSelf();
   open_.erase(it);
   if (cb) cb(buttonIndex);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/display_object.hpp"
+#include "engine/services/system_screen.hpp"
 
 namespace eng {
 
@@ -12,7 +12,8 @@ class App;
 
 // The device's alert dialog, drawn by the engine above everything: a title, a message and one to
 // three buttons. It never blocks the frame loop; the callback gets the 1-based index of the button
-// pressed. Several alerts may stand at once, the newest on top.
+// pressed. The last button is the alert's cancel: the device's back key presses it. Several alerts
+// may stand at once, the newest on top, and a touch or the back key answers the top one.
 class Alerts {
  public:
   using Callback = std::function<void(int buttonIndex)>;
@@ -29,7 +30,7 @@ class Alerts {
     std::string title, message;
     std::vector<std::string> buttons;
     Callback onComplete;
-    GroupPtr view;
+    std::unique_ptr<SystemScreen> screen;
   };
   const std::vector<Open>& open() const { return open_; }
 

@@ -41,21 +41,26 @@ void drawEmblem(Display& d, Group* parent, float cx, float cy) {
 }  // namespace
 
 HouseAdView::HouseAdView(App& app, AdKind kind, std::function<void(int)> onClick, std::function<void()> onClose)
-    : app_(app), owner_(app.newOwner()) {
-  view_ = newSystemScreen(app, std::string(adKindName(kind)) + " ad", {10, 14, 24, 240});
+    : app_(app),
+      owner_(app.newOwner()),
+      // The back key closes the ad as its "X" does, and only once the "X" shows.
+      screen_(app, std::string(adKindName(kind)) + " ad", {10, 14, 24, 240}, [this, onClose] {
+        if (closeShown() && onClose) onClose();
+      }) {
   if (kind == AdKind::Wall) drawWall(std::move(onClick));
   else drawCard(std::move(onClick));
 
   // Beside the card's corner, so that closing is never taken for a tap on the ad.
-  close_ = newCloseControl(app, view_.get(), kMidX + kCardW / 2 - 10, kCardTop - 50, std::move(onClose));
+  close_ = newCloseControl(app, screen_.get(), kMidX + kCardW / 2 - 10, kCardTop - 50, std::move(onClose));
   close_->visible = false;
   app.timers().performWithDelay(owner_, kCloseDelayMs, [this] { close_->visible = true; });
 }
 
 void HouseAdView::drawCard(std::function<void(int)> onClick) {
   Display& d = app_.display();
+  Group* view = screen_.get();
   Copy copy = copyFor(AdKind::Interstitial);
-  auto card = d.newRoundedRect(view_.get(), kMidX, kMidY, kCardW, kCardH, 32);
+  auto card = d.newRoundedRect(view, kMidX, kMidY, kCardW, kCardH, 32);
   card->name = "ad card";
   card->setFillColor(kCard);
   card->addTouchListener([](TouchEvent&) { return true; });
@@ -64,37 +69,38 @@ void HouseAdView::drawCard(std::function<void(int)> onClick) {
     return true;
   });
 
-  auto band = d.newRoundedRect(view_.get(), kMidX, kCardTop + kBandH / 2, kCardW, kBandH, 32);
+  auto band = d.newRoundedRect(view, kMidX, kCardTop + kBandH / 2, kCardW, kBandH, 32);
   band->setFillColor(kBand);
-  d.newRect(view_.get(), kMidX, kCardTop + kBandH - 20, kCardW, 40)->setFillColor(kBand);  // square lower corners
-  drawEmblem(d, view_.get(), kMidX, kCardTop + kBandH / 2);
+  d.newRect(view, kMidX, kCardTop + kBandH - 20, kCardW, 40)->setFillColor(kBand);  // square lower corners
+  drawEmblem(d, view, kMidX, kCardTop + kBandH / 2);
 
-  auto badge = d.newRoundedRect(view_.get(), kMidX - kCardW / 2 + 56, kCardTop + 38, 68, 36, 10);
+  auto badge = d.newRoundedRect(view, kMidX - kCardW / 2 + 56, kCardTop + 38, 68, 36, 10);
   badge->setFillColor({255, 255, 255, 60});
-  d.newText(view_.get(), "Ad", badge->x, badge->y, FontFace::SystemBold, 20)->setFillColor(kWhite);
+  d.newText(view, "Ad", badge->x, badge->y, FontFace::SystemBold, 20)->setFillColor(kWhite);
 
-  auto title = d.newText(view_.get(), copy.title, kMidX, kCardTop + kBandH + 80, FontFace::SystemBold, 52);
+  auto title = d.newText(view, copy.title, kMidX, kCardTop + kBandH + 80, FontFace::SystemBold, 52);
   title->setFillColor(kInk);
   TextOptions body;
   body.text = copy.body, body.x = kMidX, body.y = kCardTop + kBandH + 185, body.fontSize = 28, body.color = kBody;
   body.width = kCardW - 120;
-  d.newText(view_.get(), body);
+  d.newText(view, body);
 
   // Drawn, not a button: the whole card is the ad's tap target.
-  d.newRoundedRect(view_.get(), kMidX, kCardTop + kCardH - 110, 420, 96, 48)->setFillColor(kAction);
-  d.newText(view_.get(), copy.action, kMidX, kCardTop + kCardH - 110, FontFace::SystemBold, 34)->setFillColor(kWhite);
+  d.newRoundedRect(view, kMidX, kCardTop + kCardH - 110, 420, 96, 48)->setFillColor(kAction);
+  d.newText(view, copy.action, kMidX, kCardTop + kCardH - 110, FontFace::SystemBold, 34)->setFillColor(kWhite);
 }
 
 void HouseAdView::drawWall(std::function<void(int)> onClick) {
   Display& d = app_.display();
+  Group* view = screen_.get();
   Copy copy = copyFor(AdKind::Wall);
-  auto panel = d.newRoundedRect(view_.get(), kMidX, kMidY, kCardW, kCardH, 32);
+  auto panel = d.newRoundedRect(view, kMidX, kMidY, kCardW, kCardH, 32);
   panel->setFillColor(kBand);
   panel->addTouchListener([](TouchEvent&) { return true; });
-  auto title = d.newText(view_.get(), copy.title, kMidX, kCardTop + 70, FontFace::SystemBold, 44);
+  auto title = d.newText(view, copy.title, kMidX, kCardTop + 70, FontFace::SystemBold, 44);
   title->setFillColor(kWhite);
-  d.newText(view_.get(), {.text = copy.body, .x = kMidX, .y = kCardTop + 140, .fontSize = 24,
-                          .color = {190, 200, 215, 255}, .width = kCardW - 100});
+  d.newText(view, {.text = copy.body, .x = kMidX, .y = kCardTop + 140, .fontSize = 24,
+                   .color = {190, 200, 215, 255}, .width = kCardW - 100});
 
   struct Offer {
     const char *name, *line;
@@ -106,7 +112,7 @@ void HouseAdView::drawWall(std::function<void(int)> onClick) {
   constexpr float kOfferH = 150, kOfferGap = 18, kFirstY = kCardTop + 260;
   for (int i = 0; i < kWallOffers; ++i) {
     const float y = kFirstY + static_cast<float>(i) * (kOfferH + kOfferGap);
-    auto offer = d.newRoundedRect(view_.get(), kMidX, y, kCardW - 60, kOfferH, 22);
+    auto offer = d.newRoundedRect(view, kMidX, y, kCardW - 60, kOfferH, 22);
     offer->name = "wall offer " + std::to_string(i + 1);
     offer->setFillColor(kCard);
     offer->addTouchListener([](TouchEvent&) { return true; });
@@ -114,23 +120,20 @@ void HouseAdView::drawWall(std::function<void(int)> onClick) {
       if (onClick) onClick(i);
       return true;
     });
-    d.newRoundedRect(view_.get(), kMidX - kCardW / 2 + 110, y, 96, 96, 20)->setFillColor(kTiles[i % 5]);
-    auto name = d.newText(view_.get(), {.text = kOffers[i].name, .font = FontFace::SystemBold, .fontSize = 32,
-                                        .color = kInk, .align = TextAlign::Left});
+    d.newRoundedRect(view, kMidX - kCardW / 2 + 110, y, 96, 96, 20)->setFillColor(kTiles[i % 5]);
+    auto name = d.newText(view, {.text = kOffers[i].name, .font = FontFace::SystemBold, .fontSize = 32,
+                                 .color = kInk, .align = TextAlign::Left});
     name->setAnchor(0, 0.5f);
     name->x = kMidX - kCardW / 2 + 180, name->y = y - 22;
-    auto line = d.newText(view_.get(), {.text = kOffers[i].line, .fontSize = 22, .color = kBody, .align = TextAlign::Left});
+    auto line = d.newText(view, {.text = kOffers[i].line, .fontSize = 22, .color = kBody, .align = TextAlign::Left});
     line->setAnchor(0, 0.5f);
     line->x = name->x, line->y = y + 22;
-    d.newRoundedRect(view_.get(), kMidX + kCardW / 2 - 100, y, 110, 56, 28)->setFillColor(kAction);
-    d.newText(view_.get(), "Get", kMidX + kCardW / 2 - 100, y, FontFace::SystemBold, 26)->setFillColor(kWhite);
+    d.newRoundedRect(view, kMidX + kCardW / 2 - 100, y, 110, 56, 28)->setFillColor(kAction);
+    d.newText(view, "Get", kMidX + kCardW / 2 - 100, y, FontFace::SystemBold, 26)->setFillColor(kWhite);
   }
 }
 
-HouseAdView::~HouseAdView() {
-  app_.cancelOwner(owner_);
-  view_->removeSelf();
-}
+HouseAdView::~HouseAdView() { app_.cancelOwner(owner_); }
 
 bool HouseAdView::closeShown() const { return close_->visible; }
 

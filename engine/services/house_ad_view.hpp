@@ -4,6 +4,7 @@
 
 #include "engine/display/display_object.hpp"
 #include "engine/services/ad_network.hpp"
+#include "engine/services/system_screen.hpp"
 
 namespace eng {
 
@@ -12,7 +13,8 @@ class Button;
 
 // The local ad network's full-screen ad over a dark backdrop: between games a house card for more
 // games, as the wall a column of house offers. A tap on the card, or on an offer, follows the ad
-// (the offer's index: 0 for the card); the "X" shows after a short delay and closes it.
+// (the offer's index: 0 for the card); the "X" shows after a short delay and closes it, and from
+// then on the device's back key closes it too.
 class HouseAdView {
  public:
   static constexpr std::int64_t kCloseDelayMs = 2000;
@@ -24,7 +26,7 @@ class HouseAdView {
   HouseAdView& operator=(const HouseAdView&) = delete;
 
   bool closeShown() const;
-  Group& view() { return *view_; }
+  Group& view() { return screen_.view(); }
 
  private:
   void drawCard(std::function<void(int)> onClick);
@@ -32,7 +34,7 @@ class HouseAdView {
 
   App& app_;
   std::uint64_t owner_;
-  GroupPtr view_;
+  SystemScreen screen_;
   std::shared_ptr<Button> close_;
 };
 

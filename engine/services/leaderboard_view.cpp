@@ -47,21 +47,22 @@ std::string leaderboardTitleFromId(const std::string& id) {
 
 LeaderboardView::LeaderboardView(App& app, std::vector<Board> boards, std::size_t first, std::string localPlayerId,
                                  std::function<void()> onClose)
-    : app_(app), boards_(std::move(boards)), localPlayerId_(std::move(localPlayerId)) {
+    : app_(app),
+      boards_(std::move(boards)),
+      localPlayerId_(std::move(localPlayerId)),
+      screen_(app, "leaderboard view", {8, 10, 14, 215}, onClose) {  // the back key closes it, as its "X"
   if (boards_.empty()) boards_.push_back({"", "Leaderboards", {}});
   Display& d = app.display();
-  view_ = newSystemScreen(app, "leaderboard view", {8, 10, 14, 215});
-  auto card = d.newRoundedRect(view_.get(), kMidX, Display::kContentHeight / 2, kCardW, kCardH, 28);
+  Group* view = screen_.get();
+  auto card = d.newRoundedRect(view, kMidX, Display::kContentHeight / 2, kCardW, kCardH, 28);
   card->setFillColor(kCard);
   card->setStrokeColor(kEdge);
   card->setStrokeWidth(3);
-  label(app, view_.get(), "LEADERBOARD", kMidX, kCardTop + 58, FontFace::SystemBold, 22, kEdge);
-  newCloseControl(app, view_.get(), kMidX + kCardW / 2 - 56, kCardTop + 56, std::move(onClose));
-  page_ = d.newGroup(view_.get());
+  label(app, view, "LEADERBOARD", kMidX, kCardTop + 58, FontFace::SystemBold, 22, kEdge);
+  newCloseControl(app, view, kMidX + kCardW / 2 - 56, kCardTop + 56, std::move(onClose));
+  page_ = d.newGroup(view);
   showBoard(first);
 }
-
-LeaderboardView::~LeaderboardView() { view_->removeSelf(); }
 
 void LeaderboardView::showBoard(std::size_t index) {
   index_ = index < boards_.size() ? index : 0;

@@ -3,7 +3,6 @@
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
 #include "engine/services/system_screen.hpp"
-#include "engine/system/device.hpp"
 #include "engine/widget/button.hpp"
 
 namespace eng {
@@ -32,31 +31,24 @@ std::shared_ptr<Button> sheetButton(App& app, Group* parent, const std::string& 
 }  // namespace
 
 PurchaseSheetView::PurchaseSheetView(App& app, const StoreProduct& product, std::function<void(bool)> onAnswer)
-    : app_(app) {
+    : screen_(app, "purchase sheet", {0, 0, 0, 150}, [onAnswer] {
+        if (onAnswer) onAnswer(false);  // the back key cancels, as Cancel does
+      }) {
   Display& d = app.display();
-  view_ = newSystemScreen(app, "purchase sheet", {0, 0, 0, 150});
-  auto sheet = d.newRoundedRect(view_.get(), kMidX, kSheetTop + kSheetH / 2 + 20, Display::kContentWidth, kSheetH + 40, 28);
+  Group* view = screen_.get();
+  auto sheet = d.newRoundedRect(view, kMidX, kSheetTop + kSheetH / 2 + 20, Display::kContentWidth, kSheetH + 40, 28);
   sheet->setFillColor(kSheet);
-  d.newText(view_.get(), "Sandbox Store", kMidX, kSheetTop + 50, FontFace::SystemBold, 26)->setFillColor(kBody);
-  d.newText(view_.get(), {.text = product.title, .x = kMidX, .y = kSheetTop + 120, .font = FontFace::SystemBold,
-                          .fontSize = 36, .color = kInk, .width = 680});
-  d.newText(view_.get(), product.localizedPrice, kMidX, kSheetTop + 185, FontFace::SystemBold, 44)->setFillColor(kInk);
-  d.newText(view_.get(), "Test purchase: no money is charged.", kMidX, kSheetTop + 240, FontFace::System, 24)
+  d.newText(view, "Sandbox Store", kMidX, kSheetTop + 50, FontFace::SystemBold, 26)->setFillColor(kBody);
+  d.newText(view, {.text = product.title, .x = kMidX, .y = kSheetTop + 120, .font = FontFace::SystemBold,
+                    .fontSize = 36, .color = kInk, .width = 680});
+  d.newText(view, product.localizedPrice, kMidX, kSheetTop + 185, FontFace::SystemBold, 44)->setFillColor(kInk);
+  d.newText(view, "Test purchase: no money is charged.", kMidX, kSheetTop + 240, FontFace::System, 24)
       ->setFillColor(kBody);
   auto answer = [onAnswer](bool confirmed) {
     if (onAnswer) onAnswer(confirmed);
   };
-  sheetButton(app, view_.get(), "Buy", kSheetTop + 330, kBlue, {255, 255, 255, 255}, [answer] { answer(true); });
-  sheetButton(app, view_.get(), "Cancel", kSheetTop + 435, {226, 228, 234, 255}, kBlue, [answer] { answer(false); });
-  keyGrab_ = app.device().grabKeys([answer](const std::string& key, KeyPhase phase) {
-    if (key == "back" && phase == KeyPhase::Up) answer(false);
-    return true;
-  });
-}
-
-PurchaseSheetView::~PurchaseSheetView() {
-  app_.device().releaseKeys(keyGrab_);
-  view_->removeSelf();
+  sheetButton(app, view, "Buy", kSheetTop + 330, kBlue, {255, 255, 255, 255}, [answer] { answer(true); });
+  sheetButton(app, view, "Cancel", kSheetTop + 435, {226, 228, 234, 255}, kBlue, [answer] { answer(false); });
 }
 
 }  // namespace eng

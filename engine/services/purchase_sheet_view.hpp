@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/display/display_object.hpp"
+#include "engine/services/system_screen.hpp"
 #include "engine/services/store.hpp"
 
 namespace eng {
@@ -9,19 +9,15 @@ namespace eng {
 class App;
 
 // The sandbox store's purchase sheet: the product, its price, a note that no money moves, and Buy
-// and Cancel. It is modal, as a platform store's sheet: it keeps every touch and every key from the
-// game beneath, and the device's back key cancels it.
+// and Cancel. The device's back key cancels it.
 class PurchaseSheetView {
  public:
   PurchaseSheetView(App& app, const StoreProduct& product, std::function<void(bool confirmed)> onAnswer);
-  ~PurchaseSheetView();
   PurchaseSheetView(const PurchaseSheetView&) = delete;
   PurchaseSheetView& operator=(const PurchaseSheetView&) = delete;
 
  private:
-  App& app_;
-  GroupPtr view_;
-  int keyGrab_ = 0;
+  SystemScreen screen_;
 };
 
 }  // namespace eng

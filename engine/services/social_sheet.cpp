@@ -42,10 +42,15 @@ std::string permissionText(const std::vector<std::string>& permissions) {
 }
 }  // namespace
 
-SocialSheet::SocialSheet(App& app, Choice onChoice) : app_(app), onChoice_(std::move(onChoice)) {}
+SocialSheet::SocialSheet(App& app, const std::string& name, Choice onChoice)
+    : app_(app), onChoice_(std::move(onChoice)), screen_(app, name, {8, 10, 14, 190}, [this] { choose("cancel"); }) {}
 
-SocialSheet::~SocialSheet() {
-  if (view_) view_->removeSelf();
+void SocialSheet::choose(const std::string& id) {
+  std::vector<std::string> ticked;
+  for (std::size_t i = 0; i < friends_.size(); ++i)
+    if (ticked_[i]) ticked.push_back(friends_[i]);
+  auto choice = onChoice_;  // the choice may close this sheet
+  if (choice) choice(id, ticked);
 }
 
 void SocialSheet::addChoice(const std::string& id, const std::string& label, float y, bool primary) {
@@ -58,25 +63,21 @@ void SocialSheet::addChoice(const std::string& id, const std::string& label, flo
   o.labelColorDefault = primary ? kWhite : kInk;
   o.labelColorOver = o.labelColorDefault;
   o.onRelease = [this, id](ButtonEvent&) {
-    std::vector<std::string> ticked;
-    for (std::size_t i = 0; i < friends_.size(); ++i)
-      if (ticked_[i]) ticked.push_back(friends_[i]);
-    auto choice = onChoice_;  // the choice may close this sheet
-    if (choice) choice(id, ticked);
+    choose(id);
     return true;
   };
-  Button::create(app_, view_.get(), o)->setPosition(kMidX, y);
+  Button::create(app_, screen_.get(), o)->setPosition(kMidX, y);
 }
 
 std::unique_ptr<SocialSheet> SocialSheet::login(App& app, const std::string& network, const std::string&,
                                                 const std::vector<std::string>& permissions, Choice onChoice) {
-  std::unique_ptr<SocialSheet> s(new SocialSheet(app, std::move(onChoice)));
-  s->view_ = newSystemScreen(app, "social login sheet", {8, 10, 14, 190});
+  std::unique_ptr<SocialSheet> s(new SocialSheet(app, "social login sheet", std::move(onChoice)));
+  Group* view = s->screen_.get();
   const float height = 640, top = kMidY - height / 2;
-  drawCard(app, s->view_.get(), top, height, "Log in with " + network);
-  words(app, s->view_.get(), "Lintrel would like to see " + permissionText(permissions) + ".", top + 140, 32, kInk);
-  words(app, s->view_.get(), "It cannot post for you.", top + 240, 26, kMuted);
-  auto rule = app.display().newLine(s->view_.get(), kMidX - kCardW / 2 + 40, top + 300, kMidX + kCardW / 2 - 40, top + 300);
+  drawCard(app, view, top, height, "Log in with " + network);
+  words(app, view, "Lintrel would like to see " + permissionText(permissions) + ".", top + 140, 32, kInk);
+  words(app, view, "It cannot post for you.", top + 240, 26, kMuted);
+  auto rule = app.display().newLine(view, kMidX - kCardW / 2 + 40, top + 300, kMidX + kCardW / 2 - 40, top + 300);
   rule->color = kLine;
   rule->strokeWidth = 2;
   s->addChoice("allow", "Allow", top + 370, true);
@@ -87,17 +88,17 @@ std::unique_ptr<SocialSheet> SocialSheet::login(App& app, const std::string& net
 
 std::unique_ptr<SocialSheet> SocialSheet::requests(App& app, const std::string& title, const std::string& message,
                                                    const std::vector<std::string>& friends, Choice onChoice) {
-  std::unique_ptr<SocialSheet> s(new SocialSheet(app, std::move(onChoice)));
-  s->view_ = newSystemScreen(app, "social request dialog", {8, 10, 14, 190});
+  std::unique_ptr<SocialSheet> s(new SocialSheet(app, "social request dialog", std::move(onChoice)));
+  Group* view = s->screen_.get();
   s->friends_ = friends;
   s->ticked_.assign(friends.size(), false);
   const float rowH = 84, height = 390 + rowH * static_cast<float>(friends.size()), top = kMidY - height / 2;
-  drawCard(app, s->view_.get(), top, height, title);
-  words(app, s->view_.get(), message, top + 130, 30, kInk);
+  drawCard(app, view, top, height, title);
+  words(app, view, message, top + 130, 30, kInk);
   Display& d = app.display();
   for (std::size_t i = 0; i < friends.size(); ++i) {
     float y = top + 220 + rowH * static_cast<float>(i);
-    auto mark = d.newRoundedRect(s->view_.get(), kMidX - kCardW / 2 + 80, y, 36, 36, 18);
+    auto mark = d.newRoundedRect(view, kMidX - kCardW / 2 + 80, y, 36, 36, 18);
     mark->setFillColor(kWhite);
     mark->setStrokeColor(kBand);
     mark->setStrokeWidth(3);
@@ -112,7 +113,7 @@ std::unique_ptr<SocialSheet> SocialSheet::requests(App& app, const std::string& 
       mark->setFillColor(raw->ticked_[i] ? kBand : kWhite);
       return true;
     };
-    Button::create(app, s->view_.get(), o)->setPosition(kMidX + 20, y);
+    Button::create(app, view, o)->setPosition(kMidX + 20, y);
   }
   float buttons = top + 220 + rowH * static_cast<float>(friends.size()) + 10;
   s->addChoice("send", "Send", buttons, true);

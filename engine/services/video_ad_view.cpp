@@ -16,39 +16,40 @@ const Color kBalls[4] = {{255, 107, 107, 255}, {255, 196, 61, 255}, {23, 181, 14
 }  // namespace
 
 VideoAdView::VideoAdView(App& app, double lengthSeconds, Ended onEnded)
-    : app_(app), owner_(app.newOwner()), lengthSeconds_(lengthSeconds), onEnded_(std::move(onEnded)) {
+    : app_(app),
+      owner_(app.newOwner()),
+      lengthSeconds_(lengthSeconds),
+      onEnded_(std::move(onEnded)),
+      screen_(app, "video ad", {6, 10, 22, 255}, [this] { stop(); }) {
   Display& d = app.display();
-  view_ = newSystemScreen(app, "video ad", {6, 10, 22, 255});
-  scene_ = d.newGroup(view_.get());
+  Group* view = screen_.get();
+  scene_ = d.newGroup(view);
   scene_->x = kMidX, scene_->y = kMidY - 60;
   for (int i = 0; i < 8; ++i) {
     auto ball = d.newCircle(scene_.get(), 0, 0, 46 + 6 * static_cast<float>(i % 3));
     ball->setFillColor(kBalls[i % 4]);
     ball->name = "video ball";
   }
-  auto title = d.newText(view_.get(), "Puzzle Night", kMidX, kMidY + 280, FontFace::SystemBold, 56);
+  auto title = d.newText(view, "Puzzle Night", kMidX, kMidY + 280, FontFace::SystemBold, 56);
   title->setFillColor({255, 255, 255, 255});
-  d.newText(view_.get(), "A new puzzle every evening. Free to play.", kMidX, kMidY + 350, FontFace::System, 28)
+  d.newText(view, "A new puzzle every evening. Free to play.", kMidX, kMidY + 350, FontFace::System, 28)
       ->setFillColor({190, 200, 215, 255});
-  auto badge = d.newRoundedRect(view_.get(), 80, 60, 96, 40, 10);
+  auto badge = d.newRoundedRect(view, 80, 60, 96, 40, 10);
   badge->setFillColor({255, 255, 255, 50});
-  d.newText(view_.get(), "Video", 80, 60, FontFace::SystemBold, 20)->setFillColor({255, 255, 255, 255});
-  remaining_ = d.newText(view_.get(), "", 400, 60, FontFace::SystemBold, 30);
+  d.newText(view, "Video", 80, 60, FontFace::SystemBold, 20)->setFillColor({255, 255, 255, 255});
+  remaining_ = d.newText(view, "", 400, 60, FontFace::SystemBold, 30);
   remaining_->setFillColor({255, 255, 255, 255});
-  auto track = d.newRect(view_.get(), kMidX, kBarY, kBarW, 10);
+  auto track = d.newRect(view, kMidX, kBarY, kBarW, 10);
   track->setFillColor({255, 255, 255, 40});
-  progress_ = d.newRect(view_.get(), kMidX - kBarW / 2, kBarY, 1, 10);
+  progress_ = d.newRect(view, kMidX - kBarW / 2, kBarY, 1, 10);
   progress_->setAnchor(0, 0.5f);
   progress_->setFillColor({23, 181, 148, 255});
-  close_ = newCloseControl(app, view_.get(), Display::kContentWidth - 60, 60, [this] { stop(); });
+  close_ = newCloseControl(app, view, Display::kContentWidth - 60, 60, [this] { stop(); });
   tick();
   app.timers().performWithDelay(owner_, kTickMs, [this] { elapsedMs_ += kTickMs, tick(); }, Timers::kForever);
 }
 
-VideoAdView::~VideoAdView() {
-  app_.cancelOwner(owner_);
-  view_->removeSelf();
-}
+VideoAdView::~VideoAdView() { app_.cancelOwner(owner_); }
 
 void VideoAdView::tick() {
   const double watched = secondsWatched();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/display/display_object.hpp"
+#include "engine/services/system_screen.hpp"
 
 namespace eng {
 
@@ -12,8 +13,8 @@ class Button;
 class Text;
 
 // The local network's video: circles drifting over a night sky for its length, the seconds left
-// in a corner and an "X" to stop early. It reports the end, completed or not, with the seconds
-// watched; it never closes itself otherwise.
+// in a corner and an "X" to stop early (the device's back key stops it too). It reports the end,
+// completed or not, with the seconds watched; it never closes itself otherwise.
 class VideoAdView {
  public:
   static constexpr std::int64_t kTickMs = 100;
@@ -26,7 +27,7 @@ class VideoAdView {
 
   double secondsWatched() const { return static_cast<double>(elapsedMs_) / 1000.0; }
   Text* remainingText() const { return remaining_.get(); }
-  Group& view() { return *view_; }
+  Group& view() { return screen_.view(); }
   // Stops the video where it stands (the close control, the back key).
   void stop();
 
@@ -38,7 +39,7 @@ class VideoAdView {
   double lengthSeconds_;
   std::int64_t elapsedMs_ = 0;
   Ended onEnded_;
-  GroupPtr view_;
+  SystemScreen screen_;
   std::shared_ptr<Group> scene_;
   std::shared_ptr<Text> remaining_;
   std::shared_ptr<Button> close_;

@@ -52,6 +52,7 @@ class Device {
   // listener under it does, until it is released.
   int grabKeys(KeyListener l);
   void releaseKeys(int id);
+  bool keysGrabbed() const { return !keyGrabs_.empty(); }
 
   // Arguments the app was launched with (an app link among them).
   std::vector<std::string> launchArgs;

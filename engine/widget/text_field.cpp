@@ -3,6 +3,7 @@
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
 #include "engine/input/touch_event.hpp"
+#include "engine/system/device.hpp"
 
 namespace eng {
 
@@ -61,7 +62,7 @@ std::shared_ptr<TextField> TextField::create(App& app, Group* parent, TextFieldO
   return f;
 }
 
-bool TextField::focused() const { return app_ && app_->module<TextFields>().focused() == this; }
+bool TextField::focused() const { return app_ && app_->module<TextFields>().holds(this); }
 
 void TextField::setText(const std::string& text) {
   text_ = text;
@@ -137,13 +138,17 @@ void TextField::layout() {
   caret_->x = left + textW + compW + 3;
 }
 
-TextField* TextFields::focused() const {
+TextField* TextFields::holder() const {
   auto f = focused_.lock();
   return f && f->onStage() ? f.get() : nullptr;
 }
 
+bool TextFields::holds(const TextField* field) const { return field && holder() == field; }
+
+TextField* TextFields::focused() const { return app_.device().keysGrabbed() ? nullptr : holder(); }
+
 void TextFields::setFocus(const std::shared_ptr<TextField>& field) {
-  if (TextField* old = focused(); old && old != field.get()) old->blur();
+  if (TextField* old = holder(); old && old != field.get()) old->blur();
   focused_ = field;
   if (onKeyboardWanted) onKeyboardWanted(true);
 }

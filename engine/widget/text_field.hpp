@@ -69,11 +69,16 @@ class TextField : public Group {
 
 // The keyboard of one device: app.module<TextFields>(). It knows the field that has the focus and
 // hands it what the player types; the window asks the platform for text input while one has it.
+// While a sheet stands over the game it has the keys, and the field beneath keeps its focus but
+// not the keyboard.
 class TextFields {
  public:
-  explicit TextFields(App&) {}
+  explicit TextFields(App& app) : app_(app) {}
 
+  // The field that has the keyboard now, if any.
   TextField* focused() const;
+  // Whether the field has the focus, keyboard or not.
+  bool holds(const TextField* field) const;
   void setFocus(const std::shared_ptr<TextField>& field);
   void clearFocus(const TextField* field = nullptr);
 
@@ -87,6 +92,8 @@ class TextFields {
   std::function<void(bool on)> onKeyboardWanted;
 
  private:
+  TextField* holder() const;
+  App& app_;
   std::weak_ptr<TextField> focused_;
 };
 
