@@ -48,7 +48,7 @@ std::string syntaxErrorOf(const std::string& path) {
   if (text.empty()) return "the file is empty";
   SyntaxCheck check;
   if (nlohmann::json::sax_parse(text, &check) || check.stoppedAt == 0) return "";
-  std::size_t at = std::min(check.stoppedAt, text.size()) - 1;  // the byte is counted from 1
+  std::size_t at = std::min(check.stoppedAt - 1, text.size());  // counted from 0; the end of the text at most
   std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + at, '\n'));
   std::size_t newline = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
   std::size_t column = at - (newline == std::string::npos ? 0 : newline + 1) + 1;
