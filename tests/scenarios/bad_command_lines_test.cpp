@@ -44,12 +44,17 @@ struct BadCommandLines : ::testing::Test {
   TempDir dir;
   std::string docs = dir.file("docs"), script = dir.file("script.txt"), file = dir.file("a-file");
   // The drivers a test run uses are dropped, so that SDL looks for a display as on a player's machine.
-  const std::string noDisplay = "-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR";
+  // SDL's search may open libdbus, which SDL keeps to the process's end and never shuts down: the
+  // checked build's leak check is told that allocation is not the game's.
+  const std::string noDisplay = "-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "
+                                "LSAN_OPTIONS=print_suppressions=0:symbolize=0:suppressions=" +
+                                dir.file("dbus.supp");
   const std::string headless = " --headless --script " + script;
 
   void SetUp() override {
     writeFile(script, "wait 100\n");
     writeFile(file, "not a folder\n");
+    writeFile(dir.file("dbus.supp"), "leak:libdbus-1.so\n");
     std::filesystem::create_directories(dir.file("config/lintrel"));
     writeFile(dir.file("config/lintrel/settings.json"), "{\n  \"alias\": \"Bob\"\n  \"cloudSecretKey\": \"0ff0\"\n}\n");
   }
