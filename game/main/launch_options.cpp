@@ -104,7 +104,7 @@ void printUsage(std::FILE* to, const std::string& program) {
                "\n"
                "  --documents DIR  the player's files (default ~/.local/share/<edition>)\n"
                "  --seed N         seeds every random draw\n"
-               "  --clock EPOCH    the device clock starts here (whole seconds since 1970) and follows the game's frames\n"
+               "  --clock EPOCH    the device clock starts here (seconds since 1970) and follows the game's frames\n"
                "  --headless       plays --script without a window, as fast as the machine allows\n"
                "  --script FILE    plays a driver script (in the window unless --headless)\n"
                "  --out DIR        where the script's shots and dumps go (default .)\n"

@@ -42,7 +42,8 @@ int runLintrel(int argc, char** argv, const Edition& edition) {
   const std::string& program = edition.programName;
   LaunchRead read = readLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!read.options) {
-    std::fprintf(stderr, "%s: %s (%s --help lists the options)\n", program.c_str(), read.fault.c_str(), program.c_str());
+    const char* p = program.c_str();
+    std::fprintf(stderr, "%s: %s (%s --help lists the options)\n", p, read.fault.c_str(), p);
     return 2;
   }
   const LaunchOptions& options = *read.options;

@@ -130,8 +130,8 @@ TEST_F(BadCommandLines, ADocumentsFolderThatIsAFileIsToldOnceAndTheGamePlaysOn) 
   lintrel::startApp(app, lintrel::basic::edition());
   app.device().raise(eng::AppEvent::Start);
   app.advanceMs(1000);
-  EXPECT_EQ(app.log().lines(),
-            std::vector<std::string>{"error: " + file + " (the documents folder) is not a folder: progress will not be saved"});
+  const std::string line = "error: " + file + " (the documents folder) is not a folder: progress will not be saved";
+  EXPECT_EQ(app.log().lines(), std::vector<std::string>{line});
   ASSERT_EQ(app.alerts().count(), 1u);
   EXPECT_EQ(app.alerts().open()[0].title, lintrel::S_saveFailedTitle);
   EXPECT_NE(app.alerts().open()[0].message.find("folder"), std::string::npos);
