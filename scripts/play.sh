@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --play
 
-# CPU time of a game-only build from clean with g++ (about 1,750 s measured, see README), over the cores.
-build_cpu_seconds=1800
+# CPU time of a game-only build from clean with g++ (1,440 to 1,680 s measured on a busy machine, see
+# README; less on an idle one), over the cores.
+build_cpu_seconds=1440
 if [ ! -f build/CMakeCache.txt ]; then
   # A first build leaves the tests out; scripts/test.sh turns them on in the same folder.
   mkdir -p build

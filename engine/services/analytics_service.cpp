@@ -32,7 +32,7 @@ void AnalyticsService::logEvent(const std::string& name) {
   std::ofstream out(path_, std::ios::app);
   if (newLineFirst) out << "\n";
   out << line.dump() << "\n";
-  if (!out) app_.log().error("could not append to the analytics log");
+  if (!out && !app_.files().inUnusableDocuments(path_)) app_.log().error("could not append to the analytics log");
 }
 
 }  // namespace eng

@@ -14,6 +14,7 @@
 #include "engine/core/app.hpp"
 #include "engine/system/bounded_json.hpp"
 #include "engine/system/device.hpp"
+#include "engine/system/files.hpp"
 
 namespace eng {
 
@@ -192,7 +193,9 @@ bool JsonDocuments::writeText(const std::string& path, const std::string& text, 
   fs::path folder = fs::path(path).parent_path();
   if (folder.empty()) folder = ".";
   auto fail = [&](WriteStep step, int fd, const std::string& temp) {
-    app_.log().error("could not save " + name + " (" + writeStepName(step) + "): " + std::strerror(errno ? errno : EIO));
+    // A folder found unusable at start-up was named once then; its documents add no line each.
+    if (!app_.files().inUnusableDocuments(path))
+      app_.log().error("could not save " + name + " (" + writeStepName(step) + "): " + std::strerror(errno ? errno : EIO));
     if (fd >= 0) ::close(fd);
     if (!temp.empty()) ::unlink(temp.c_str());
     return failed(name);

@@ -10,6 +10,7 @@
 namespace lintrel {
 
 void prepareDocuments(eng::App& app) {
+  if (const std::string& problem = app.files().documentsProblem(); !problem.empty()) app.log().error(problem);
   auto& docs = app.module<eng::JsonDocuments>();
   docs.clearInterruptedWrites(app.files().documentsDir());
   auto told = std::make_shared<bool>(false);

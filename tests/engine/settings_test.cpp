@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "temp_device.hpp"
 
@@ -42,6 +44,34 @@ TEST_F(SettingsTest, MissingOrBrokenFileGivesTheDefaultsAndNoValueIsLogged) {
   writeSettings(R"({"cloudSecretKey": "00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff00ff"})");
   device.app->module<eng::Settings>().get("cloudSecretKey");
   EXPECT_FALSE(device.app->log().contains("00ff00ff"));
+}
+
+// Where a file that does not parse stopped, for the player to find the typo, and never its text.
+TEST_F(SettingsTest, AFileThatDoesNotParseNamesWhereParsingStoppedAndNoValue) {
+  struct Case {
+    std::string text, where;
+  };
+  const std::vector<Case> cases = {
+      {"{\"cloudSecretKey\": \"0ff0\",}", "byte 27 (line 1, column 27)"},
+      {"x{}", "byte 1 (line 1, column 1)"},
+      {"{\n\"cloudSecretKey\": \"0ff0\"\n\"alias\": 1}", "byte 34 (line 3, column 7)"},
+      {std::string("{\"cloudSecretKey\": \"0ff\0\"}", 25), "byte 24 (line 1, column 24)"},
+      {std::string(100000, '['), "byte 100001 (line 1, column 100001)"},
+      {"{\n", "byte 3 (line 2, column 1)"},
+      {"", "the file is empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    enginetest::TempDevice fresh;
+    std::ofstream(fresh.app->files().settingsPath(), std::ios::binary) << c.text;
+    EXPECT_EQ(fresh.app->module<eng::Settings>().get("cloudSecretKey", "none"), "none");
+    const auto& lines = fresh.app->log().lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("settings file " + fresh.app->files().settingsPath() + " is not valid JSON: "),
+              std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(c.where), std::string::npos) << lines[0];
+    EXPECT_FALSE(fresh.app->log().contains("0ff")) << "a setting's text is never written to the log";
+  }
 }
 
 }  // namespace
