@@ -183,7 +183,7 @@ bool MatchGame::gameOver(PlayScene& scene, std::int64_t finalScore) {
   stopEvents();
   if (!turnMatch() && scoreTimer_) app.timers().cancel(scoreTimer_), scoreTimer_ = 0;
   scene.hud().pieceLayer().visible = false;
-  scene.stageTexts().setTextsShown(false);  // the Bonus Stage's lines would show through the panel
+  scene.stageTexts().remove();  // the Bonus Stage's shade and lines would show through the panel
   panel_ = std::make_unique<MatchPanel>(app, scene.view(), scene.owner());
   panel_->show({.title = "Finishing Turn..."});
   completeRecord(finalScore);
