@@ -64,6 +64,14 @@ struct StoredProfile : ::testing::Test {
     }
     EXPECT_LE(text->bounds.yMax, headEnd) << words;
   }
+  // "Career Level 40" in the head, ending before the level bar beside it.
+  void expectTheTopLevelTitleBefore(const std::string& levelBar) {
+    expectInTheHead("Career Level 40", kCareerHomeHeadY);
+    auto title = testing_support::shownText(device.driver(), "Career Level 40");
+    ASSERT_TRUE(title.has_value());
+    EXPECT_LT(title->bounds.xMax, modestest::findNamed(device.current().view(), levelBar)->contentBounds().xMin)
+        << "the title ends before the level bar";
+  }
   // Where texts showing exactly these words stand, front to back.
   std::vector<eng::Bounds> placesOf(const std::string& words) {
     std::vector<eng::Bounds> places;
@@ -122,11 +130,7 @@ struct StoredProfile : ::testing::Test {
 
 TEST_F(StoredProfile, TheCareerHomeShowsTheTopLevel) {
   device.show(scenes::careerHome);
-  expectInTheHead("Career Level 40", kCareerHomeHeadY);
-  auto title = testing_support::shownText(device.driver(), "Career Level 40");
-  ASSERT_TRUE(title.has_value());
-  EXPECT_LT(title->bounds.xMax, modestest::findNamed(device.current().view(), "level bar track")->contentBounds().xMin)
-      << "the title ends before the level bar";
+  expectTheTopLevelTitleBefore("level bar track");
   device.shoot("career_home_stored_level");
 }
 
@@ -164,11 +168,7 @@ TEST_F(StoredProfile, TheProfileScreensShowTheCutNameAndTheTopLevel) {
 
 TEST_F(StoredProfile, TheCareerBoardTitleShowsTheTopLevel) {
   device.show(scenes::careerBoard);
-  expectInTheHead("Career Level 40", kCareerHomeHeadY);
-  auto title = testing_support::shownText(device.driver(), "Career Level 40");
-  ASSERT_TRUE(title.has_value());
-  EXPECT_LT(title->bounds.xMax, modestest::findNamed(device.current().view(), "level bar")->contentBounds().xMin)
-      << "the title ends before the level bar";
+  expectTheTopLevelTitleBefore("level bar");
   expectEveryTextInside();
   device.shoot("career_board_stored_level");
 }
