@@ -65,10 +65,15 @@ void PlayStageTexts::hideCounter() {
   if (counter_) counter_->visible = counterShown_ = false;
 }
 
-void PlayStageTexts::toFront() {
+template <class Each>
+void PlayStageTexts::forEachShown(Each each) const {
   for (eng::DisplayObject* o : {static_cast<eng::DisplayObject*>(overlay_.get()), static_cast<eng::DisplayObject*>(stageText_.get()),
                                 static_cast<eng::DisplayObject*>(counter_.get())})
-    if (o) o->toFront();
+    if (o) each(*o);
+}
+
+void PlayStageTexts::toFront() {
+  forEachShown([](eng::DisplayObject& o) { o.toFront(); });
 }
 
 void PlayStageTexts::fadeOut() {
@@ -84,6 +89,16 @@ void PlayStageTexts::fadeOut() {
 void PlayStageTexts::setTextsShown(bool shown) {
   if (stageText_) stageText_->visible = shown;
   if (counter_) counter_->visible = shown && counterShown_;
+}
+
+void PlayStageTexts::remove() {
+  forEachShown([this](eng::DisplayObject& o) {
+    app_.transitions().cancelTarget(&o);
+    o.removeSelf();
+  });
+  overlay_.reset(), stageText_.reset(), counter_.reset();
+  counterShown_ = false;
+  stageFade_ = 0;
 }
 
 }  // namespace lintrel

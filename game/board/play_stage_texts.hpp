@@ -31,12 +31,18 @@ class PlayStageTexts {
   void fadeOut();
   // The pause menu puts the texts out of its way while it is up.
   void setTextsShown(bool shown);
+  // An end panel takes the board's place: the overlay and its texts go at once, not fading under
+  // the panel, and nothing brings them back.
+  void remove();
 
   bool shown() const { return overlay_ != nullptr; }
   eng::Text* stageText() const { return stageText_.get(); }
   eng::Text* counter() const { return counter_.get(); }
 
  private:
+  template <class Each>
+  void forEachShown(Each each) const;
+
   eng::App& app_;
   eng::Group& view_;
   eng::Owner owner_;

@@ -237,8 +237,8 @@ void CareerGame::showEndPanel() {
     rows.progressAfter = percentOf(p.experienceForLevel, p.level);
   }
   scene_->hud().pieceLayer().visible = false;
-  // The Bonus Stage's title and counter go with the board; fading, they would show through the panel.
-  scene_->stageTexts().setTextsShown(false);
+  // The Bonus Stage's shade, title and counter go with the board; fading, they would show through the panel.
+  scene_->stageTexts().remove();
   panel_ = std::make_unique<CareerEndPanel>(app, scene_->view(), scene_->owner());
   panel_->show(rows, [this] { exitGame(); });
 }

@@ -18,6 +18,7 @@
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "game/libraries/virariviprofile/level_tables.hpp"
+#include "game/libraries/virariviprofile/shown_profile.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/board/career/next_game_bonus.hpp"
 
@@ -84,7 +85,7 @@ PlayMode careerPlayMode(const ProfileRecord& profile, const GlobalsRecord& globa
 
   PlayMode m;
   m.sceneKey = scenes::careerBoard;
-  m.title = "Career Level " + std::to_string(level);
+  m.title = "Career Level " + std::to_string(vp::shownLevel(profile.level));
   m.ruleLine = "Circles can't move into locked spaces.";
   m.scoreKey = "scoresvirarivi";
   m.shareKey = "career";

@@ -21,6 +21,7 @@
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
+#include "game/libraries/virariviprofile/shown_profile.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 
@@ -118,13 +119,16 @@ void MatchGame::showBadges() {
     o.label = name, o.fontSize = 28, o.labelYOffset = kBadgeSize / 2 + 18;
     auto b = eng::Button::create(app, &scene_->view(), o);
     b->x = x, b->y = kBadgeY;
+    // A name of wide letters keeps to its badge's column, clear of the other name and the edge.
+    const float room = kOwnBadgeX - kOpponentBadgeX - 4;
+    if (eng::Text* label = b->labelText()) label->setScale(std::min(1.0f, room / label->width()));
     b->setEnabled(false);
     return b;
   };
   opponentBadge_ = badge("opponent badge", textOr(opponent, "badge", ""), textOr(opponent, "name", ""),
                          kOpponentBadgeX);
   ownBadge_ = badge("own badge", profile ? profile->currentBadge : "",
-                    profile ? profile->name : "", kOwnBadgeX);
+                    profile ? vp::shownProfileName(profile->name) : "", kOwnBadgeX);
 }
 
 // --- live scores
@@ -191,7 +195,7 @@ bool MatchGame::gameOver(PlayScene& scene, std::int64_t finalScore) {
   stopEvents();
   if (!turnMatch() && scoreTimer_) app.timers().cancel(scoreTimer_), scoreTimer_ = 0;
   scene.hud().pieceLayer().visible = false;
-  scene.stageTexts().setTextsShown(false);  // the Bonus Stage's lines would show through the panel
+  scene.stageTexts().remove();  // the Bonus Stage's shade and lines would show through the panel
   panel_ = std::make_unique<MatchPanel>(app, scene.view(), scene.owner());
   panel_->show({.title = "Finishing Turn..."});
   completeRecord(finalScore);

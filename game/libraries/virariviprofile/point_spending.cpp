@@ -5,6 +5,7 @@
 #include "engine/system/record_fields.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virariviprofile/level_tables.hpp"
+#include "game/libraries/virariviprofile/shown_profile.hpp"
 
 namespace lintrel::virariviprofile {
 
@@ -65,7 +66,9 @@ std::string nextPerkAwardHint(long long level) {
   return "";
 }
 
-std::string nextRevisionAwardHint(long long level) {
+std::string nextRevisionAwardHint(long long stored) {
+  // From the level as shown: a damaged stored level below the first names level 2, not a negative one.
+  const long long level = shownLevel(stored);
   if (level >= S_MaxLevel) return "";
   return "(next at level " + std::to_string(level + 1) + ")";
 }

@@ -1,8 +1,5 @@
 #include "game/libraries/virariviui/level_up.hpp"
 
-#include <algorithm>
-#include <climits>
-
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
 #include "game/libraries/analytics/analytics.hpp"
@@ -12,6 +9,7 @@
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "game/libraries/virariviprofile/level_tables.hpp"
+#include "game/libraries/virariviprofile/shown_profile.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/libraries/virariviui/theme_button.hpp"
 
@@ -44,7 +42,8 @@ void LevelUpModal::levelUp(eng::Group& screen) {
   close();
   ProfileRef profile = app_.module<Virarivi>().getCurrentProfile();
   if (!profile) return;
-  const int level = static_cast<int>(std::min<long long>(profile->level, INT_MAX));
+  // The level as the career screens show it: a damaged stored level far past the top is the top.
+  const int level = static_cast<int>(vp::shownLevel(profile->level));
 
   auto& d = app_.display();
   auto group = d.newGroup(&screen);

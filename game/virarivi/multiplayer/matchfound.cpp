@@ -11,6 +11,7 @@
 #include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
+#include "game/libraries/virariviprofile/shown_profile.hpp"
 #include "game/libraries/virariviui/match_prompt.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
@@ -45,7 +46,8 @@ std::shared_ptr<eng::Button> addMatchFoundView(eng::App& app, eng::Group& group,
   const nlohmann::json opponent = opponentOf(details, me.multiplayerId);
   addPlayerCard(app, group, kW / 2 - kCardGap, kCardY, textOr(opponent, "badge", ""), textOr(opponent, "name", ""),
                 wholeOr(opponent, "level", 1), wholeOr(opponent, "eloRating", 0));
-  addPlayerCard(app, group, kW / 2 + kCardGap, kCardY, me.currentBadge, me.name, me.level, me.eloRating);
+  addPlayerCard(app, group, kW / 2 + kCardGap, kCardY, me.currentBadge, virariviprofile::shownProfileName(me.name),
+                virariviprofile::shownLevel(me.level), me.eloRating);
   d.newText(&group, {.text = "VS", .x = kW / 2, .y = kCardY, .font = eng::FontFace::SystemBold, .fontSize = 60});
   const bool owner = isTrue(details, "roomOwner");
   const std::string boxPicture = app.module<Theme>()["menu_quickplay_button"];
@@ -75,7 +77,7 @@ std::shared_ptr<eng::Group> MatchFound::showMatchFound(std::function<void()> onC
   const nlohmann::json& details = service.gameDetails;
   if (matchFoundCleanup) matchFoundCleanup();
   if (auto heading = qdwHeadingLevelText.lock())
-    heading->setText("Level " + std::to_string(me.level) + ": Starting Game");
+    heading->setText("Level " + std::to_string(virariviprofile::shownLevel(me.level)) + ": Starting Game");
 
   foundGroup_ = d.newGroup();
   turnButton_ = addMatchFoundView(app_, *foundGroup_, details, me);

@@ -1,5 +1,6 @@
 #include "game/virarivi/rewardstore/balances.hpp"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/app.hpp"
@@ -9,6 +10,7 @@
 #include "game/libraries/theme.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
+#include "game/libraries/virariviprofile/shown_profile.hpp"
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
 #include "game/libraries/virariviui/theme_image_button.hpp"
@@ -17,7 +19,12 @@ namespace lintrel {
 
 namespace {
 constexpr float kBarLeft = 150, kBarWidth = 500, kBarHeight = 60, kNameX = kBarLeft + 60;
+constexpr float kIconX = kBarLeft + kBarWidth - 170, kIconSize = 30, kGap = 10;
 const eng::Color kMarkYellow{255, 214, 0, 255}, kPointsBlue{90, 170, 255, 255};
+
+// Scaled down to end by `right`: a name of wide letters before the icon, a damaged balance of many
+// digits within the row's bar.
+void fitBefore(eng::Text& text, float right) { text.setScale(std::min(1.0f, (right - text.x) / text.width())); }
 }  // namespace
 
 ProfileBalances::ProfileBalances(eng::App& app) : app_(app) {}
@@ -49,15 +56,18 @@ eng::GroupPtr ProfileBalances::showProfileBalances(const std::shared_ptr<eng::Te
     });
     row.selected = d.newImageRect(group_.get(), theme["rs_balance_selected"], 40, kBarHeight);
     row.selected->x = kBarLeft + 20, row.selected->y = y;
-    auto name = d.newText(group_.get(), {.text = row.name + ":", .fontSize = 30, .align = eng::TextAlign::Left});
+    auto name = d.newText(group_.get(), {.text = virariviprofile::shownProfileName(row.name) + ":", .fontSize = 30,
+                                         .align = eng::TextAlign::Left});
     name->setAnchor(0, 0.5f);
     name->x = kNameX, name->y = y;
-    auto icon = d.newImageRect(group_.get(), theme["reward_points"], 30, 30);
-    icon->x = kBarLeft + kBarWidth - 170, icon->y = y;
+    fitBefore(*name, kIconX - kIconSize / 2 - kGap);
+    auto icon = d.newImageRect(group_.get(), theme["reward_points"], kIconSize, kIconSize);
+    icon->x = kIconX, icon->y = y;
     auto points = d.newText(group_.get(), {.text = addCommas(profile->rewardPointsBalance),
                                            .fontSize = 30, .color = kPointsBlue, .align = eng::TextAlign::Left});
     points->setAnchor(0, 0.5f);
     points->x = icon->x + 30, points->y = y;
+    fitBefore(*points, kBarLeft + kBarWidth - kGap);
     rows_.push_back(std::move(row));
     mark(index, profile->isCurrent());
     y += S_rowSpacing;
@@ -76,7 +86,7 @@ void ProfileBalances::selectProfile(std::size_t row) {
   if (row >= rows_.size()) return;
   for (std::size_t i = 0; i < rows_.size(); ++i) mark(i, false);
   const std::string name = rows_[row].name;
-  if (auto label = label_.lock()) label->setText("Shopping as: " + name);
+  if (auto label = label_.lock()) label->setText("Shopping as: " + virariviprofile::shownProfileName(name));
   app_.module<Virarivi>().setCurrentProfile(name);
   mark(row, true);
 }

@@ -37,7 +37,7 @@ class ProfileBalances {
 
  private:
   struct Row {
-    std::string name;
+    std::string name;  // as stored: the row makes that profile current
     std::shared_ptr<eng::Rect> bar;
     std::shared_ptr<eng::Image> selected;
   };

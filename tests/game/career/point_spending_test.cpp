@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -150,6 +151,13 @@ TEST(AwardHints, NameTheNextAwardUntilTheLast) {
   EXPECT_EQ(vp::nextRevisionAwardHint(1), "(next at level 2)");
   EXPECT_EQ(vp::nextRevisionAwardHint(39), "(next at level 40)");
   EXPECT_EQ(vp::nextRevisionAwardHint(40), "");
+  // A damaged stored level names the award as the level shown, 1 to 40, would.
+  for (long long stored : {LLONG_MIN, -5LL, 0LL}) {
+    EXPECT_EQ(vp::nextPerkAwardHint(stored), "(next at level 3)") << stored;
+    EXPECT_EQ(vp::nextRevisionAwardHint(stored), "(next at level 2)") << stored;
+  }
+  EXPECT_EQ(vp::nextPerkAwardHint(LLONG_MAX), "");
+  EXPECT_EQ(vp::nextRevisionAwardHint(LLONG_MAX), "");
 }
 
 }  // namespace

@@ -119,13 +119,15 @@ TEST_F(CareerSceneTest, AWholeGameIsBookedOnceAndLeavesWithItsRecord) {
                            std::string("Experience:"), std::string("Zyn caps:"), std::string("Level Progress:"),
                            std::string("Opening game summary in 10 seconds"), std::string("Summary")})
     EXPECT_TRUE(device.shows(text)) << text;
-  // The Bonus Stage's title and counter went with the board: none shows through "Game Complete", as
-  // the panel opens or while the board's shade fades under it.
+  // The Bonus Stage's shade, title and counter went with the board: none shows through "Game
+  // Complete", as the panel opens or half a second later (fading, they would still show).
   device.shoot("career_end_panel");
   for (int look = 0; look < 2; ++look, device.wait(500)) {
     EXPECT_FALSE(device.shows("Bonus Stage")) << look;
-    EXPECT_FALSE(board()->stageTexts().stageText()->effectivelyVisible()) << look;
-    EXPECT_FALSE(board()->stageTexts().counter()->effectivelyVisible()) << look;
+    for (const char* part : {"time-up overlay", "stage text", "drop counter"}) {
+      eng::DisplayObject* shown = testing_support::findNamed(board()->view(), part);
+      EXPECT_TRUE(!shown || !shown->effectivelyVisible()) << part << " at look " << look;
+    }
   }
   EXPECT_FALSE(lib.soloPlay.qdwSoloPlayInProgress);
 
