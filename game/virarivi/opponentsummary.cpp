@@ -10,7 +10,6 @@
 #include "engine/input/touch_event.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/widget/button.hpp"
-#include "engine/widget/visible_text.hpp"
 #include "game/libraries/helper/helper.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/match_service/match_card.hpp"
@@ -18,6 +17,7 @@
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virarivigame/record.hpp"
+#include "game/libraries/virariviprofile/profile_names.hpp"
 #include "game/libraries/virariviui/level_up.hpp"
 #include "game/libraries/virariviui/record_figures.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
@@ -103,8 +103,9 @@ class OpponentSummaryScene : public eng::Scene {
     const OpponentCard opponent = record.firstOpponent.value_or(OpponentCard{});
     const GameRecord o = record.opponentDetails ? *record.opponentDetails : GameRecord{};
     showBadge(opponent.badgeSmall);
-    // A history kept from before card names were cleaned on arrival is cleaned here.
-    nameLine_->setText("vs: " + eng::withoutFormatCharacters(opponent.name));
+    // A history kept from before card names were cleaned on arrival (or damaged since) is cleaned
+    // here as a card's name is: no format characters, at most a profile name's letters.
+    nameLine_->setText("vs: " + virariviprofile::cutProfileName(opponent.name));
 
     values_[Rating]->setText(opponentRatingText(record));
     values_[Final]->setText(addCommas(o.finalScore()));
