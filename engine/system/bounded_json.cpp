@@ -68,6 +68,31 @@ std::optional<unsigned> escapedUnit(std::string_view t, std::size_t at) {
 bool isHighSurrogate(unsigned u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool isLowSurrogate(unsigned u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a token is a number by JSON's grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view t) {
+  std::size_t k = 0;
+  auto digits = [&] {
+    const std::size_t from = k;
+    while (k < t.size() && isDigit(t[k])) ++k;
+    return k > from;
+  };
+  if (k < t.size() && t[k] == '-') ++k;
+  if (k < t.size() && t[k] == '0') ++k;
+  else if (!digits()) return false;
+  if (k < t.size() && t[k] == '.') {
+    ++k;
+    if (!digits()) return false;
+  }
+  if (k < t.size() && (t[k] == 'e' || t[k] == 'E')) {
+    ++k;
+    if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+    if (!digits()) return false;
+  }
+  return k == t.size();
+}
+
 // The power of ten of a number token's first significant digit, counted so that the sign tells a
 // value far above 1 from one far below it (the two ways a token falls out of the double range).
 long long decimalExponent(std::string_view token) {
@@ -93,14 +118,15 @@ long long decimalExponent(std::string_view token) {
 }
 
 // True when a number token stands for a value whose magnitude is past what a double holds; one too
-// close to 0 reads as 0 and is no harm.
+// close to 0 reads as 0 and is no harm. A token that is no JSON number is left for the parser to refuse.
 bool pastDoubleRange(std::string_view token) {
+  if (!isJsonNumber(token)) return false;
   double value = 0;
   auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
   return ec == std::errc::result_out_of_range && decimalExponent(token) > 0;
 }
 
-bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+bool isNumberChar(char c) { return isDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
 // One pass over a stored text that rewrites, outside and inside its strings, what the parser would
 // stop at although the text is JSON by its grammar. Copies only when something is rewritten.
@@ -124,7 +150,7 @@ class ReadableText {
         ++depth, ++i;
       } else if (c == ']' || c == '}') {
         depth = std::max(0, depth - 1), ++i;
-      } else if (c == '-' || (c >= '0' && c <= '9')) {
+      } else if (c == '-' || isDigit(c)) {
         std::size_t end = i;
         while (end < in_.size() && isNumberChar(in_[end])) ++end;
         if (pastDoubleRange(in_.substr(i, end - i)))

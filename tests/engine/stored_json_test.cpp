@@ -48,6 +48,7 @@ TEST(StoredJson, AValueNoReaderCouldHoldReadsAsNullAndTheRestStays) {
       {"a byte that starts nothing", "[\"\xFF\"]", json{"\xEF\xBF\xBD"}, utf8.c_str()},
       {"a duplicate key: the last value", R"({"name": "Ada", "name": 5})", json{{"name", 5}}, nullptr},
       {"numbers inside texts are texts", R"(["1e400", "[[[["])", json{"1e400", "[[[["}, nullptr},
+      {"-1e-400 is only near 0", R"([-1e-400, 0.0000e999])", json{-0.0, 0.0}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -73,6 +74,7 @@ TEST(StoredJson, TheDepthLimitStillHolds) {
 TEST(StoredJson, WhatIsNotJsonOrTooLongReadsAsNothing) {
   for (const std::string& text :
        {std::string(R"({"a": 1)"), std::string(""), std::string("{\"a\": 1}\0{}", 11), std::string(R"({"a": 1e400)"),
+        std::string(R"([1e400-5])"), std::string(R"([01e400])"), std::string(R"([1.e400])"),
         std::string(R"({"a": tru})"), nested(70).substr(0, 100), std::string("{\"a\": \"\x01\"}")}) {
     SCOPED_TRACE(text.substr(0, 40));
     std::vector<std::string> notes;

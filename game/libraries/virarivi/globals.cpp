@@ -46,7 +46,8 @@ GlobalsRecord Virarivi::globals() {
     }
   }
   eng::FieldReader reader(doc, File_globals);
-  GlobalsRecord record = GlobalsRecord::from({settings_.S_basicEdition, settings_.startingZynCaps, app_.device().now()}, reader);
+  const GlobalsDefaults defaults{settings_.S_basicEdition, settings_.startingZynCaps, app_.device().now()};
+  GlobalsRecord record = GlobalsRecord::from(defaults, reader);
   app_.module<eng::RecordLosses>().report(reader);
   return record;
 }

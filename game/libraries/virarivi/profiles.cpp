@@ -95,8 +95,11 @@ ProfileRef Virarivi::currentProfileAtStart() {
   for (const ProfileRef& p : profiles) {
     auto games = history.games.find(p->name);
     if (games == history.games.end()) continue;
-    for (const GameRecord& g : games->second)
-      if (!last || g.endTimestamp > *last) last = g.endTimestamp, chosen = p->name;
+    for (const GameRecord& g : games->second) {
+      if (last && g.endTimestamp <= *last) continue;
+      last = g.endTimestamp;
+      chosen = p->name;
+    }
   }
   app_.log().info("no profile is marked current; \"" + chosen + "\" is made current");
   return setCurrentProfile(chosen);
