@@ -620,7 +620,7 @@ struct KindGroup {
   const char* name;
   std::size_t first, last;  // of badValues()
 };
-constexpr KindGroup kKindGroups[] = {{"Kinds", 0, 9}, {"Bounds", 9, 17}};
+constexpr KindGroup kKindGroups[] = {{"Kinds", 0, 5}, {"Numbers", 5, 10}, {"Tokens", 10, 14}, {"Texts", 14, 17}};
 void PrintTo(const KindGroup& g, std::ostream* os) { *os << g.name; }
 
 struct DamagedDocument : ::testing::TestWithParam<std::tuple<const char*, KindGroup>> {
@@ -720,14 +720,6 @@ struct KnownBadValue {
 
 // The bad values found by hand and by the players, each planted alone.
 std::vector<KnownBadValue> knownBadValues() {
-  const long long now = 1767230000;  // the clock the runs start at
-  json boost = {{"productId", "brzl.es.boosts.7"}, {"boosttype", "experience"}, {"boostvalue", 0.5},
-                {"startTime", now}, {"duration", 604800}, {"disabled", false}};
-  auto with = [&](const char* key, json v) {
-    json b = boost;
-    b[key] = std::move(v);
-    return BadValue{std::string("a boost with ") + key + " " + b[key].dump(), json::array({b})};
-  };
   auto value = [](json v) { return BadValue{v.dump(), v}; };
   const BadValue deep = {"70 deep", nested(70)};
   const BadValue huge = {"1e400", nullptr, "1e400"};
@@ -740,10 +732,10 @@ std::vector<KnownBadValue> knownBadValues() {
       {"store-sandbox.json", Pointer("/lastSerial"), value("x")},
       {"store-sandbox.json", Pointer("/lastSerial"), value(LLONG_MAX)},
       {"globals.json", Pointer("/boosts"), value(json::array({5}))},
-      {"globals.json", Pointer("/boosts"), with("boostvalue", "x")},
-      {"globals.json", Pointer("/boosts"), with("duration", "x")},
-      {"globals.json", Pointer("/boosts"), with("startTime", "x")},
-      {"globals.json", Pointer("/boosts"), with("duration", LLONG_MAX)},
+      {"globals.json", Pointer("/boosts/0/boostvalue"), value("x")},
+      {"globals.json", Pointer("/boosts/0/duration"), value("x")},
+      {"globals.json", Pointer("/boosts/0/startTime"), value("x")},
+      {"globals.json", Pointer("/boosts/0/duration"), value(LLONG_MAX)},
       {"globals.json", Pointer("/transactions/0/iapUsed"), value("yes")},
       {"globals.json", Pointer("/transactions/0/previousRewardPointBalance"), value("abc")},
       {"globals.json", Pointer("/transactions/0/iapUsed"), value(false)},
