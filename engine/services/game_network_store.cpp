@@ -5,6 +5,7 @@
 
 #include "engine/core/app.hpp"
 #include "engine/services/score_text.hpp"
+#include "engine/system/bounded_json.hpp"
 #include "engine/system/files.hpp"
 #include "engine/system/json_document.hpp"
 
@@ -78,6 +79,12 @@ bool GameNetworkStore::commit(State next) {
   json ach = json::object();
   for (auto& [playerId, unlocked] : next.achievements) ach[playerId] = unlocked;
   doc["achievements"] = ach;
+  // A document past the bound every read keeps would be set aside at the next start, with every score
+  // in it (a stored alias of megabytes, copied to each board the player posts to): refused instead.
+  if (doc.dump().size() > kMaxJsonBytes) {
+    app_.log().error("game network: the change would make " + std::string(kDocumentName) + " too long to read; not kept");
+    return false;
+  }
   if (!app_.module<JsonDocuments>().write(path_, doc)) return false;
   state_ = std::move(next);
   return true;

@@ -66,8 +66,14 @@ std::optional<nlohmann::json> JsonDocuments::read(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   in.close();
-  auto value = parseBoundedJson(text.str());
+  std::vector<std::string> rewritten;
+  auto value = parseStoredJson(text.str(), &rewritten);
   if (!value) setAside(path);
+  // A value no reader could hold reads as null: the fields it stood in read as their defaults, and
+  // the document keeps everything else. Told once per run.
+  std::string name = fs::path(path).filename().string();
+  for (const std::string& what : rewritten)
+    if (told_.insert(path + ": " + what).second) app_.log().error("document " + name + ": " + what);
   return value;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,11 @@ enum class WriteStep { OpenTemp, Write, Flush, Sync, Rename, SyncFolder };
 //
 // A write goes to a temporary file in the same folder, is flushed and synced, renamed over the old
 // document and the folder is synced, so a crash at any point leaves either the old or the new
-// document, never a torn one. A document that does not parse (or is too long, nests too deeply or
-// holds a NUL byte) is moved aside as "<name>.corrupt-<time>" and reads as absent, so defaults
-// written afterwards never destroy what a player could still recover. Failures are logged, never
-// thrown.
+// document, never a torn one. A document that does not parse (or is too long or holds a NUL byte) is
+// moved aside as "<name>.corrupt-<time>" and reads as absent, so defaults written afterwards never
+// destroy what a player could still recover. A value in a document that no reader could hold (nested
+// past the depth limit, a number past the double range) reads as null and costs nothing else.
+// Failures are logged, never thrown.
 class JsonDocuments {
  public:
   explicit JsonDocuments(App& app);
@@ -85,6 +87,7 @@ class JsonDocuments {
   std::string failOnly_;
   std::string writing_;  // file name of the document being written
   std::vector<Pending> pending_;
+  std::set<std::string> told_;  // what was rewritten to read a document, logged once
   std::uint64_t frames_ = 0;
   int frameListener_ = 0, appListener_ = 0;
 };

@@ -126,8 +126,8 @@ void startApp(eng::App& app, const Edition& edition) {
   }
   app.module<StartupState>().buildMode = copy.edition;
 
-  // Made and marked current in one write of the profiles.
-  if (!vr.getCurrentProfile())
+  // Made and marked current in one write of the profiles, only where there is no profile at all.
+  if (!vr.currentProfileAtStart())
     vr.newProfile("Default", perks::bonusTime, virariviprofile::freeBadges().front(), /*makeCurrent=*/true);
   if (s.testMode) {
     copy.zynCapBalance = std::min(copy.zynCapBalance.value_or(0), LLONG_MAX - 10) + 10;

@@ -1,5 +1,6 @@
-// Stored documents a damaged disk, an old build or a hostile hand could leave: each is set aside
-// whole, never parsed into a crash nor overwritten.
+// Stored documents a damaged disk, an old build or a hostile hand could leave: one that is not JSON
+// or is too long is set aside whole, never parsed into a crash nor overwritten; a value in one that
+// no reader could hold costs only that value.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,16 +42,14 @@ struct HostileDocumentTest : ::testing::Test {
 
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
-TEST_F(HostileDocumentTest, DocumentsTooDeepTooLongOrWithANulAreSetAsideWhole) {
+TEST_F(HostileDocumentTest, DocumentsTooLongOrWithANulAreSetAsideWhole) {
   struct Case {
     const char* what;
     std::string text;
   };
   std::string nul = std::string("{\"edition\": \"Basic\"}") + '\0' + "{\"edition\": \"Pro\"}";
   std::string huge = "{\"pad\": \"" + std::string(eng::kMaxJsonBytes, 'x') + "\"}";
-  for (const Case& c : {Case{"deeper than any document of the game", nested(50000)},
-                        Case{"just past the depth limit", nested(eng::kMaxJsonDepth + 1)},
-                        Case{"bytes after a NUL", nul}, Case{"longer than any document of the game", huge}}) {
+  for (const Case& c : {Case{"bytes after a NUL", nul}, Case{"longer than any document of the game", huge}}) {
     SCOPED_TRACE(c.what);
     store(c.text);
     EXPECT_FALSE(docs().read(path).has_value());
@@ -60,6 +59,32 @@ TEST_F(HostileDocumentTest, DocumentsTooDeepTooLongOrWithANulAreSetAsideWhole) {
     EXPECT_EQ(*aside, c.text);
     for (auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
   }
+}
+
+TEST_F(HostileDocumentTest, AValueTooDeepOrPastTheDoubleRangeCostsOnlyItself) {
+  const std::string text = R"({"rewardPointBalance": 65, "zz": )" + nested(70) +
+                           R"(, "level": 1e400, "low": -1e400, "transactions": [{"amount": 5}]})";
+  for (const std::string& whole : {text, nested(50000)}) {
+    SCOPED_TRACE(whole.substr(0, 60));
+    store(whole);
+    ASSERT_TRUE(docs().read(path).has_value());
+    EXPECT_FALSE(keptAside()) << "nothing is set aside";
+    EXPECT_EQ(slurp(path), whole) << "reading changes nothing on disk";
+  }
+  store(text);
+  auto doc = docs().read(path);
+  ASSERT_TRUE(doc.has_value());
+  EXPECT_EQ((*doc)["rewardPointBalance"], 65);
+  EXPECT_EQ((*doc)["transactions"], nlohmann::json::parse(R"([{"amount": 5}])"));
+  EXPECT_EQ((*doc)["level"], nullptr);
+  EXPECT_EQ((*doc)["low"], nullptr);
+  EXPECT_EQ(eng::jsonNestingDepth(doc->dump()), eng::kMaxJsonDepth) << "the deep field is cut at the limit";
+  // Told once per run, however often the document is read.
+  docs().read(path);
+  int told = 0;
+  for (const std::string& line : app->log().lines()) told += line.find("past the double range") != std::string::npos;
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(app->log().contains("globals.json: a value nested past 64 levels reads as null"));
 }
 
 TEST_F(HostileDocumentTest, NestingUpToTheLimitStillReads) {

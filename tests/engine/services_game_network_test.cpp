@@ -205,6 +205,19 @@ TEST_F(GameNetworkTest, AScoreThatCannotBeKeptIsAnErrorAndChangesNothing) {
   EXPECT_EQ(top[0].value, 100);
 }
 
+TEST_F(GameNetworkTest, AChangeThatWouldMakeTheDocumentTooLongToReadIsRefused) {
+  // A stored alias of 3 MB reads (the document is within the bound), but the copy a post makes of it
+  // in the board would pass the bound at which every read sets a document aside.
+  const std::string path = device.app->files().documentPath(eng::GameNetworkStore::kDocumentName);
+  std::ofstream(path) << nlohmann::json{{"player", {{"playerID", "p-big"}, {"alias", std::string(3 << 20, 'x')}}}}.dump();
+  signIn();
+  EXPECT_TRUE(submit("board.classic", 100).isError);
+  device.app->step();
+  EXPECT_TRUE(device.app->module<eng::JsonDocuments>().read(path).has_value()) << "still readable at the next start";
+  EXPECT_TRUE(loadTop("board.classic").empty());
+  EXPECT_EQ(loadPlayer()->player->playerID, "p-big") << "the player is kept";
+}
+
 TEST_F(GameNetworkTest, ABrokenDocumentGivesUpOnlyWhatIsBroken) {
   std::string path = device.app->files().documentPath(eng::GameNetworkStore::kDocumentName);
   std::ofstream(path) << R"({"player": {"playerID": "p-kept", "alias": "Kept"},

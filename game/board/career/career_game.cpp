@@ -17,6 +17,7 @@
 #include "game/board/play_helper.hpp"
 #include "game/libraries/push_service.hpp"
 #include "game/libraries/theme.hpp"
+#include "game/libraries/virarivi/experience_gain.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virarivigame/record.hpp"
@@ -38,12 +39,6 @@ constexpr float kLevelBarWidth = 250, kLevelBarHeight = 25, kLevelBarRight = kWi
 constexpr float kIconSize = 50, kIconDim = 0.3f;
 constexpr const char* kDateTimeFormat = "%m/%d/%Y %H:%M";
 constexpr std::int64_t kShuffleMs = 10000;
-
-// Per cent of the way from one level to the next.
-int percentOf(long long experience, long long level) {
-  double need = static_cast<double>((level + 1) * S_expLevelMultiplier);
-  return static_cast<int>(std::floor(static_cast<double>(experience) / need * 100 + 0.5));
-}
 }  // namespace
 
 void writeGameFigures(nlohmann::json& record, std::int64_t finalScore, const BoardGame::PlayCounts& counts,
@@ -233,8 +228,8 @@ void CareerGame::showEndPanel() {
     rows.experience = vg::experience(record_);
     ProfileRef after = name_.empty() ? nullptr : app.module<Virarivi>().getProfile(name_);
     const ProfileRecord& p = after ? *after : profile_;
-    rows.progressBefore = percentOf(p.previousLevelExperience.value_or(0), p.level);
-    rows.progressAfter = percentOf(p.experienceForLevel, p.level);
+    rows.progressBefore = levelProgressPercent(p.previousLevelExperience.value_or(0), p.level);
+    rows.progressAfter = levelProgressPercent(p.experienceForLevel, p.level);
   }
   scene_->hud().pieceLayer().visible = false;
   // The Bonus Stage's shade, title and counter go with the board; fading, they would show through the panel.

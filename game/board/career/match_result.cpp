@@ -6,6 +6,7 @@
 #include "game/board/play_scene.hpp"
 #include "game/libraries/json_values.hpp"
 #include "game/libraries/match_service/multiplayer2.hpp"
+#include "game/libraries/virarivi/experience_gain.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virarivigame/record.hpp"
@@ -19,11 +20,6 @@ namespace vp = virariviprofile;
 using matchrules::Outcome;
 
 namespace {
-int percentOf(long long experience, long long level) {
-  double need = static_cast<double>((level + 1) * S_expLevelMultiplier);
-  return static_cast<int>(std::floor(static_cast<double>(experience) / need * 100 + 0.5));
-}
-
 const char* titleOf(Outcome o) {
   switch (o) {
     case Outcome::win: return "Victory";
@@ -110,8 +106,8 @@ void MatchGame::displayFinalSummary() {
   if (p && level < S_MaxLevel) {
     c.rows.push_back({"Experience:", addCommas(vg::experience(record()))});
     c.rows.push_back({"Level Progress:", ""});
-    c.levelBar = std::make_pair(percentOf(p->previousLevelExperience.value_or(0), level),
-                                percentOf(p->experienceForLevel, level));
+    c.levelBar = std::make_pair(levelProgressPercent(p->previousLevelExperience.value_or(0), level),
+                                levelProgressPercent(p->experienceForLevel, level));
   }
   showFinalPanel(c);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/app.hpp"
+#include "engine/system/record_fields.hpp"
 #include "game/board/career/match_game.hpp"
 #include "game/board/play_scene.hpp"
 #include "game/libraries/json_values.hpp"
@@ -26,8 +27,6 @@ constexpr const char* kTurnsWon = "turnsWon";
 constexpr const char* kTurnsLost = "turnsLost";
 constexpr const char* kTurnDetails = "turnDetails";
 constexpr const char* kIsWinner = "isWinner";
-
-int wholePercent(double fraction) { return static_cast<int>(std::floor(fraction * 100 + 0.5)); }
 
 const char* payoutLine(bool ranked) {
   return ranked ? "Ranked Buy In Game Winnings (credit)" : "Best of 5 Buy In Game Winnings (credit)";
@@ -160,11 +159,9 @@ void MatchGame::displayFinalTurnSummary() {
   if (p && !ranked && level < S_MaxLevel) {
     c.rows.push_back({"Win Bonus XP:", addCommas(payout.experience)});
     c.rows.push_back({"Level Progress:", ""});
-    const double need = static_cast<double>((level + 1) * S_expLevelMultiplier);
     const long long forLevel = p->experienceForLevel;
-    c.levelBar = std::make_pair(
-        wholePercent(std::max(0.0, static_cast<double>(forLevel - sums.experience - payout.experience) / need)),
-        wholePercent(static_cast<double>(forLevel) / need));
+    const long long before = eng::saturatingSub(eng::saturatingSub(forLevel, sums.experience), payout.experience);
+    c.levelBar = std::make_pair(levelProgressPercent(before, level), levelProgressPercent(forLevel, level));
   }
   if (p && ranked) {
     const long long now = p->eloRating;

@@ -68,16 +68,24 @@ std::map<std::string, CatalogCategory> builtIn() {
        {cp::pointsvalue, 10000}});
   return {{"boosts", boosts}, {"points", points}};
 }
-}  // namespace
 
-Catalog::Catalog(eng::App& app) : app_(app), all_(builtIn()) {}
-
-nlohmann::json* Catalog::findProduct(const std::string& productId) {
-  for (auto& [key, category] : all_)
+template <class Categories>
+auto findIn(Categories& all, const std::string& productId) -> decltype(&all.begin()->second.products.front()) {
+  for (auto& [key, category] : all)
     for (auto& p : category.products)
       if (p.value(cp::productId, "") == productId) return &p;
   return nullptr;
 }
+}  // namespace
+
+const nlohmann::json* builtInProduct(const std::string& productId) {
+  static const std::map<std::string, CatalogCategory> catalogue = builtIn();
+  return findIn(catalogue, productId);
+}
+
+Catalog::Catalog(eng::App& app) : app_(app), all_(builtIn()) {}
+
+nlohmann::json* Catalog::findProduct(const std::string& productId) { return findIn(all_, productId); }
 
 void Catalog::loadProductIapData(eng::Store& store, const std::string& productId,
                                  std::function<void(nlohmann::json&)> done, eng::Store::Listener listener) {

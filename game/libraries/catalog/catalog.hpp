@@ -62,6 +62,10 @@ inline constexpr const char* expReplaced =
     "replaced.";
 }  // namespace boostMessages
 
+// A product of the built-in catalogue by its id, as the catalogue holds it before any store data;
+// nothing for an id it does not know. What a stored boost falls back to for a field it cannot read.
+const nlohmann::json* builtInProduct(const std::string& productId);
+
 // The extras store's catalogue and grants, one per device: app.module<Catalog>().
 class Catalog {
  public:

@@ -11,22 +11,40 @@ namespace lintrel {
 namespace br = boostRecord;
 
 namespace {
-BoostRecord typedFields(eng::FieldReader& f) {
+// The fields the game reads; one absent or of the wrong kind reads as the fallback's.
+BoostRecord typedFields(eng::FieldReader& f, const BoostRecord& fallback = {}) {
   BoostRecord b;
-  b.productId = f.text(catalogProduct::productId);
-  b.boosttype = f.text(br::boosttype);
-  b.boostvalue = f.number(br::boostvalue, 0);
-  b.startTime = f.whole(br::startTime, 0);
-  b.duration = f.whole(br::duration, 0, 0);
+  b.productId = f.text(catalogProduct::productId, fallback.productId);
+  b.boosttype = f.text(br::boosttype, fallback.boosttype);
+  if (b.boosttype.empty()) b.boosttype = fallback.boosttype;
+  b.boostvalue = f.number(br::boostvalue, fallback.boostvalue);
+  b.startTime = f.whole(br::startTime, fallback.startTime);
+  b.duration = f.whole(br::duration, fallback.duration, 0);
   b.disabled = f.optionalFlag(br::disabled);
   return b;
+}
+
+// What a stored boost of this product is where it cannot be read: the catalogue's product, bought now.
+BoostRecord storedFallback(const nlohmann::json& entry, long long now) {
+  eng::FieldReader stored(entry, "");  // only to find the product: the entry's own reader notes its losses
+  const nlohmann::json* product = builtInProduct(stored.text(catalogProduct::productId));
+  BoostRecord fallback;
+  if (product) {
+    eng::FieldReader catalogue(*product, "catalogue");
+    fallback = typedFields(catalogue);
+  } else {
+    fallback.duration = S_oneMonthSeconds;
+  }
+  fallback.productId.clear();
+  fallback.startTime = now;
+  return fallback;
 }
 }  // namespace
 
 std::optional<BoostRecord> BoostRecord::from(const nlohmann::json& entry, const std::string& where,
-                                             eng::FieldReader& document) {
+                                             eng::FieldReader& document, long long now) {
   eng::FieldReader f(entry, where);
-  BoostRecord b = typedFields(f);
+  BoostRecord b = typedFields(f, storedFallback(entry, now));
   const bool usable = f.isRecord() && !b.boosttype.empty();
   if (f.isRecord() && !usable) f.lose("a boost without a kind was dropped");
   document.absorb(f);
@@ -57,8 +75,8 @@ nlohmann::json BoostRecord::toJson() const {
 
 long long BoostRecord::endTime() const { return eng::saturatingAdd(startTime, duration); }
 
-std::vector<BoostRecord> readBoosts(eng::FieldReader& globalsDoc) {
-  return readStoredList<BoostRecord>(globalsDoc, globals::boosts);
+std::vector<BoostRecord> readBoosts(eng::FieldReader& globalsDoc, long long now) {
+  return readStoredList<BoostRecord>(globalsDoc, globals::boosts, now);
 }
 
 void writeBoosts(nlohmann::json& g, const std::vector<BoostRecord>& boosts) {

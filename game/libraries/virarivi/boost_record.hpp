@@ -22,9 +22,12 @@ struct BoostRecord {
   std::optional<bool> disabled;  // counts only when exactly false
   nlohmann::json product = nlohmann::json::object();
 
-  // Nothing for an entry that is not a record or has no kind (it would boost nothing).
+  // Nothing for an entry that is not a record or has no kind (it would boost nothing). A field that
+  // cannot be read is its product's in the catalogue (a product the catalogue does not know lasts as
+  // long as the longest boost), and a start that cannot be read is `now`: a paid boost keeps its
+  // place and never ends for a damaged field.
   static std::optional<BoostRecord> from(const nlohmann::json& entry, const std::string& where,
-                                         eng::FieldReader& document);
+                                         eng::FieldReader& document, long long now = 0);
   // A bought product of the store, starting now.
   static BoostRecord bought(const nlohmann::json& product, long long now);
   nlohmann::json toJson() const;
@@ -33,8 +36,9 @@ struct BoostRecord {
   bool appliesToGames() const { return disabled == false; }
 };
 
-// The list `boosts` of a globals document; damaged entries are dropped and noted by its reader.
-std::vector<BoostRecord> readBoosts(eng::FieldReader& globalsDoc);
+// The list `boosts` of a globals document; entries that mean nothing are dropped and noted by its
+// reader, and a start that cannot be read is `now`.
+std::vector<BoostRecord> readBoosts(eng::FieldReader& globalsDoc, long long now);
 void writeBoosts(nlohmann::json& globalsDoc, const std::vector<BoostRecord>& boosts);
 
 }  // namespace lintrel

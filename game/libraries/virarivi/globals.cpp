@@ -1,5 +1,6 @@
 #include "engine/core/app.hpp"
 #include "engine/system/credentials.hpp"
+#include "engine/system/device.hpp"
 #include "engine/system/json_document.hpp"
 #include "engine/system/record_fields.hpp"
 #include "game/libraries/virarivi/virarivi.hpp"
@@ -45,7 +46,8 @@ GlobalsRecord Virarivi::globals() {
     }
   }
   eng::FieldReader reader(doc, File_globals);
-  GlobalsRecord record = GlobalsRecord::from({settings_.S_basicEdition, settings_.startingZynCaps}, reader);
+  const GlobalsDefaults defaults{settings_.S_basicEdition, settings_.startingZynCaps, app_.device().now()};
+  GlobalsRecord record = GlobalsRecord::from(defaults, reader);
   app_.module<eng::RecordLosses>().report(reader);
   return record;
 }

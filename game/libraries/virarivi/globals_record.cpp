@@ -123,7 +123,7 @@ GlobalsRecord GlobalsRecord::from(const GlobalsDefaults& defaults, eng::FieldRea
     else lose(f, globals::newsCurrentId, " holds no news id");
   }
   g.boostsListed = f.list(globals::boosts) != nullptr;
-  g.boosts = readBoosts(f);
+  g.boosts = readBoosts(f, defaults.now);
   g.transactionsListed = f.list(globals::transactions) != nullptr;
   g.transactions = readStatement(f);
   g.pendingProfileSave = f.raw(globals::pendingProfileSave);

@@ -18,6 +18,7 @@ namespace lintrel {
 struct GlobalsDefaults {
   std::string edition;          // an absent `edition`
   long long startingZynCaps = 0;  // a `zynCapBalance` of the wrong kind
+  long long now = 0;              // the start of a boost whose own cannot be read
 };
 
 // The globals document (globals.json) as typed fields, read once where the file is read. A field of

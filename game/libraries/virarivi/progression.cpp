@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -46,6 +47,13 @@ void gainExperience(ProfileRecord& profile, long long amount) {
   add(profile.cumulativeExperience, amount);
   add(profile.experienceForLevel, amount);
   raiseLevelOnce(profile);
+}
+
+int levelProgressPercent(long long experienceForLevel, long long level) {
+  const double need = (static_cast<double>(level) + 1) * S_expLevelMultiplier;
+  if (!(need > 0)) return 100;
+  const double percent = std::floor(static_cast<double>(experienceForLevel) / need * 100 + 0.5);
+  return static_cast<int>(std::clamp(percent, 0.0, 100.0));
 }
 
 void Virarivi::levelUp(ProfileRecord& p, bool sendTag) {

@@ -32,8 +32,10 @@ namespace lintrel {
 using ProfileRef = std::shared_ptr<ProfileRecord>;
 
 // The profiles of a profiles.json document, in their order; what damaged entries lost is noted on
-// the reader. The one reader of the document: the library and the fuzz target use it.
-std::vector<ProfileRecord> readProfilesDocument(const nlohmann::json& doc, eng::FieldReader& reader);
+// the reader. A profile stored without a name (or with one that is no text) is given a free one, and
+// `renamed` set. The one reader of the document: the library and the fuzz target use it.
+std::vector<ProfileRecord> readProfilesDocument(const nlohmann::json& doc, eng::FieldReader& reader,
+                                                bool* renamed = nullptr);
 
 // A history document: each profile's games under its name, in the order stored; a value that is not
 // a list of games is kept as it stands.
@@ -89,6 +91,9 @@ class Virarivi {
   std::vector<ProfileRef> profiles;
   std::vector<ProfileRef> getProfiles();
   ProfileRef getCurrentProfile();
+  // Start-up's current profile: the one marked current; when there are profiles but none reads as
+  // current, the one played last (else the first) is marked current. Nothing only without profiles.
+  ProfileRef currentProfileAtStart();
   // By value: the name may be a profile's own, and the profiles are read anew here.
   ProfileRef setCurrentProfile(std::string name);
   ProfileRef getProfile(const std::string& name);

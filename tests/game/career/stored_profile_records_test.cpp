@@ -124,15 +124,14 @@ TEST(DamagedProfileField, EachBadValueInEachFieldLoadsShowsItsFiguresAndBooksAGa
                                  scenes::chooseProfile, scenes::badges})
         d.show(screen);
       const int logged = damageLines(d);
-      ProfileRef p = d.lib().getCurrentProfile();
-      if (!p) {
-        // A damaged mark: no profile is current, as with a file that names none.
-        EXPECT_EQ(std::string(field), vp::current);
-        continue;
-      }
+      // A damaged mark leaves no profile current; the next start marks the player's own.
+      ProfileRef p = d.lib().currentProfileAtStart();
+      ASSERT_TRUE(p);
+      EXPECT_FALSE(p->name.empty()) << "a profile can always be booked";
       json game = careertest::soloRecord(250000, 1000);
       d.lib().completeProfileGame(p->name, game);
       d.show(scenes::careerHome);
+      ASSERT_EQ(d.onDisk(File_profiles).size(), 1u) << "no profile made beside it";
       expectCountsSound(d.onDisk(File_profiles)[0], where);
       EXPECT_EQ(damageLines(d), logged) << "read again and again, logged once";
     }

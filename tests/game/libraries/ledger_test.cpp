@@ -212,6 +212,68 @@ TEST_F(GameStartCheckTest, BoostsBeforeTheirStartWithinTheirTimeAndExpired) {
   EXPECT_TRUE(device.alerts.empty());
 }
 
+TEST_F(GameStartCheckTest, APaidBoostWithAFieldThatCannotBeReadKeepsItsPlaceAndCounts) {
+  // The one-week 50 % experience boost, bought 100 seconds ago.
+  const json bought = {{"productId", "brzl.es.boosts.7"}, {"boosttype", "experience"}, {"boostvalue", 0.5},
+                       {"startTime", now - 100}, {"duration", 604800}, {"disabled", false}};
+  auto with = [&](const char* key, json value) {
+    json b = bought;
+    b[key] = std::move(value);
+    return b;
+  };
+  auto without = [&](const char* key) {
+    json b = bought;
+    b.erase(key);
+    return b;
+  };
+  json unknownProduct = with("duration", "x");
+  unknownProduct["productId"] = "gone";
+  struct Case {
+    const char* what;
+    json stored;
+    long long start, duration;
+  };
+  const std::vector<Case> cases = {
+      {"duration a text", with("duration", "x"), now - 100, 604800},
+      {"duration null", with("duration", nullptr), now - 100, 604800},
+      {"duration below 0", with("duration", -1), now - 100, 604800},
+      {"duration a list", with("duration", json::array({1})), now - 100, 604800},
+      {"duration absent", without("duration"), now - 100, 604800},
+      {"start a text", with("startTime", "x"), now, 604800},
+      {"start past the range", with("startTime", 1e300), now, 604800},
+      {"start absent", without("startTime"), now, 604800},
+      {"kind a number", with("boosttype", 5), now - 100, 604800},
+      {"a product the catalogue does not know: the longest boost", unknownProduct, now - 100, 2592000},
+  };
+  json g = testing_support::storedGlobals(lib);
+  g[globals::boosts] = json::array();
+  for (const Case& c : cases) g[globals::boosts].push_back(c.stored);
+  g[globals::boosts].push_back(with("boosttype", "points"));
+  testing_support::plantGlobals(lib, g);
+
+  lib.gameStartCheck();
+  EXPECT_TRUE(device.alerts.empty()) << device.alerts.front().message;
+  const std::vector<BoostRecord> boosts = lib.globals().boosts;
+  ASSERT_EQ(boosts.size(), cases.size() + 1) << "every boost keeps its place";
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(boosts[i].boosttype, "experience");
+    EXPECT_EQ(boosts[i].boostvalue, 0.5);
+    EXPECT_EQ(boosts[i].startTime, cases[i].start);
+    EXPECT_EQ(boosts[i].duration, cases[i].duration);
+    EXPECT_TRUE(boosts[i].appliesToGames());
+  }
+  EXPECT_EQ(boosts.back().boosttype, "points") << "the last stays last";
+
+  // What was read in place of the damaged fields is what the document holds now: a later check, a
+  // day on, finds the same boosts.
+  device.app->device().shiftClock(86400);
+  lib.gameStartCheck();
+  EXPECT_TRUE(device.alerts.empty());
+  EXPECT_EQ(lib.globals().boosts.size(), cases.size() + 1);
+  EXPECT_EQ(lib.globals().boosts[5].startTime, now);
+}
+
 TEST_F(GameStartCheckTest, NoBoostsListIsStoredEmpty) {
   lib.gameStartCheck();
   EXPECT_EQ(device.onDisk(File_globals)[globals::boosts], json::array());

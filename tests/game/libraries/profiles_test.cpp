@@ -159,6 +159,99 @@ TEST_F(ProfilesTest, MissingOrDamagedProfilesReadAsNone) {
 
 json game(long long end) { return json{{vg::gameType, S_soloGameType}, {vg::endTimestamp, end}, {vg::preliminaryScore, 1}}; }
 
+// profiles.json as a damaged one stands: Ada's current profile, its `name` spelled out by hand.
+std::string adaWithName(const std::string& nameField) {
+  return R"([{"multiplayerId": "Ada-1426082700", "current": "true", "level": 3, "gamesPlayed": 4, )" + nameField +
+         "}]";
+}
+
+TEST_F(ProfilesTest, AProfileWhoseNameIsNoTextKeepsItsOwnFromItsMatchIdWithItsGames) {
+  for (const char* name : {R"("name": 5)", R"("name": true)", R"("name": [])", R"("name": {})", R"("name": "")",
+                           R"("name": null)", R"("name": "Ada", "name": 5)", R"("lowestScore": 0)"}) {
+    SCOPED_TRACE(name);
+    device.putOnDisk(File_profiles, adaWithName(name));
+    device.putOnDisk(File_soloHistory, json{{"Ada", json::array({game(100)})}});
+    auto current = lib.getCurrentProfile();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->name, "Ada");
+    EXPECT_EQ(device.onDisk(File_profiles)[0][vp::name], "Ada") << "the name is written back";
+    EXPECT_EQ(device.onDisk(File_profiles)[0][vp::level], 3);
+    ASSERT_TRUE(lib.getHistory("Ada"));
+    EXPECT_EQ(lib.getHistory("Ada")->size(), 1u) << "its games stay its own";
+
+    json played = game(200);
+    lib.completeProfileGame(current->name, played);
+    EXPECT_EQ(lib.getCurrentProfile()->gamesPlayed, 5);
+    EXPECT_EQ(lib.getHistory("Ada")->size(), 2u);
+  }
+  EXPECT_TRUE(device.app->log().contains("profiles.json[0]: no name to book it under; named \"Ada\""));
+}
+
+TEST_F(ProfilesTest, ANameTakenOrNotFoundInTheMatchIdGivesTheFirstFreePlayerName) {
+  device.putOnDisk(File_profiles, json::array({{{"name", "Ada"}, {"multiplayerId", "Ada-1"}},
+                                               {{"name", 5}, {"multiplayerId", "Ada-2"}},
+                                               {{"name", "Player 1"}},
+                                               {{"multiplayerId", "no time"}},
+                                               {{"name", {1}}, {"multiplayerId", 7}}}));
+  std::vector<std::string> names;
+  for (const ProfileRef& p : lib.getProfiles()) names.push_back(p->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ada", "Player 2", "Player 1", "Player 3", "Player 4"}));
+  EXPECT_EQ(lib.getProfiles().size(), 5u) << "read again, the names stay";
+  EXPECT_EQ(device.onDisk(File_profiles)[3][vp::name], "Player 3");
+}
+
+struct StartProfileCase {
+  const char* what;
+  json profiles;
+  json history;
+  const char* current;  // the profile made current, or nothing
+};
+
+TEST_F(ProfilesTest, AtStartTheProfilePlayedLastIsMadeCurrentWhenNoneReadsAsCurrent) {
+  auto profile = [](const char* name, json mark, long long level) {
+    json p = {{vp::name, name}, {vp::level, level}};
+    if (!mark.is_null()) p[vp::current] = mark;
+    return p;
+  };
+  const json adaLast = {{"Ada", json::array({game(300), game(100)})}, {"Bob", json::array({game(200)})}};
+  const json bobLast = {{"Ada", json::array({game(100)})}, {"Bob", json::array({game(200)})}};
+  const std::vector<StartProfileCase> cases = {
+      {"a boolean mark", json::array({profile("Ada", true, 7)}), json::object(), "Ada"},
+      {"a mark of 1", json::array({profile("Ada", 1, 7)}), json::object(), "Ada"},
+      {"a mark of \"yes\"", json::array({profile("Ada", "yes", 7)}), json::object(), "Ada"},
+      {"no marks, Bob played last", json::array({profile("Ada", nullptr, 7), profile("Bob", nullptr, 2)}), bobLast,
+       "Bob"},
+      {"damaged marks, Ada played last", json::array({profile("Ada", true, 7), profile("Bob", "true ", 2)}), adaLast,
+       "Ada"},
+      {"no games: the first", json::array({profile("Ada", "false", 7), profile("Bob", "false", 2)}), json::object(),
+       "Ada"},
+      {"one marked current stays so", json::array({profile("Ada", "false", 7), profile("Bob", "true", 2)}), adaLast,
+       "Bob"},
+      {"no profiles", json::array(), json::object(), nullptr},
+  };
+  for (const StartProfileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    device.putOnDisk(File_profiles, c.profiles);
+    device.putOnDisk(File_soloHistory, c.history);
+    ProfileRef chosen = lib.currentProfileAtStart();
+    if (!c.current) {
+      EXPECT_FALSE(chosen);
+      EXPECT_EQ(device.onDisk(File_profiles), json::array()) << "no profile is made up here";
+      continue;
+    }
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->name, c.current);
+    const json onDisk = device.onDisk(File_profiles);
+    ASSERT_EQ(onDisk.size(), c.profiles.size()) << "no profile is added";
+    for (std::size_t i = 0; i < onDisk.size(); ++i) {
+      EXPECT_EQ(onDisk[i][vp::name], c.profiles[i][vp::name]);
+      EXPECT_EQ(onDisk[i][vp::level], c.profiles[i][vp::level]) << "each profile keeps its career";
+      EXPECT_EQ(onDisk[i][vp::current], onDisk[i][vp::name] == c.current ? "true" : "false");
+    }
+  }
+}
+
+
 TEST_F(ProfilesTest, HistoryKeepsTheNewestFiftyOldestFirst) {
   json games = json::array();
   for (int i = 0; i < 50; ++i) games.push_back(game(1000 + (i * 7) % 50));  // stored out of order

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/libraries/perks/perks.hpp"
+#include "game/libraries/virarivi/experience_gain.hpp"
 #include "game/libraries/virarivigame/keys.hpp"
 #include "game/libraries/virariviprofile/keys.hpp"
 #include "test_device.hpp"
@@ -360,6 +363,17 @@ TEST_F(InterruptedBookingTest, AProfileChangedSinceKeepsThatChange) {
   testing_support::storedGlobals(lib);
   EXPECT_EQ(device.onDisk(File_profiles)[0][vp::perkPointsBalance], 5);
   EXPECT_FALSE(device.onDisk(File_globals).contains(globals::pendingProfileSave));
+}
+
+TEST(LevelProgress, IsAPercentOfTheWayToTheNextLevelWhateverTheStoredCounts) {
+  struct Case {
+    long long experience, level;
+    int percent;
+  };
+  for (const Case& c : {Case{0, 1, 0}, Case{20000, 1, 50}, Case{39999, 1, 100}, Case{80000, 1, 100},
+                        Case{-5, 1, 0}, Case{LLONG_MAX, 1, 100}, Case{LLONG_MIN, 1, 0},
+                        Case{LLONG_MAX, LLONG_MAX, 0}, Case{30000, 2, 50}})
+    EXPECT_EQ(lintrel::levelProgressPercent(c.experience, c.level), c.percent) << c.experience << " at " << c.level;
 }
 
 }  // namespace
