@@ -42,9 +42,15 @@ void GameNetworkStore::load() {
     app_.module<JsonDocuments>().setAside(path_);
     return;
   }
-  if (auto p = doc->find("player"); p != doc->end() && p->is_object() && !text(*p, "playerID").empty())
-    state_.player = GamePlayer{text(*p, "playerID"), text(*p, "alias")};
-  if (auto boards = doc->find("leaderboards"); boards != doc->end() && boards->is_object()) {
+  state_ = stateOf(*doc);
+}
+
+GameNetworkStore::State GameNetworkStore::stateOf(const json& doc) {
+  State state;
+  if (!doc.is_object()) return state;
+  if (auto p = doc.find("player"); p != doc.end() && p->is_object() && !text(*p, "playerID").empty())
+    state.player = GamePlayer{text(*p, "playerID"), text(*p, "alias")};
+  if (auto boards = doc.find("leaderboards"); boards != doc.end() && boards->is_object()) {
     for (auto& [id, list] : boards->items()) {
       if (!list.is_array()) continue;
       std::vector<Score> scores;
@@ -53,32 +59,37 @@ void GameNetworkStore::load() {
         scores.push_back({text(e, "playerID"), text(e, "alias"), *whole(e, "value"), whole(e, "date").value_or(0)});
       }
       sortBoard(scores);
-      state_.boards.emplace_back(id, std::move(scores));
+      state.boards.emplace_back(id, std::move(scores));
     }
   }
-  if (auto ach = doc->find("achievements"); ach != doc->end() && ach->is_object()) {
+  if (auto ach = doc.find("achievements"); ach != doc.end() && ach->is_object()) {
     for (auto& [playerId, unlocked] : ach->items()) {
       if (!unlocked.is_object()) continue;
       for (auto& [id, date] : unlocked.items())
-        if (date.is_number_integer()) state_.achievements[playerId][id] = date.get<std::int64_t>();
+        if (date.is_number_integer()) state.achievements[playerId][id] = date.get<std::int64_t>();
     }
   }
+  return state;
 }
 
-bool GameNetworkStore::commit(State next) {
+json GameNetworkStore::documentOf(const State& state) {
   json doc = json::object();
-  if (next.player) doc["player"] = {{"playerID", next.player->playerID}, {"alias", next.player->alias}};
+  if (state.player) doc["player"] = {{"playerID", state.player->playerID}, {"alias", state.player->alias}};
   json boards = json::object();
-  for (auto& [id, scores] : next.boards) {
+  for (auto& [id, scores] : state.boards) {
     json list = json::array();
     for (auto& s : scores) list.push_back({{"playerID", s.playerID}, {"alias", s.alias}, {"value", s.value}, {"date", s.date}});
     boards[id] = list;
   }
   doc["leaderboards"] = boards;
   json ach = json::object();
-  for (auto& [playerId, unlocked] : next.achievements) ach[playerId] = unlocked;
+  for (auto& [playerId, unlocked] : state.achievements) ach[playerId] = unlocked;
   doc["achievements"] = ach;
-  if (!app_.module<JsonDocuments>().write(path_, doc)) return false;
+  return doc;
+}
+
+bool GameNetworkStore::commit(State next) {
+  if (!app_.module<JsonDocuments>().write(path_, documentOf(next))) return false;
   state_ = std::move(next);
   return true;
 }
