@@ -1,6 +1,7 @@
 #include "engine/services/game_network_store.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/app.hpp"
@@ -17,10 +18,16 @@ std::string text(const json& o, const char* key) {
   auto it = o.find(key);
   return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
+// A whole number a score or a date can be: one past the signed range (a count stored unsigned) is
+// none, not the negative number it would wrap to.
+std::optional<std::int64_t> whole(const json& v) {
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+  if (!v.is_number_integer()) return std::nullopt;
+  return v.get<std::int64_t>();
+}
 std::optional<std::int64_t> whole(const json& o, const char* key) {
   auto it = o.find(key);
-  if (it == o.end() || !it->is_number_integer()) return std::nullopt;
-  return it->get<std::int64_t>();
+  return it == o.end() ? std::nullopt : whole(*it);
 }
 }  // namespace
 
@@ -66,7 +73,7 @@ GameNetworkStore::State GameNetworkStore::stateOf(const json& doc) {
     for (auto& [playerId, unlocked] : ach->items()) {
       if (!unlocked.is_object()) continue;
       for (auto& [id, date] : unlocked.items())
-        if (date.is_number_integer()) state.achievements[playerId][id] = date.get<std::int64_t>();
+        if (auto when = whole(date)) state.achievements[playerId][id] = *when;
     }
   }
   return state;
