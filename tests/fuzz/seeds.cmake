@@ -36,7 +36,8 @@ endfunction()
 
 # The seeds of one document target, from a seed in the repo that the game wrote: the document with one
 # field nested exactly to the depth limit, and one level past it. With SIZE_BOUND also, to be run once,
-# the document padded to the size bound and one byte past it.
+# the document padded with blanks to the size bound and one byte past it (the bound is on the text's
+# length; blanks keep a run of the whole round trip on four megabytes short).
 function(lintrel_document_seeds target base_seed)
   cmake_parse_arguments(PARSE_ARGV 2 arg "SIZE_BOUND" "" "")
   file(READ ${base_seed} document)
@@ -60,13 +61,11 @@ function(lintrel_document_seeds target base_seed)
     endif()
   endforeach()
   if(arg_SIZE_BOUND)
-    lintrel_with_first_field(empty_pad "${document}" "\"\"")
-    string(LENGTH "${empty_pad}" length)
-    math(EXPR pad "${max_json_bytes} - ${length}")
-    string(REPEAT "x" ${pad} padding)
-    lintrel_with_first_field(padded "${document}" "\"${padding}\"")
-    file(WRITE ${folder}.run_once/at_size_bound.json "${padded}")
-    file(WRITE ${folder}.run_once/past_size_bound.json "${padded}\n")
+    string(LENGTH "${document}" length)
+    math(EXPR pad "${max_json_bytes} - ${length} - 1")
+    string(REPEAT " " ${pad} padding)
+    file(WRITE ${folder}.run_once/at_size_bound.json "${document}${padding}\n")
+    file(WRITE ${folder}.run_once/past_size_bound.json "${document}${padding} \n")
   endif()
 endfunction()
 
