@@ -1,6 +1,7 @@
 #include "engine/services/game_network_store.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/app.hpp"
@@ -18,10 +19,16 @@ std::string text(const json& o, const char* key) {
   auto it = o.find(key);
   return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
+// A whole number a score or a date can be: one past the signed range (a count stored unsigned) is
+// none, not the negative number it would wrap to.
+std::optional<std::int64_t> whole(const json& v) {
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+  if (!v.is_number_integer()) return std::nullopt;
+  return v.get<std::int64_t>();
+}
 std::optional<std::int64_t> whole(const json& o, const char* key) {
   auto it = o.find(key);
-  if (it == o.end() || !it->is_number_integer()) return std::nullopt;
-  return it->get<std::int64_t>();
+  return it == o.end() ? std::nullopt : whole(*it);
 }
 }  // namespace
 
@@ -43,9 +50,15 @@ void GameNetworkStore::load() {
     app_.module<JsonDocuments>().setAside(path_);
     return;
   }
-  if (auto p = doc->find("player"); p != doc->end() && p->is_object() && !text(*p, "playerID").empty())
-    state_.player = GamePlayer{text(*p, "playerID"), text(*p, "alias")};
-  if (auto boards = doc->find("leaderboards"); boards != doc->end() && boards->is_object()) {
+  state_ = stateOf(*doc);
+}
+
+GameNetworkStore::State GameNetworkStore::stateOf(const json& doc) {
+  State state;
+  if (!doc.is_object()) return state;
+  if (auto p = doc.find("player"); p != doc.end() && p->is_object() && !text(*p, "playerID").empty())
+    state.player = GamePlayer{text(*p, "playerID"), text(*p, "alias")};
+  if (auto boards = doc.find("leaderboards"); boards != doc.end() && boards->is_object()) {
     for (auto& [id, list] : boards->items()) {
       if (!list.is_array()) continue;
       std::vector<Score> scores;
@@ -54,31 +67,37 @@ void GameNetworkStore::load() {
         scores.push_back({text(e, "playerID"), text(e, "alias"), *whole(e, "value"), whole(e, "date").value_or(0)});
       }
       sortBoard(scores);
-      state_.boards.emplace_back(id, std::move(scores));
+      state.boards.emplace_back(id, std::move(scores));
     }
   }
-  if (auto ach = doc->find("achievements"); ach != doc->end() && ach->is_object()) {
+  if (auto ach = doc.find("achievements"); ach != doc.end() && ach->is_object()) {
     for (auto& [playerId, unlocked] : ach->items()) {
       if (!unlocked.is_object()) continue;
       for (auto& [id, date] : unlocked.items())
-        if (date.is_number_integer()) state_.achievements[playerId][id] = date.get<std::int64_t>();
+        if (auto when = whole(date)) state.achievements[playerId][id] = *when;
     }
   }
+  return state;
 }
 
-bool GameNetworkStore::commit(State next) {
+json GameNetworkStore::documentOf(const State& state) {
   json doc = json::object();
-  if (next.player) doc["player"] = {{"playerID", next.player->playerID}, {"alias", next.player->alias}};
+  if (state.player) doc["player"] = {{"playerID", state.player->playerID}, {"alias", state.player->alias}};
   json boards = json::object();
-  for (auto& [id, scores] : next.boards) {
+  for (auto& [id, scores] : state.boards) {
     json list = json::array();
     for (auto& s : scores) list.push_back({{"playerID", s.playerID}, {"alias", s.alias}, {"value", s.value}, {"date", s.date}});
     boards[id] = list;
   }
   doc["leaderboards"] = boards;
   json ach = json::object();
-  for (auto& [playerId, unlocked] : next.achievements) ach[playerId] = unlocked;
+  for (auto& [playerId, unlocked] : state.achievements) ach[playerId] = unlocked;
   doc["achievements"] = ach;
+  return doc;
+}
+
+bool GameNetworkStore::commit(State next) {
+  const json doc = documentOf(next);
   // A document past the bound every read keeps would be set aside at the next start, with every score
   // in it (a stored alias of megabytes, copied to each board the player posts to): refused instead.
   if (doc.dump().size() > kMaxJsonBytes) {

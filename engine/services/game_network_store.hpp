@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ class GameNetworkStore {
   bool unlock(const std::string& playerId, const std::string& achievementId, std::int64_t date);
   bool isUnlocked(const std::string& playerId, const std::string& achievementId) const;
 
- private:
+  // What the store holds of its document.
   struct Score {
     std::string playerID, alias;
     std::int64_t value = 0, date = 0;
@@ -46,6 +47,12 @@ class GameNetworkStore {
     std::vector<std::pair<std::string, std::vector<Score>>> boards;
     std::map<std::string, std::map<std::string, std::int64_t>> achievements;
   };
+  // The document as read, in the store's terms (what load() keeps of it), and the document a write of
+  // a state makes.
+  static State stateOf(const nlohmann::json& document);
+  static nlohmann::json documentOf(const State& state);
+
+ private:
   static void sortBoard(std::vector<Score>& scores);
   void load();
   bool commit(State next);

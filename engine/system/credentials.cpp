@@ -24,16 +24,22 @@ Credentials::Credentials(App& app) : app_(app) {
 
 std::string Credentials::path() const { return app_.files().documentPath(kFileName); }
 
-std::map<std::string, std::string> Credentials::read() const {
+std::map<std::string, std::string> Credentials::entriesOf(const nlohmann::json& document, FieldReader& reader) {
   std::map<std::string, std::string> store;
-  auto doc = app_.module<JsonDocuments>().readObject(path());
-  if (!doc || !doc->is_object()) return store;
-  FieldReader reader(*doc, kFileName);
-  for (auto it = doc->begin(); it != doc->end(); ++it) {
+  if (!document.is_object()) return store;
+  for (auto it = document.begin(); it != document.end(); ++it) {
     // The loss names the entry only: whatever it holds may be a secret.
     if (it->is_string()) store[it.key()] = it->get<std::string>();
     else reader.lose(it.key() + " is not a text and was dropped");
   }
+  return store;
+}
+
+std::map<std::string, std::string> Credentials::read() const {
+  auto doc = app_.module<JsonDocuments>().readObject(path());
+  if (!doc || !doc->is_object()) return {};
+  FieldReader reader(*doc, kFileName);
+  std::map<std::string, std::string> store = entriesOf(*doc, reader);
   app_.module<RecordLosses>().report(reader);
   return store;
 }

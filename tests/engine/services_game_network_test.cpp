@@ -223,16 +223,19 @@ TEST_F(GameNetworkTest, ABrokenDocumentGivesUpOnlyWhatIsBroken) {
   std::ofstream(path) << R"({"player": {"playerID": "p-kept", "alias": "Kept"},
     "leaderboards": {"board.classic": [{"playerID": "p-kept", "alias": "Kept", "value": 40, "date": 1},
                                        {"playerID": "p-bad", "value": "lots"}, 7,
+                                       {"playerID": "p-huge", "value": 18446744073709551615},
                                        {"playerID": "p-two", "alias": "Two", "value": 90, "date": 2}],
                      "board.broken": "x"},
-    "achievements": {"p-kept": {"ach.one": 5, "ach.bad": "soon"}}})";
+    "achievements": {"p-kept": {"ach.one": 5, "ach.bad": "soon", "ach.huge": 18446744073709551615}}})";
   signIn();
   EXPECT_EQ(loadPlayer()->player->playerID, "p-kept");
   auto top = loadTop("board.classic");
   ASSERT_EQ(top.size(), 2u);
   EXPECT_EQ(top[0].playerID, "p-two") << "read boards are put best first";
+  EXPECT_EQ(top[1].playerID, "p-kept") << "a score past what a score can be is no score, not one below 0";
   EXPECT_TRUE(net().isUnlocked("ach.one"));
   EXPECT_FALSE(net().isUnlocked("ach.bad"));
+  EXPECT_FALSE(net().isUnlocked("ach.huge"));
 
   OtherDevice fresh;
   std::ofstream(fresh.app->files().documentPath(eng::GameNetworkStore::kDocumentName)) << "[not, json";

@@ -53,7 +53,7 @@ class DocumentDevice {
     std::ifstream in(path(), std::ios::binary);
     if (!in) return;
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    if (!eng::parseBoundedJson(text)) fail("the game left a document it cannot read again");
+    if (!eng::parseStoredJson(text)) fail("the game left a document it cannot read again");
   }
 
  private:

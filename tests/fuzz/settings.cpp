@@ -6,7 +6,7 @@
 #include "fuzz_input.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto doc = eng::parseBoundedJson(fuzz::text(data, size));
+  auto doc = eng::parseStoredJson(fuzz::text(data, size));
   if (!doc) return 0;
   for (auto& [name, value] : eng::Settings::valuesOf(*doc))
     if (!doc->contains(name)) fuzz::fail("a setting that the file does not hold");

@@ -1,4 +1,4 @@
-// A document of the documents folder, read from memory: the bounded parse every read goes through,
+// A document of the documents folder, read from memory: the stored-document parse every read goes through,
 // the write back, and the tolerant field reads the game makes of it.
 #include <nlohmann/json.hpp>
 
@@ -7,11 +7,11 @@
 #include "game/libraries/json_values.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto doc = eng::parseBoundedJson(fuzz::text(data, size));
+  auto doc = eng::parseStoredJson(fuzz::text(data, size));
   if (!doc) return 0;
   // What a write does with it; must not recurse past the stack.
   std::string written = doc->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (!eng::parseBoundedJson(written)) fuzz::fail("a document read back from its own writing does not parse");
+  if (!eng::parseStoredJson(written)) fuzz::fail("a document read back from its own writing does not parse");
   auto readFields = [](const nlohmann::json& object) {
     for (auto& [key, value] : object.items()) {
       (void)lintrel::numberOr(object, key.c_str(), 0);

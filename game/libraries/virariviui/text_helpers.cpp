@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace lintrel {
@@ -144,10 +145,27 @@ const QueryValue* QueryValue::get(long long key) const {
   return it == table.end() ? nullptr : &it->second;
 }
 
+QueryValue::QueryValue(QueryValue&& other) noexcept
+    : isTable(other.isTable),
+      text(std::move(other.text)),
+      table(std::move(other.table)),
+      knownRun_(std::exchange(other.knownRun_, 0)) {
+  other.table.clear();
+}
+
+QueryValue& QueryValue::operator=(QueryValue&& other) noexcept {
+  if (this == &other) return *this;
+  isTable = other.isTable;
+  text = std::move(other.text);
+  table = std::move(other.table);
+  other.table.clear();
+  knownRun_ = std::exchange(other.knownRun_, 0);
+  return *this;
+}
+
 long long QueryValue::length() const {
-  long long n = 0;
-  while (get(n + 1)) ++n;
-  return n;
+  while (get(knownRun_ + 1)) ++knownRun_;
+  return knownRun_;
 }
 
 std::optional<long long> wholeNumberFrom(const std::string& text) {

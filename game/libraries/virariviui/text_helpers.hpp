@@ -36,9 +36,9 @@ struct QueryValue {
 
   QueryValue() = default;
   QueryValue(const QueryValue&) = default;
-  QueryValue(QueryValue&&) noexcept = default;
+  QueryValue(QueryValue&& other) noexcept;  // the count of entries goes with the table
   QueryValue& operator=(const QueryValue&) = default;
-  QueryValue& operator=(QueryValue&&) noexcept = default;
+  QueryValue& operator=(QueryValue&& other) noexcept;
   ~QueryValue();
 
   static QueryValue makeTable() {
@@ -51,6 +51,11 @@ struct QueryValue {
   const QueryValue* get(long long key) const;
   // The number of entries 1, 2, ... in a row, as a list counts them.
   long long length() const;
+
+ private:
+  // Entries 1 to knownRun_ are there: a table only ever gains entries, so the next count goes on
+  // from the last one, and a link of many "a[]=" appends is read in one pass, not one per entry.
+  mutable long long knownRun_ = 0;
 };
 using QueryTable = std::map<std::string, QueryValue>;
 

@@ -59,6 +59,26 @@ TEST(ParseQuery, BracketGroupsBuildTables) {
   EXPECT_EQ(text(parseQuery("a[x]=1&a=2"), "a"), "2");
 }
 
+TEST(ParseQuery, AnEmptyGroupAppendsAfterTheEntriesInARow) {
+  // Number keys given outright fill the row too; the next append takes the first free index after it.
+  auto t = parseQuery("a[]=x&a[3]=z&a[]=y&a[]=w&a[6]=v&a[]=u");
+  for (auto [index, value] : {std::pair{1, "x"}, {2, "y"}, {3, "z"}, {4, "w"}, {5, "u"}, {6, "v"}})
+    EXPECT_EQ(t["a"].get(index)->text, value) << index;
+  EXPECT_EQ(t["a"].length(), 6);
+  // A link at the length limit made of appends alone keeps every one, in order.
+  std::string link = "qdw2://invite=AB12CD";
+  long long appends = 0;
+  while (link.size() + 6 <= lintrel::kMaxQueryBytes) link += "&a[]=" + std::to_string(++appends % 10);
+  t = parseQuery(link);
+  ASSERT_EQ(t["a"].length(), appends);
+  EXPECT_EQ(t["a"].get(appends)->text, std::to_string(appends % 10));
+  // A table taken over by a move counts from where it stood; the one it left counts again from nothing.
+  lintrel::QueryValue moved = std::move(t["a"]);
+  EXPECT_EQ(moved.length(), appends);
+  t["a"].table[1LL].text = "again";
+  EXPECT_EQ(t["a"].length(), 1);
+}
+
 TEST(ParseQuery, ALinkKeepsItsSchemeInTheFirstKey) {
   auto t = parseQuery("qdw2://invite=A1B2");
   EXPECT_EQ(text(t, "qdw2://invite"), "A1B2");
