@@ -114,8 +114,10 @@ class WindowBackend : public Backend {
   bool isWindow() const override { return true; }
   Renderer& renderer() override { return *renderer_; }
   void present() override {
+    // Only what the frame drew goes to the screen: its changed boxes, or the content area of a whole
+    // frame whose letter-box bars stood.
     const auto& boxes = renderer_->changedPixels();
-    if (software_ && renderer_->lastFramePartial()) {
+    if (software_ && (renderer_->lastFramePartial() || !boxes.empty())) {
       SDL_RenderFlush(sdl_);
       if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
       return;

@@ -6,8 +6,9 @@
 
 namespace eng {
 
-SoftwareCanvas::SoftwareCanvas(int width, int height, FontBook& fonts, Log& log, Renderer::PathResolver resolve) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+SoftwareCanvas::SoftwareCanvas(int width, int height, FontBook& fonts, Log& log, Renderer::PathResolver resolve,
+                               std::uint32_t format) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format ? format : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32));
   sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   if (!sdl_) return;
   const int contentW = static_cast<int>(Display::kContentWidth), contentH = static_cast<int>(Display::kContentHeight);
