@@ -103,6 +103,7 @@ DecodedPicture Renderer::takeDecoded(const std::string& path) {
 }
 
 void Renderer::prepare(const std::set<std::string>& paths) {
+  if (!decodeAhead_) return;
   for (const std::string& path : paths) {
     if (pictures_.count(path) || decoding_.count(path)) continue;
     if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
@@ -548,15 +549,21 @@ void Renderer::returnFreedMemory() {
 #endif
 }
 
+bool Renderer::holdsLargePicture(const std::string& path) const {
+  auto it = pictures_.find(path);
+  return it != pictures_.end() && it->second.texture && it->second.bytes >= kLargePictureBytes;
+}
+
 void Renderer::releasePictures(const std::set<std::string>& paths, const Group& stageRoot) {
-  std::set<std::string> shown;
-  bool walked = false, released = false;
-  for (const std::string& path : paths) {
-    auto it = pictures_.find(path);
-    if (it == pictures_.end() || !it->second.texture || it->second.bytes < kLargePictureBytes) continue;
-    if (!walked) shown = picturePaths(stageRoot), walked = true;
-    if (!shown.count(path)) releasePicture(it), released = true;
-  }
+  // The stage is walked only when there is something to let go.
+  if (std::any_of(paths.begin(), paths.end(), [this](const std::string& p) { return holdsLargePicture(p); }))
+    releasePictures(paths, picturePaths(stageRoot));
+}
+
+void Renderer::releasePictures(const std::set<std::string>& paths, const std::set<std::string>& stillNamed) {
+  bool released = false;
+  for (const std::string& path : paths)
+    if (holdsLargePicture(path) && !stillNamed.count(path)) releasePicture(pictures_.find(path)), released = true;
   if (released) returnFreedMemory();
 }
 

@@ -75,9 +75,12 @@ class Renderer {
   // Lets go at once of these pictures (a purged screen's), but for icons and unless something under
   // the stage root still shows them.
   void releasePictures(const std::set<std::string>& paths, const Group& stageRoot);
+  // The same, unless `stillNamed` names them.
+  void releasePictures(const std::set<std::string>& paths, const std::set<std::string>& stillNamed);
   // Starts decoding these pictures on another thread (a screen being entered), so that the frame
-  // that first draws them does not decode them.
+  // that first draws them does not decode them. Off, nothing is decoded before it is drawn.
   void prepare(const std::set<std::string>& paths);
+  void setDecodeAhead(bool on) { decodeAhead_ = on; }
   std::size_t picturesBeingPrepared() const { return decoding_.size(); }
 
  private:
@@ -147,6 +150,7 @@ class Renderer {
   void freeDecodedThisFrame();
   DecodedPicture takeDecoded(const std::string& path);
   void dropUnusedDecodes();
+  bool holdsLargePicture(const std::string& path) const;
   std::map<std::string, Picture>::iterator releasePicture(std::map<std::string, Picture>::iterator it);
 
   SDL_Renderer* renderer_;
@@ -175,6 +179,7 @@ class Renderer {
   std::function<SDL_Surface*()> target_;
   bool partialRedraw_ = true;
   bool prescale_ = true;
+  bool decodeAhead_ = true;
   struct Prescaled {
     SDL_Texture* texture = nullptr;
     LastUse lastUsed;
