@@ -166,8 +166,12 @@ double rssMb(const char* field) {
   return 0;
 }
 
+// Starts the process's peak memory afresh from what it holds now (the kernel's reset of VmHWM).
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 // The memory of a Classic board reached through the menu and the mode pages, once the board's own
-// pictures are drawn: the process's peak and what it holds then.
+// pictures are drawn: the process's peak, the peak from the tap on the Classic tile on (the way into
+// the board), and what it holds then.
 void BM_WindowBoardMemory(benchmark::State& state) {
   WindowGame game;
   if (!game.ok()) return state.SkipWithError("no window");
@@ -178,10 +182,13 @@ void BM_WindowBoardMemory(benchmark::State& state) {
       if (!driver.run(line)) return state.SkipWithError(driver.error().c_str());
       game.run(loop, 0.3);  // each screen is drawn, as a player sees it
     }
+    double processPeak = rssMb("VmHWM:");
+    resetPeak();
     if (!driver.run("tap-text Classic")) return state.SkipWithError(driver.error().c_str());
     game.run(loop, 3.0);
+    state.counters["board_peak_mb"] = rssMb("VmHWM:");
+    state.counters["rss_peak_mb"] = std::max(processPeak, rssMb("VmHWM:"));
   }
-  state.counters["rss_peak_mb"] = rssMb("VmHWM:");
   state.counters["rss_mb"] = rssMb("VmRSS:");
   state.counters["pictures"] = static_cast<double>(game.app->renderer()->cachedPictures());
 }

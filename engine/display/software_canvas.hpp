@@ -26,6 +26,7 @@ class SoftwareCanvas {
   SDL_Surface* surface() { return surface_; }
 
  private:
+  void* pixels_ = nullptr;  // the surface's
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
