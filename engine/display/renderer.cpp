@@ -730,8 +730,20 @@ bool Renderer::drawChanged(SDL_Surface* target) {
 
 bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  SDL_RenderFlush(renderer_);
+  // SDL reads only between the letter-box bars: the output is read whole from its surface, where
+  // there is one, or else the bars are filled in the colour the last whole frame cleared them to.
+  SDL_Surface* target = target_ ? target_() : nullptr;
+  if (target && target->w == width && target->h == height) {
+    rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    return SDL_ConvertPixels(width, height, target->format->format, target->pixels, target->pitch,
+                             SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+  }
+  const Color bar = cacheFrame_.clear;
   rgba.resize(static_cast<std::size_t>(width) * height * 4);
-  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+  for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = bar.r, rgba[i + 1] = bar.g, rgba[i + 2] = bar.b, rgba[i + 3] = 255;
+  const SDL_Rect all{0, 0, width, height};
+  return SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
 }
 
 bool Renderer::savePng(const std::string& path) {

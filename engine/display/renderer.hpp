@@ -49,7 +49,7 @@ class Renderer {
   // None for a frame drawn without a target surface.
   bool lastFramePartial() const { return lastPartial_; }
   const std::vector<SDL_Rect>& changedPixels() const { return changed_; }
-  // The last frame drawn, RGBA, width x height of the renderer's output.
+  // The last frame drawn, RGBA, width x height of the renderer's output, letter-box bars and all.
   bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
   bool savePng(const std::string& path);
   SDL_Renderer* sdl() { return renderer_; }

@@ -150,6 +150,29 @@ TEST_F(PartialRedrawTest, ARotatedShapeLandsOnItsBoxInALetterBoxedOutput) {
   square->removeSelf();
 }
 
+// A shot of a letter-boxed output shows the bars, and the content between them.
+TEST_F(PartialRedrawTest, TheLastFrameIsReadWholeBarsAndAll) {
+  auto red = app.display().newRect(&app.stage().scenes(), 400, 640, 800, 1280);
+  red->setFillColor({255, 0, 0, 255});
+  app.stage().clearColor = {30, 60, 90, 255};
+  for (auto [w, h] : std::vector<std::pair<int, int>>{{640, 800}, {431, 691}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    auto canvas = testing_support::wholeFrameCanvas(app, w, h);
+    canvas->renderer().draw(app.stage().root(), app.stage().clearColor);
+    std::vector<std::uint8_t> px;
+    int pw = 0, ph = 0;
+    ASSERT_TRUE(canvas->renderer().readPixels(px, pw, ph));
+    ASSERT_EQ(pw, w);
+    ASSERT_EQ(ph, h);
+    auto at = [&](int x, int y) { return std::vector<int>(px.begin() + (y * w + x) * 4, px.begin() + (y * w + x) * 4 + 4); };
+    EXPECT_EQ(at(0, 0), (std::vector<int>{30, 60, 90, 255}));
+    EXPECT_EQ(at(w - 1, h - 1), (std::vector<int>{30, 60, 90, 255}));
+    EXPECT_EQ(at(w / 2, h / 2), (std::vector<int>{255, 0, 0, 255}));
+  }
+  red->removeSelf();
+  app.stage().clearColor = {0, 0, 0, 255};
+}
+
 TEST_F(PartialRedrawTest, AFallingPieceRedrawsABoxAroundItNotTheScreen) {
   BoardStage stage(app);
   auto& pieces = stage.pieces;
