@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <sstream>
 
 #include "engine/core/app.hpp"
@@ -21,6 +22,7 @@ namespace {
 struct Size {
   int w, h;
 };
+void PrintTo(const Size& s, std::ostream* os) { *os << s.w << " x " << s.h; }
 
 class WindowFramesRoadTest : public ::testing::TestWithParam<Size> {};
 
