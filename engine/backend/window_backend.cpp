@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/font_book.hpp"
+#include "engine/display/picture_library.hpp"
 #include "engine/display/renderer.hpp"
 #include "engine/input/touch_input.hpp"
 #include "engine/system/device.hpp"
@@ -82,7 +82,7 @@ class WindowBackend : public Backend {
       SDL_StartTextInput();
     };
     if (!look.iconPath.empty()) {
-      if (SDL_Surface* icon = IMG_Load(app.assetPath(look.iconPath).c_str())) {
+      if (SDL_Surface* icon = loadPicture(app.assetPath(look.iconPath))) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
       }

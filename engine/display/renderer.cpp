@@ -1,8 +1,6 @@
 #include "engine/display/renderer.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -16,7 +14,9 @@
 #include "engine/display/damage.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/font_book.hpp"
+#include "engine/display/font_library.hpp"
 #include "engine/display/picture_decoder.hpp"
+#include "engine/display/picture_library.hpp"
 #include "engine/display/picture_paths.hpp"
 #include "engine/display/rounded_shape.hpp"
 
@@ -173,7 +173,7 @@ void Renderer::renderText(const Text& t, SharedTexture& out) {
   TTF_Font* font = fonts_.font(t.face(), pixelSize);
   if (!font) return;
   const auto& lines = t.lines();
-  int lineH = TTF_FontHeight(font);
+  int lineH = fontLibrary().FontHeight(font);
   int boxW = std::max(1, static_cast<int>(std::ceil(t.width() * scale)));
   int h = std::max(1, static_cast<int>(std::ceil(std::max<float>(t.height() * scale, lineH * lines.size()))));
   // Glyphs hinted at another size may come out a little wider than the layout measured: the canvas
@@ -752,7 +752,7 @@ bool Renderer::savePng(const std::string& path) {
   if (!readPixels(px, w, h)) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  bool ok = eng::savePng(s, path);
   SDL_FreeSurface(s);
   return ok;
 }
