@@ -1,7 +1,7 @@
-// The libraries the engine opens itself the first time it needs them (libcurl, SDL_image, SDL_ttf):
-// each opens here under the name the engine asks for, with every function it calls; and where they
-// are broken the engine runs on: requests fail as network errors, pictures read as missing, texts
-// draw nothing.
+// The libraries the engine opens itself the first time it needs them (libcurl, SDL_image, SDL_ttf,
+// SDL_mixer): each opens here under the name the engine asks for, with every function it calls; and
+// where they are broken the engine runs on: requests fail as network errors, pictures read as
+// missing, texts draw nothing and the game runs silent.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/audio/audio.hpp"
+#include "engine/audio/mixer_library.hpp"
 #include "engine/core/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/display/display.hpp"
@@ -33,6 +35,7 @@ TEST(LibrariesOnFirstUse, EachOpensHereWithEveryFunctionTheEngineCalls) {
   EXPECT_TRUE(eng::curlLibrary().ok) << eng::curlLibrary().error;
   EXPECT_TRUE(eng::fontLibrary().ok) << eng::fontLibrary().error;
   EXPECT_TRUE(eng::pictureLibrary().ok) << eng::pictureLibrary().error;
+  EXPECT_TRUE(eng::mixerLibrary().ok) << eng::mixerLibrary().error;
 }
 
 TEST(LibrariesOnFirstUse, AMissingLibraryOrFunctionIsAnErrorThatNamesIt) {
@@ -52,16 +55,21 @@ TEST(LibrariesOnFirstUse, AMissingLibraryOrFunctionIsAnErrorThatNamesIt) {
 }
 
 // Runs in the process the next test starts, whose library path finds stand-ins without a function
-// under the three libraries' names first; a plain run skips it.
-TEST(LibrariesOnFirstUse, BrokenOnesFailRequestsAndDrawNothing) {
+// under the four libraries' names first; a plain run skips it.
+TEST(LibrariesOnFirstUse, BrokenOnesFailRequestsDrawNothingAndPlaySilence) {
   if (!std::getenv(kBrokenRun)) GTEST_SKIP() << "runs in the process of TheEngineRunsOnWhereTheyAreBroken";
   EXPECT_FALSE(eng::curlLibrary().ok);
   EXPECT_FALSE(eng::fontLibrary().ok);
   EXPECT_FALSE(eng::pictureLibrary().ok);
+  EXPECT_FALSE(eng::mixerLibrary().ok);
 
   testing_support::TempDir dir;
   eng::App app{testing_support::testConfig(dir, eng::BackendKind::Headless)};
   ASSERT_NE(app.renderer(), nullptr);
+  EXPECT_TRUE(app.audio().silent());
+  EXPECT_TRUE(app.log().contains("SDL_mixer could not be opened"));
+  EXPECT_EQ(app.audio().play(app.audio().loadSound("assets/sounds/bomb.wav")), 1) << "played silently, as without a device";
+
   std::optional<eng::HttpResponse> got;
   app.services().http().get("http://127.0.0.1:9/news", [&](const eng::HttpResponse& r) { got = r; });
   ASSERT_TRUE(nettest::stepUntil(app, [&] { return got.has_value(); }));
@@ -85,7 +93,7 @@ TEST(LibrariesOnFirstUse, TheEngineRunsOnWhereTheyAreBroken) {
   std::ostringstream command;
   command << kBrokenRun << "=1 LD_LIBRARY_PATH=" << LINTREL_BROKEN_LIBRARIES_DIR << " "
           << std::filesystem::read_symlink("/proc/self/exe").string()
-          << " --gtest_filter=LibrariesOnFirstUse.BrokenOnesFailRequestsAndDrawNothing";
+          << " --gtest_filter=LibrariesOnFirstUse.BrokenOnesFailRequestsDrawNothingAndPlaySilence";
   auto r = testing_support::runProgram(command.str());
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("[  PASSED  ] 1 test."), std::string::npos) << r.output;
