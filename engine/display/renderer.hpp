@@ -55,6 +55,8 @@ class Renderer {
   SDL_Renderer* sdl() { return renderer_; }
   std::size_t cachedTextures() const { return shared_.size() + pictures_.size(); }
   std::size_t cachedPictures() const { return pictures_.size(); }
+  // Bytes of the kept layer partial frames restore from; none while no layer is kept.
+  std::size_t keptLayerBytes() const;
   // Output pixels per content unit, as of the last frame drawn.
   float scale() const { return scale_; }
 

@@ -13,7 +13,9 @@
 #include "engine/core/app.hpp"
 #include "engine/display/damage.hpp"
 #include "engine/display/display.hpp"
+#include "engine/display/renderer.hpp"
 #include "engine/display/stage.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "support/canvas_pair.hpp"
 #include "support/test_app.hpp"
 #include "support/window_frames.hpp"
@@ -288,6 +290,59 @@ TEST_F(WindowFramesTest, EveryFrameTheWindowShowsEqualsTheWholeFrameAtEverySize)
       }
     EXPECT_GT(window.partialFrames, window.frames / 2);
   }
+}
+
+// A screen of its own background and a panel that covers most of it.
+struct PanelScene : eng::Scene {
+  PanelScene(eng::App& app, std::string background) : eng::Scene(app), background(std::move(background)) {}
+  void create(const eng::SceneParams&) override {
+    app().display().newImageRect(&view(), background, 800, 1280)->setPosition(400, 640);
+    panel = app().display().newRect(&view(), 400, 640, 760, 1200);
+    panel->setFillColor({40, 80, 160, 140});
+  }
+  std::string background;
+  std::shared_ptr<eng::Rect> panel;
+};
+
+// The kept layer is as large as the content area: the frames of a cross-fade, which keep nothing
+// (both screens change in every one), hold none beside the two screens' pictures, and a settled
+// screen takes one again. Every frame still equals the stage drawn whole.
+TEST_F(WindowFramesTest, ACrossFadeHoldsNoKeptLayerAndASettledScreenTakesOneAgain) {
+  testing_support::WindowFrames window(app);
+  if (!window.ok()) GTEST_SKIP() << "no window drawn in software here";
+  window.resize(500, 800);
+  auto& scenes = app.scenes();
+  scenes.registerScene("from", [](eng::App& a) {
+    return std::make_unique<PanelScene>(a, "assets/themes/material/tinymenu_background.png");
+  });
+  scenes.registerScene("to", [](eng::App& a) {
+    return std::make_unique<PanelScene>(a, "assets/themes/material/qplay_background.png");
+  });
+  eng::Renderer& renderer = *app.renderer();
+  auto frame = [&](const std::string& what) {
+    app.step();
+    ASSERT_EQ(window.drawAndCompare(), -1) << what;
+  };
+  // A change over most of the screen, on an unchanged background: drawn whole over a kept layer of
+  // the background.
+  auto settle = [&](const std::string& key) {
+    frame(key + " shows");
+    static_cast<PanelScene*>(scenes.current())->panel->setFillColor({200, 80, 40, 140});
+    frame(key + "'s panel changes");
+    EXPECT_GT(renderer.keptLayerBytes(), 0u) << key;
+  };
+  scenes.gotoScene("from");
+  settle("from");
+  if (HasFatalFailure()) return;
+  scenes.gotoScene("to", {"crossFade", 200, eng::SceneParams::object()});
+  for (int f = 0; f < 4; ++f) {
+    frame("cross-fade, frame " + std::to_string(f));
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(scenes.busy()) << f;
+    EXPECT_EQ(renderer.keptLayerBytes(), 0u) << "cross-fade, frame " << f;
+  }
+  app.advanceMs(300);
+  settle("to");
 }
 
 }  // namespace
