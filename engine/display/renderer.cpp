@@ -641,9 +641,8 @@ void Renderer::drawWhole(SDL_Surface* target, Color clear, bool barsStand) {
   cacheValid_ = target != nullptr;
   cachedCalls_ = 0;
   if (keep > 0 && SDL_RenderFlush(renderer_) == 0 && snapshot(target)) cachedCalls_ = keep;
-  // A layer that keeps nothing is let go: it is as large as the content area, and the frames of a
-  // screen change, which keep nothing, would hold it beside both screens' pictures.
-  if (cachedCalls_ == 0 && cache_) SDL_FreeSurface(cache_), cache_ = nullptr;
+  // A layer that keeps nothing is let go: it is as large as the content area.
+  if (cachedCalls_ == 0) dropKeptLayer();
   for (std::size_t i = keep; i < calls_.size(); ++i) issue(calls_[i]);
 }
 
@@ -653,6 +652,11 @@ void Renderer::fillContent() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const SDL_FRect all{-4, -4, Display::kContentWidth + 8, Display::kContentHeight + 8};
   SDL_RenderFillRectF(renderer_, &all);
+}
+
+void Renderer::dropKeptLayer() {
+  if (cache_) SDL_FreeSurface(cache_), cache_ = nullptr;
+  cachedCalls_ = 0;
 }
 
 std::size_t Renderer::keptLayerBytes() const {

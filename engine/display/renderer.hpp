@@ -57,6 +57,9 @@ class Renderer {
   std::size_t cachedPictures() const { return pictures_.size(); }
   // Bytes of the kept layer partial frames restore from; none while no layer is kept.
   std::size_t keptLayerBytes() const;
+  // Lets the kept layer go now (a screen change, whose frames redraw every pixel, has begun); the
+  // next whole frame that keeps something takes one again.
+  void dropKeptLayer();
   // Output pixels per content unit, as of the last frame drawn.
   float scale() const { return scale_; }
 

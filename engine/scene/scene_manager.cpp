@@ -141,6 +141,9 @@ void SceneManager::performGoto(const Request& r) {
   }
   if (overlay_) performHideOverlay("", 0);
   app_.touch().clearFocus();
+  // The frames from here to the new screen redraw every pixel: the renderer's kept layer (as large
+  // as the screen) goes before the new screen's pictures are decoded beside the old one's.
+  if (Renderer* r = app_.renderer()) r->dropKeptLayer();
 
   if (leaving && leaving->key() == r.key) {
     // Re-entering a purged scene: the old instance leaves, a fresh one is built in its place.

@@ -304,9 +304,10 @@ struct PanelScene : eng::Scene {
   std::shared_ptr<eng::Rect> panel;
 };
 
-// The kept layer is as large as the content area: the frames of a cross-fade, which keep nothing
-// (both screens change in every one), hold none beside the two screens' pictures, and a settled
-// screen takes one again. Every frame still equals the stage drawn whole.
+// The kept layer is as large as the content area: it goes as a screen change begins, before the new
+// screen's pictures are decoded; the frames of a cross-fade, which keep nothing (both screens change
+// in every one), hold none beside the two screens' pictures; a settled screen takes one again.
+// Every frame still equals the stage drawn whole.
 TEST_F(WindowFramesTest, ACrossFadeHoldsNoKeptLayerAndASettledScreenTakesOneAgain) {
   testing_support::WindowFrames window(app);
   if (!window.ok()) GTEST_SKIP() << "no window drawn in software here";
@@ -335,6 +336,8 @@ TEST_F(WindowFramesTest, ACrossFadeHoldsNoKeptLayerAndASettledScreenTakesOneAgai
   settle("from");
   if (HasFatalFailure()) return;
   scenes.gotoScene("to", {"crossFade", 200, eng::SceneParams::object()});
+  app.step();
+  EXPECT_EQ(renderer.keptLayerBytes(), 0u) << "let go as the change begins";
   for (int f = 0; f < 4; ++f) {
     frame("cross-fade, frame " + std::to_string(f));
     if (HasFatalFailure()) return;
