@@ -5,10 +5,8 @@
 namespace eng {
 
 namespace {
-MixerLibrary open() {
-  MixerLibrary m;
-  SharedLibrary file("libSDL2_mixer-2.0.so.0");
-  m.ok = file.bind(m.OpenAudio, "Mix_OpenAudio") && file.bind(m.CloseAudio, "Mix_CloseAudio") &&
+bool bind(SharedLibrary& file, MixerLibrary& m) {
+  return file.bind(m.OpenAudio, "Mix_OpenAudio") && file.bind(m.CloseAudio, "Mix_CloseAudio") &&
          file.bind(m.QuerySpec, "Mix_QuerySpec") && file.bind(m.AllocateChannels, "Mix_AllocateChannels") &&
          file.bind(m.LoadWAV, "Mix_LoadWAV") && file.bind(m.QuickLoad_RAW, "Mix_QuickLoad_RAW") &&
          file.bind(m.FreeChunk, "Mix_FreeChunk") && file.bind(m.PlayChannel, "Mix_PlayChannel") &&
@@ -16,13 +14,11 @@ MixerLibrary open() {
          file.bind(m.Resume, "Mix_Resume") && file.bind(m.Playing, "Mix_Playing") &&
          file.bind(m.Volume, "Mix_Volume") && file.bind(m.MasterVolume, "Mix_MasterVolume") &&
          file.bind(m.RegisterEffect, "Mix_RegisterEffect");
-  if (!m.ok) m.error = file.error();
-  return m;
 }
 }  // namespace
 
 const MixerLibrary& mixerLibrary() {
-  static const MixerLibrary library = open();
+  static const MixerLibrary library = openLibrary<MixerLibrary>("libSDL2_mixer-2.0.so.0", bind);
   return library;
 }
 

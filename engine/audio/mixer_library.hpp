@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL_mixer.h>
 
-#include <string>
+#include "engine/system/shared_library.hpp"
 
 namespace eng {
 
@@ -9,10 +9,7 @@ namespace eng {
 // pulls in (FluidSynth with GLib, JACK and readline, ModPlug, Opus, Vorbis, FLAC, mpg123) are
 // opened when a sound device is first asked for, not at start-up. When SDL_mixer cannot be opened,
 // `ok` is false, `error` says why and the game runs silent, as without a sound device.
-struct MixerLibrary {
-  bool ok = false;
-  std::string error;
-
+struct MixerLibrary : LibraryFunctions {
   decltype(&Mix_OpenAudio) OpenAudio = nullptr;
   decltype(&Mix_CloseAudio) CloseAudio = nullptr;
   decltype(&Mix_QuerySpec) QuerySpec = nullptr;

@@ -5,24 +5,19 @@
 namespace eng {
 
 namespace {
-PictureLibrary open() {
-  PictureLibrary p;
-  SharedLibrary file("libSDL2_image-2.0.so.0");
+bool bind(SharedLibrary& file, PictureLibrary& p) {
   decltype(&IMG_Init) init = nullptr;
-  p.ok = file.bind(init, "IMG_Init") && file.bind(p.Load, "IMG_Load") && file.bind(p.SavePNG, "IMG_SavePNG");
-  if (!p.ok) {
-    p.error = file.error();
-    return p;
-  }
+  if (!(file.bind(init, "IMG_Init") && file.bind(p.Load, "IMG_Load") && file.bind(p.SavePNG, "IMG_SavePNG")))
+    return false;
   // The formats' own set-up, once and here: reads on the decoding thread and the frame thread
   // then find it done.
   init(IMG_INIT_PNG | IMG_INIT_JPG);
-  return p;
+  return true;
 }
 }  // namespace
 
 const PictureLibrary& pictureLibrary() {
-  static const PictureLibrary library = open();
+  static const PictureLibrary library = openLibrary<PictureLibrary>("libSDL2_image-2.0.so.0", bind);
   return library;
 }
 

@@ -3,16 +3,15 @@
 
 #include <string>
 
+#include "engine/system/shared_library.hpp"
+
 namespace eng {
 
 // The functions of SDL_image the engine reads and writes pictures with. The library and the codecs
 // it pulls in (PNG, JPEG, TIFF, WebP ...) are opened with the first picture read or written, not at
 // start-up. When SDL_image cannot be opened, `ok` is
 // false, `error` says why and every picture reads as missing.
-struct PictureLibrary {
-  bool ok = false;
-  std::string error;
-
+struct PictureLibrary : LibraryFunctions {
   decltype(&IMG_Load) Load = nullptr;
   decltype(&IMG_SavePNG) SavePNG = nullptr;
 };

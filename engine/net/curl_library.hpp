@@ -1,7 +1,7 @@
 #pragma once
 #include <curl/curl.h>
 
-#include <string>
+#include "engine/system/shared_library.hpp"
 
 namespace eng {
 
@@ -9,10 +9,7 @@ namespace eng {
 // Kerberos, LDAP, SSH ...) are opened the first time an address is read or a request is made, not
 // at start-up, which no screen before the first request needs. When libcurl cannot be opened, `ok`
 // is false, `error` says why and every request fails as a network error.
-struct CurlLibrary {
-  bool ok = false;
-  std::string error;
-
+struct CurlLibrary : LibraryFunctions {
   decltype(&curl_global_init) global_init = nullptr;
   decltype(&curl_free) free = nullptr;
   decltype(&curl_easy_init) easy_init = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 namespace eng {
 
@@ -31,5 +32,23 @@ class SharedLibrary {
   void* handle_ = nullptr;
   std::string error_;
 };
+
+// The functions of a library opened on first use: a record that derives from this one adds a
+// pointer for each. `ok` only when the library opened and every one was found.
+struct LibraryFunctions {
+  bool ok = false;
+  std::string error;  // why not, when not
+};
+
+// Opens the library and fills the record through `bind(file, functions)`, which binds each function
+// and may set the library up; a false answer leaves the record not ok, with the reason.
+template <class Functions, class Bind>
+Functions openLibrary(const char* fileName, Bind&& bind) {
+  Functions functions;
+  SharedLibrary file(fileName);
+  functions.ok = std::forward<Bind>(bind)(file, functions);
+  if (!functions.ok && functions.error.empty()) functions.error = file.error();
+  return functions;
+}
 
 }  // namespace eng
