@@ -91,7 +91,7 @@ TEST(LibrariesOnFirstUse, BrokenOnesFailRequestsDrawNothingAndPlaySilence) {
 
 TEST(LibrariesOnFirstUse, TheEngineRunsOnWhereTheyAreBroken) {
   std::ostringstream command;
-  command << kBrokenRun << "=1 LD_LIBRARY_PATH=" << LINTREL_BROKEN_LIBRARIES_DIR << " "
+  command << kBrokenRun << "=1 LD_LIBRARY_PATH=" << LINTREL_BROKEN_LIBRARIES_DIR << "${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} "
           << std::filesystem::read_symlink("/proc/self/exe").string()
           << " --gtest_filter=LibrariesOnFirstUse.BrokenOnesFailRequestsDrawNothingAndPlaySilence";
   auto r = testing_support::runProgram(command.str());
