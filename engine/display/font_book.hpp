@@ -14,8 +14,9 @@ namespace eng {
 
 class Log;
 
-// The fonts of one App, by face and size, loaded on first use (SDL_ttf with the first of them). Measures text for layout and hands
-// fonts to the renderer. Without a usable font file it still measures (by an estimate) and draws nothing.
+// The fonts of one App, by face and size, loaded on first use (SDL_ttf with the first of them).
+// Measures text for layout and hands fonts to the renderer. Without a usable font file (or SDL_ttf)
+// it still measures (by an estimate) and draws nothing.
 // Characters a face lacks (Chinese, Japanese, Korean) are measured and drawn in the first of the
 // system's CJK fonts (kCjkFonts) that has them; without one they stay the face's boxes.
 class FontBook : public TextMeasurer {

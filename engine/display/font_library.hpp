@@ -6,7 +6,8 @@
 namespace eng {
 
 // The functions of SDL_ttf the engine draws text with. The library and what it pulls in (FreeType,
-// HarfBuzz, GLib ...) are opened with the first font, not at start-up. When SDL_ttf cannot be opened, `ok` is false, `error` says why and texts draw nothing.
+// HarfBuzz, GLib ...) are opened with the first font, not at start-up. When SDL_ttf cannot be
+// opened, `ok` is false, `error` says why and texts draw nothing.
 struct FontLibrary : LibraryFunctions {
   decltype(&TTF_Init) Init = nullptr;
   decltype(&TTF_Quit) Quit = nullptr;

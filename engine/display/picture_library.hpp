@@ -9,8 +9,8 @@ namespace eng {
 
 // The functions of SDL_image the engine reads and writes pictures with. The library and the codecs
 // it pulls in (PNG, JPEG, TIFF, WebP ...) are opened with the first picture read or written, not at
-// start-up. When SDL_image cannot be opened, `ok` is
-// false, `error` says why and every picture reads as missing.
+// start-up. When SDL_image cannot be opened, `ok` is false, `error` says why and every picture
+// reads as missing.
 struct PictureLibrary : LibraryFunctions {
   decltype(&IMG_Load) Load = nullptr;
   decltype(&IMG_SavePNG) SavePNG = nullptr;

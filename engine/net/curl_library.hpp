@@ -7,8 +7,8 @@ namespace eng {
 
 // The functions of libcurl the engine uses. libcurl and the two dozen libraries it pulls in (TLS,
 // Kerberos, LDAP, SSH ...) are opened the first time an address is read or a request is made, not
-// at start-up, which no screen before the first request needs. When libcurl cannot be opened, `ok`
-// is false, `error` says why and every request fails as a network error.
+// at start-up. When libcurl cannot be opened, `ok` is false, `error` says why, every request fails
+// as a network error and no address reads as an http one.
 struct CurlLibrary : LibraryFunctions {
   decltype(&curl_global_init) global_init = nullptr;
   decltype(&curl_free) free = nullptr;

@@ -122,7 +122,8 @@ void CurlWorker::takeRequests() {
         continue;
       }
     }
-    for (auto& [name, value] : r.headers) t->headers = curl().slist_append(t->headers, (name + ": " + value).c_str());
+    for (auto& [name, value] : r.headers)
+      t->headers = curl().slist_append(t->headers, (name + ": " + value).c_str());
     CURL* e = t->easy;
     curl().easy_setopt(e, CURLOPT_URL, r.url.c_str());
     curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");

@@ -68,7 +68,8 @@ TEST(LibrariesOnFirstUse, BrokenOnesFailRequestsDrawNothingAndPlaySilence) {
   ASSERT_NE(app.renderer(), nullptr);
   EXPECT_TRUE(app.audio().silent());
   EXPECT_TRUE(app.log().contains("SDL_mixer could not be opened"));
-  EXPECT_EQ(app.audio().play(app.audio().loadSound("assets/sounds/bomb.wav")), 1) << "played silently, as without a device";
+  EXPECT_EQ(app.audio().play(app.audio().loadSound("assets/sounds/bomb.wav")), 1)
+      << "played silently, as without a device";
 
   std::optional<eng::HttpResponse> got;
   app.services().http().get("http://127.0.0.1:9/news", [&](const eng::HttpResponse& r) { got = r; });
@@ -91,7 +92,8 @@ TEST(LibrariesOnFirstUse, BrokenOnesFailRequestsDrawNothingAndPlaySilence) {
 
 TEST(LibrariesOnFirstUse, TheEngineRunsOnWhereTheyAreBroken) {
   std::ostringstream command;
-  command << kBrokenRun << "=1 LD_LIBRARY_PATH=" << LINTREL_BROKEN_LIBRARIES_DIR << "${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} "
+  command << kBrokenRun << "=1 LD_LIBRARY_PATH=" << LINTREL_BROKEN_LIBRARIES_DIR
+          << "${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} "
           << std::filesystem::read_symlink("/proc/self/exe").string()
           << " --gtest_filter=LibrariesOnFirstUse.BrokenOnesFailRequestsDrawNothingAndPlaySilence";
   auto r = testing_support::runProgram(command.str());
