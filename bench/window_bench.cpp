@@ -2,7 +2,7 @@
 // static menu costs, what a board's frame costs during a drop (at two window sizes) and when only
 // its clock bar moves, how long a new screen takes from the tap to its first frame, and how long a
 // pointer move takes to reach the screen. Run it under a display, for example
-// `xvfb-run -a -s "-screen 0 1280x1700x24" build/bench/window_bench` (SDL's offscreen driver has no
+// `xvfb-run -a -s "-screen 0 2600x1700x24" build/bench/window_bench` (SDL's offscreen driver has no
 // way to sleep on events, so its idle figure is higher than a desktop's). The memory figure is the
 // process's peak: it comes first, and is only meaningful run first or alone
 // (--benchmark_filter=BoardMemory).
@@ -114,13 +114,14 @@ bool toClassicBoard(eng::Driver& driver, benchmark::State& state, bool withGaps)
   return true;
 }
 
-// Mean, 95th percentile and maximum of a set of times, as NAME_ms_mean and so on.
+// Mean, median, 95th percentile and maximum of a set of times, as NAME_ms_mean and so on.
 void reportSpread(benchmark::State& state, std::vector<double>& ms, const std::string& name) {
   if (ms.empty()) return;
   std::sort(ms.begin(), ms.end());
   double sum = 0;
   for (double f : ms) sum += f;
   state.counters[name + "_ms_mean"] = sum / static_cast<double>(ms.size());
+  state.counters[name + "_ms_median"] = ms[ms.size() / 2];
   state.counters[name + "_ms_p95"] = ms[ms.size() * 95 / 100];
   state.counters[name + "_ms_max"] = ms.back();
 }
@@ -165,8 +166,12 @@ double rssMb(const char* field) {
   return 0;
 }
 
+// Starts the process's peak memory afresh from what it holds now (the kernel's reset of VmHWM).
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 // The memory of a Classic board reached through the menu and the mode pages, once the board's own
-// pictures are drawn: the process's peak and what it holds then.
+// pictures are drawn: the process's peak, the peak from the tap on the Classic tile on (the way into
+// the board), and what it holds then.
 void BM_WindowBoardMemory(benchmark::State& state) {
   WindowGame game;
   if (!game.ok()) return state.SkipWithError("no window");
@@ -177,10 +182,13 @@ void BM_WindowBoardMemory(benchmark::State& state) {
       if (!driver.run(line)) return state.SkipWithError(driver.error().c_str());
       game.run(loop, 0.3);  // each screen is drawn, as a player sees it
     }
+    double processPeak = rssMb("VmHWM:");
+    resetPeak();
     if (!driver.run("tap-text Classic")) return state.SkipWithError(driver.error().c_str());
     game.run(loop, 3.0);
+    state.counters["board_peak_mb"] = rssMb("VmHWM:");
+    state.counters["rss_peak_mb"] = std::max(processPeak, rssMb("VmHWM:"));
   }
-  state.counters["rss_peak_mb"] = rssMb("VmHWM:");
   state.counters["rss_mb"] = rssMb("VmRSS:");
   state.counters["pictures"] = static_cast<double>(game.app->renderer()->cachedPictures());
 }
@@ -199,7 +207,8 @@ void BM_WindowStaticMenu(benchmark::State& state) {
 BENCHMARK(BM_WindowStaticMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A Classic board right after the Unlock switch drops the grid into the gaps a move left, in a
-// window of the given size: every drawn frame's cost.
+// window of the given size: every drawn frame's cost. 500 x 800 and 1000 x 1600 have the content's
+// shape; 640 x 1000 is letter-boxed (bars left and right), 1920 x 1080 a full screen's size.
 void BM_WindowBoardDrop(benchmark::State& state) {
   WindowGame game;
   if (!game.ok()) return state.SkipWithError("no window");
@@ -218,7 +227,14 @@ void BM_WindowBoardDrop(benchmark::State& state) {
   report(state, m);
   reportFrames(state, frameMs);
 }
-BENCHMARK(BM_WindowBoardDrop)->Args({500, 800})->Args({1000, 1600})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowBoardDrop)
+    ->Args({500, 800})
+    ->Args({1000, 1600})
+    ->Args({640, 1000})
+    ->Args({1920, 1080})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same board while nothing but its clock bar moves.
 void BM_WindowBoardClock(benchmark::State& state) {

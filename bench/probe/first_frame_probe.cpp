@@ -35,17 +35,31 @@ void say(const char* what) {
 }
 
 bool presented = false;
-}  // namespace
 
-extern "C" void SDL_RenderPresent(void* renderer) {
-  using Present = void (*)(void*);
-  static Present real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-  if (real) real(renderer);
+void firstFramePresented() {
   if (presented) return;
   presented = true;
   say("first_frame");
   const char* exitAfter = std::getenv("LINTREL_PROBE_EXIT");
   if (exitAfter && std::strcmp(exitAfter, "first") == 0) _exit(0);
+}
+}  // namespace
+
+// A frame reaches the screen through the renderer's present or, with the software renderer, by
+// sending the window surface's changed rectangles.
+extern "C" void SDL_RenderPresent(void* renderer) {
+  using Present = void (*)(void*);
+  static Present real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+  if (real) real(renderer);
+  firstFramePresented();
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+  using Update = int (*)(void*, const void*, int);
+  static Update real = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects"));
+  int result = real ? real(window, rects, count) : -1;
+  firstFramePresented();
+  return result;
 }
 
 __attribute__((destructor)) static void atExit() { say("exit"); }

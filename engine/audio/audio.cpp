@@ -1,12 +1,11 @@
 #include "engine/audio/audio.hpp"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "engine/audio/mixer_device.hpp"
+#include "engine/audio/mixer_library.hpp"
 #include "engine/audio/sound_file.hpp"
 #include "engine/audio/sound_stream.hpp"
 #include "engine/core/app.hpp"
@@ -24,7 +23,7 @@ Audio::Audio(App& app) : app_(app) {
   switch (mixer::acquire(this, kChannels, why)) {
     case mixer::Lease::Granted:
       device_ = true;
-      master_ = static_cast<float>(Mix_MasterVolume(-1)) / MIX_MAX_VOLUME;
+      master_ = static_cast<float>(mixerLibrary().MasterVolume(-1)) / MIX_MAX_VOLUME;
       for (int c = 1; c <= kChannels; ++c) pushVolume(c);
       // Fades move with the frame clock, so the device's volumes follow it frame by frame.
       app_.addFrameListener(app_.newOwner(), [this] { onFrame(); });
@@ -40,10 +39,10 @@ Audio::Audio(App& app) : app_(app) {
 
 Audio::~Audio() {
   if (!device_) return;
-  Mix_HaltChannel(-1);  // frees the streams too
-  if (carrier_) Mix_FreeChunk(carrier_);
+  mixerLibrary().HaltChannel(-1);  // frees the streams too
+  if (carrier_) mixerLibrary().FreeChunk(carrier_);
   for (auto& [path, data] : sounds_) {
-    if (data->chunk) Mix_FreeChunk(data->chunk);
+    if (data->chunk) mixerLibrary().FreeChunk(data->chunk);
     data->chunk = nullptr;
   }
   mixer::release(this);
@@ -140,8 +139,8 @@ int Audio::play(const Sound& requested, const PlayOptions& options) {
   if (device_) {
     pushVolume(channel);
     int loops = options.loops < 0 ? -1 : options.loops;
-    if (Mix_PlayChannel(mixerChannel(channel), sound.data()->chunk, loops) < 0) {
-      app_.log().error("sound " + sound.path() + " did not start: " + Mix_GetError());
+    if (mixerLibrary().PlayChannel(mixerChannel(channel), sound.data()->chunk, loops) < 0) {
+      app_.log().error("sound " + sound.path() + " did not start: " + SDL_GetError());
       track(channel).clear();
       return 0;
     }
@@ -157,15 +156,15 @@ int Audio::playStreamed(const SoundData& data, int channel, int loops) {
   };
   int rate = 0, outputs = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &outputs);
+  mixerLibrary().QuerySpec(&rate, &format, &outputs);
   std::string why;
   auto stream = SoundStream::open(data.file, loops, rate, format, outputs, why);
   if (!stream) return fail(why);
-  if (!carrier_ && !(carrier_ = makeStreamCarrier())) return fail(Mix_GetError());
+  if (!carrier_ && !(carrier_ = makeStreamCarrier())) return fail(SDL_GetError());
   SoundStream* feeding = stream.get();
   // The carrier loops until the channel is stopped; the stream decides when the sound is over.
-  if (Mix_PlayChannel(mixerChannel(channel), carrier_, -1) < 0) return fail(Mix_GetError());
-  if (!SoundStream::attach(std::move(stream), mixerChannel(channel))) return fail(Mix_GetError());
+  if (mixerLibrary().PlayChannel(mixerChannel(channel), carrier_, -1) < 0) return fail(SDL_GetError());
+  if (!SoundStream::attach(std::move(stream), mixerChannel(channel))) return fail(SDL_GetError());
   streams_[channel - 1] = feeding;
   return channel;
 }
@@ -173,20 +172,20 @@ int Audio::playStreamed(const SoundData& data, int channel, int loops) {
 void Audio::stop(int channel) {
   if (!inRange(channel)) return;
   track(channel).clear();
-  if (device_) Mix_HaltChannel(mixerChannel(channel));  // frees the channel's stream
+  if (device_) mixerLibrary().HaltChannel(mixerChannel(channel));  // frees the channel's stream
   streams_[channel - 1] = nullptr;
 }
 
 void Audio::pause(int channel) {
   if (!isChannelPlaying(channel)) return;
   track(channel).pause(now());
-  if (device_) Mix_Pause(mixerChannel(channel));
+  if (device_) mixerLibrary().Pause(mixerChannel(channel));
 }
 
 void Audio::resume(int channel) {
   if (!isChannelPaused(channel)) return;
   track(channel).resume(now());
-  if (device_) Mix_Resume(mixerChannel(channel));
+  if (device_) mixerLibrary().Resume(mixerChannel(channel));
 }
 
 void Audio::stopAll() {
@@ -201,7 +200,7 @@ void Audio::resumeAll() {
 
 bool Audio::isChannelActive(int channel) const {
   if (!inRange(channel)) return false;
-  if (device_) return Mix_Playing(mixerChannel(channel)) != 0 && !streamOver(channel);
+  if (device_) return mixerLibrary().Playing(mixerChannel(channel)) != 0 && !streamOver(channel);
   return track(channel).activeByClock(now());
 }
 
@@ -245,7 +244,7 @@ void Audio::pushVolume(int channel) {
   int level = static_cast<int>(std::lround(audibleVolume(channel) * MIX_MAX_VOLUME));
   int& sent = sentVolume_[channel - 1];
   if (level == sent) return;
-  Mix_Volume(mixerChannel(channel), level);
+  mixerLibrary().Volume(mixerChannel(channel), level);
   sent = level;
 }
 

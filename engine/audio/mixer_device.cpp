@@ -1,11 +1,12 @@
 #include "engine/audio/mixer_device.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
 #include <mutex>
+
+#include "engine/audio/mixer_library.hpp"
 
 namespace eng::mixer {
 
@@ -48,18 +49,22 @@ Lease acquire(const void* holder, int channels, std::string& why) {
   auto& l = lease();
   std::lock_guard<std::mutex> lock(l.mutex);
   if (l.holder) return l.holder == holder ? Lease::Granted : Lease::InUse;
+  if (const MixerLibrary& library = mixerLibrary(); !library.ok) {
+    why = "SDL_mixer could not be opened: " + library.error;
+    return Lease::NoDevice;
+  }
   silenceAlsaLibrary();
   // SDL counts subsystem users itself, so a window or another library using SDL is not disturbed.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
     return Lease::NoDevice;
   }
-  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
-    why = Mix_GetError();
+  if (mixerLibrary().OpenAudio(kRate, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+    why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return Lease::NoDevice;
   }
-  Mix_AllocateChannels(channels);
+  mixerLibrary().AllocateChannels(channels);
   l.holder = holder;
   return Lease::Granted;
 }
@@ -68,8 +73,8 @@ void release(const void* holder) {
   auto& l = lease();
   std::lock_guard<std::mutex> lock(l.mutex);
   if (!holder || l.holder != holder) return;
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  mixerLibrary().HaltChannel(-1);
+  mixerLibrary().CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   l.holder = nullptr;
 }

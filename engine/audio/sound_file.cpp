@@ -1,13 +1,14 @@
 #include "engine/audio/sound_file.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+
+#include "engine/audio/mixer_library.hpp"
 
 namespace eng {
 
@@ -85,14 +86,14 @@ std::vector<std::string> soundFileCandidates(const std::string& file) {
 
 DecodedSound decodeForDevice(const std::string& file) {
   DecodedSound out;
-  out.chunk = Mix_LoadWAV(file.c_str());
+  out.chunk = mixerLibrary().LoadWAV(file.c_str());
   if (!out.chunk) {
-    out.error = Mix_GetError();
+    out.error = SDL_GetError();
     return out;
   }
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
+  mixerLibrary().QuerySpec(&rate, &format, &channels);
   out.durationMs = lengthMs(out.chunk->alen, rate, format, channels);
   out.ok = true;
   return out;

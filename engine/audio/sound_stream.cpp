@@ -1,12 +1,11 @@
 #include "engine/audio/sound_stream.hpp"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 
+#include "engine/audio/mixer_library.hpp"
 #include "engine/audio/sound_file.hpp"
 
 namespace eng {
@@ -103,7 +102,7 @@ void SoundStream::fill(Uint8* out, int len) {
 
 bool SoundStream::attach(std::unique_ptr<SoundStream> stream, int mixerChannel) {
   SoundStream* raw = stream.release();
-  if (Mix_RegisterEffect(mixerChannel, feed, release, raw) == 0) {
+  if (mixerLibrary().RegisterEffect(mixerChannel, feed, release, raw) == 0) {
     delete raw;
     return false;
   }
@@ -115,12 +114,12 @@ int SoundStream::alive() { return streamsAlive.load(); }
 Mix_Chunk* makeStreamCarrier() {
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  if (!Mix_QuerySpec(&rate, &format, &channels)) return nullptr;
+  if (!mixerLibrary().QuerySpec(&rate, &format, &channels)) return nullptr;
   const Uint32 bytes = static_cast<Uint32>(kCarrierFrames * channels * (SDL_AUDIO_BITSIZE(format) / 8));
   auto* samples = static_cast<Uint8*>(SDL_malloc(bytes));
   if (!samples) return nullptr;
   std::memset(samples, format == AUDIO_U8 ? 0x80 : 0, bytes);
-  Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, bytes);
+  Mix_Chunk* chunk = mixerLibrary().QuickLoad_RAW(samples, bytes);
   if (!chunk) {
     SDL_free(samples);
     return nullptr;

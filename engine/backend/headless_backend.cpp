@@ -15,7 +15,12 @@ class HeadlessBackend : public Backend {
   explicit HeadlessBackend(App& app)
       : canvas_(static_cast<int>(Display::kContentWidth), static_cast<int>(Display::kContentHeight),
                 app.display().fonts(), app.log(), [&app](const std::string& p) { return app.assetPath(p); }) {
-    if (!canvas_.ok()) app.log().error(std::string("headless renderer unavailable: ") + SDL_GetError());
+    if (!canvas_.ok()) {
+      app.log().error(std::string("headless renderer unavailable: ") + SDL_GetError());
+      return;
+    }
+    // Nothing is drawn here but a shot: a picture is decoded when a shot first shows it, never ahead.
+    canvas_.renderer().setDecodeAhead(false);
   }
   Renderer& renderer() override { return canvas_.renderer(); }
   bool ok() const { return canvas_.ok(); }

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/font_book.hpp"
+#include "engine/display/picture_library.hpp"
 #include "engine/display/renderer.hpp"
 #include "engine/input/touch_input.hpp"
 #include "engine/system/device.hpp"
@@ -82,7 +82,7 @@ class WindowBackend : public Backend {
       SDL_StartTextInput();
     };
     if (!look.iconPath.empty()) {
-      if (SDL_Surface* icon = IMG_Load(app.assetPath(look.iconPath).c_str())) {
+      if (SDL_Surface* icon = loadPicture(app.assetPath(look.iconPath))) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
       }
@@ -114,8 +114,10 @@ class WindowBackend : public Backend {
   bool isWindow() const override { return true; }
   Renderer& renderer() override { return *renderer_; }
   void present() override {
+    // Only what the frame drew goes to the screen: its changed boxes, or the content area of a whole
+    // frame whose letter-box bars stood.
     const auto& boxes = renderer_->changedPixels();
-    if (software_ && renderer_->lastFramePartial()) {
+    if (software_ && (renderer_->lastFramePartial() || !boxes.empty())) {
       SDL_RenderFlush(sdl_);
       if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
       return;

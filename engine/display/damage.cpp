@@ -70,10 +70,12 @@ void mergeRects(std::vector<PixelRect>& rects, std::size_t maxRects) {
 }
 
 void holdWholeCalls(std::vector<PixelRect>& rects, const std::vector<DrawCall>& calls, std::size_t from,
-                    std::size_t maxRects) {
+                    const PixelRect& output, std::size_t maxRects) {
   std::vector<PixelRect> whole;
-  for (std::size_t i = from; i < calls.size(); ++i)
-    if (!calls[i].clipExact && !calls[i].pixels.empty()) whole.push_back(calls[i].pixels);
+  for (std::size_t i = from; i < calls.size(); ++i) {
+    PixelRect shown = calls[i].pixels.intersect(output);
+    if (!calls[i].clipExact && !shown.empty()) whole.push_back(shown);
+  }
   bool grown = true;
   while (grown) {
     grown = false;

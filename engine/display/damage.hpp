@@ -18,9 +18,10 @@ std::vector<PixelRect> changedRegion(const std::vector<DrawCall>& before, const 
 void mergeRects(std::vector<PixelRect>& rects, std::size_t maxRects);
 
 // Grows the boxes until each call from `from` on that SDL cannot clip exactly lies wholly inside
-// every box it touches; boxes that come to overlap merge.
+// every box it touches, as far as it lies inside the output (where SDL cuts it the same whatever
+// the box); boxes that come to overlap merge.
 void holdWholeCalls(std::vector<PixelRect>& rects, const std::vector<DrawCall>& calls, std::size_t from,
-                    std::size_t maxRects);
+                    const PixelRect& output, std::size_t maxRects);
 
 // The pixels SDL clips to for a clip rectangle of whole content units, at a renderer scale.
 PixelRect clipPixels(const SDL_Rect& units, float scaleX, float scaleY);

@@ -1,12 +1,13 @@
 #include "engine/display/display.hpp"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <filesystem>
 
 #include "engine/core/app.hpp"
 #include "engine/display/font_book.hpp"
 #include "engine/display/picture_header.hpp"
+#include "engine/display/picture_library.hpp"
 
 namespace eng {
 
@@ -95,7 +96,7 @@ Point Display::imageSize(const std::string& path) {
   // The header tells the size; the picture itself is decoded once, when it is first drawn.
   if (auto header = pictureSizeFromHeader(full)) {
     size = *header;
-  } else if (SDL_Surface* s = IMG_Load(full.c_str())) {
+  } else if (SDL_Surface* s = loadPicture(full)) {
     size = {static_cast<float>(s->w), static_cast<float>(s->h)};
     SDL_FreeSurface(s);
   } else {

@@ -42,8 +42,8 @@ struct DrawCall {
   Color color;
   std::array<SDL_Vertex, 4> vertices{};
   Bounds bounds;  // content units it covers
-  // Output pixels it may write: exactly those of an upright copy (SDL truncates its scaled corner
-  // and size), a little more than its box for anything else.
+  // Pixels of the content area it may write, from the area's corner: exactly those of an upright
+  // copy (SDL truncates its scaled corner and size), a little more than its box for anything else.
   PixelRect pixels;
   // True when SDL draws the call the same pixel for pixel whatever clip cuts it: fills and
   // unscaled upright copies. A scaled or rotated copy or a triangle is resampled from a clipped
@@ -52,8 +52,7 @@ struct DrawCall {
   std::uint64_t fingerprint = 0;
 
   bool upright() const { return angle == 0; }
-  // Fingerprint, box and pixels, for a renderer of this scale whose output starts at the content's
-  // corner (no letter-box bar on the left or the top).
+  // Fingerprint, box and pixels, for a renderer of this scale.
   void finish(float scaleX, float scaleY);
 };
 

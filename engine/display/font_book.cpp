@@ -1,6 +1,6 @@
 #include "engine/display/font_book.hpp"
 
-#include <SDL_ttf.h>
+#include "engine/display/font_library.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -11,6 +11,9 @@
 namespace eng {
 
 namespace {
+// Called only once the book is ready (SDL_ttf opened and set up).
+const FontLibrary& ttf() { return fontLibrary(); }
+
 const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 int pixels(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
@@ -27,17 +30,24 @@ bool isHangul(std::uint32_t cp) {
 }
 }  // namespace
 
-FontBook::FontBook(std::string fontDir, Log& log) : fontDir_(std::move(fontDir)), log_(log) {
-  ttfReady_ = TTF_Init() == 0;
-  if (!ttfReady_) log_.error(std::string("fonts unavailable: ") + TTF_GetError());
-}
+FontBook::FontBook(std::string fontDir, Log& log) : fontDir_(std::move(fontDir)), log_(log) {}
 
 FontBook::~FontBook() {
+  if (!ttfReady_) return;
   for (auto& [key, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+    if (f) ttf().CloseFont(f);
   for (auto& [key, f] : cjk_)
-    if (f) TTF_CloseFont(f);
-  if (ttfReady_) TTF_Quit();
+    if (f) ttf().CloseFont(f);
+  ttf().Quit();
+}
+
+bool FontBook::ready() {
+  if (ttfLooked_) return ttfReady_;
+  ttfLooked_ = true;
+  const FontLibrary& library = fontLibrary();
+  ttfReady_ = library.ok && library.Init() == 0;
+  if (!ttfReady_) log_.error("fonts unavailable: " + (library.ok ? std::string(SDL_GetError()) : library.error));
+  return ttfReady_;
 }
 
 const char* FontBook::fileName(FontFace face) {
@@ -51,19 +61,19 @@ const char* FontBook::fileName(FontFace face) {
 }
 
 TTF_Font* FontBook::font(FontFace face, int pixelSize) {
-  if (!ttfReady_) return nullptr;
+  if (!ready()) return nullptr;
   auto key = std::make_pair(static_cast<int>(face), pixelSize);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   std::string path = fontDir_ + "/" + fileName(face);
-  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  TTF_Font* f = ttf().OpenFont(path.c_str(), pixelSize);
   if (!f) {
     if (!reportedMissing_[static_cast<int>(face)]) {
       log_.error("font " + path + " could not be opened; using " + kFallbackFont);
       reportedMissing_[static_cast<int>(face)] = true;
     }
-    f = TTF_OpenFont(kFallbackFont, pixelSize);
-    if (f && face == FontFace::SystemBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    f = ttf().OpenFont(kFallbackFont, pixelSize);
+    if (f && face == FontFace::SystemBold) ttf().SetFontStyle(f, TTF_STYLE_BOLD);
   }
   fonts_[key] = f;
   return f;
@@ -85,8 +95,8 @@ TTF_Font* FontBook::cjkFontFor(std::uint32_t codePoint, int pixelSize) {
     for (std::size_t i = 0; i < fonts.size(); ++i) {
       if (koreanOnly && !fonts[i].korean) continue;
       auto [it, fresh] = cjk_.try_emplace({i, pixelSize}, nullptr);
-      if (fresh) it->second = TTF_OpenFont(fonts[i].path, pixelSize);
-      if (it->second && TTF_GlyphIsProvided32(it->second, codePoint)) return it->second;
+      if (fresh) it->second = ttf().OpenFont(fonts[i].path, pixelSize);
+      if (it->second && ttf().GlyphIsProvided32(it->second, codePoint)) return it->second;
     }
     return nullptr;
   };
@@ -100,7 +110,7 @@ std::vector<FontBook::Run> FontBook::runs(TTF_Font* main, int pixelSize, const s
   for (std::size_t i = 0; i < line.size();) {
     auto [cp, length] = decode(line, i);
     TTF_Font* f = main;
-    if (!TTF_GlyphIsProvided32(main, cp))
+    if (!ttf().GlyphIsProvided32(main, cp))
       if (TTF_Font* cjk = cjkFontFor(cp, pixelSize)) f = cjk;
     if (out.empty() || out.back().font != f) out.push_back({f, ""});
     out.back().text.append(line, i, length);
@@ -112,14 +122,14 @@ std::vector<FontBook::Run> FontBook::runs(TTF_Font* main, int pixelSize, const s
 Point FontBook::measureLine(FontFace face, float size, const std::string& line) {
   TTF_Font* f = font(face, pixels(size));
   if (!f) return {0.55f * size * static_cast<float>(line.size()), size * 1.2f};
-  if (line.empty()) return {0, static_cast<float>(TTF_FontHeight(f))};
+  if (line.empty()) return {0, static_cast<float>(ttf().FontHeight(f))};
   int total = 0;
   for (const Run& run : runs(f, pixels(size), line)) {
     int w = 0, h = 0;
-    TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h);
+    ttf().SizeUTF8(run.font, run.text.c_str(), &w, &h);
     total += w;
   }
-  return {static_cast<float>(total), static_cast<float>(TTF_FontHeight(f))};
+  return {static_cast<float>(total), static_cast<float>(ttf().FontHeight(f))};
 }
 
 SDL_Surface* FontBook::renderLine(FontFace face, int pixelSize, const std::string& line) {
@@ -127,14 +137,14 @@ SDL_Surface* FontBook::renderLine(FontFace face, int pixelSize, const std::strin
   if (!f || line.empty()) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
   std::vector<Run> parts = runs(f, pixelSize, line);
-  if (parts.size() == 1 && parts[0].font == f) return TTF_RenderUTF8_Blended(f, line.c_str(), white);
+  if (parts.size() == 1 && parts[0].font == f) return ttf().RenderUTF8_Blended(f, line.c_str(), white);
   // The runs side by side on the face's baseline.
   std::vector<std::pair<SDL_Surface*, int>> pieces;
-  int w = 0, h = TTF_FontHeight(f);
+  int w = 0, h = ttf().FontHeight(f);
   for (const Run& run : parts) {
-    SDL_Surface* s = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
+    SDL_Surface* s = ttf().RenderUTF8_Blended(run.font, run.text.c_str(), white);
     if (!s) continue;
-    const int top = TTF_FontAscent(f) - TTF_FontAscent(run.font);
+    const int top = ttf().FontAscent(f) - ttf().FontAscent(run.font);
     pieces.push_back({s, top});
     w += s->w;
     h = std::max(h, top + s->h);
@@ -156,7 +166,7 @@ SDL_Surface* FontBook::renderLine(FontFace face, int pixelSize, const std::strin
 float FontBook::lineHeight(FontFace face, float size) {
   TTF_Font* f = font(face, pixels(size));
   if (!f) return size * 1.2f;
-  return static_cast<float>(TTF_FontHeight(f));
+  return static_cast<float>(ttf().FontHeight(f));
 }
 
 }  // namespace eng

@@ -14,8 +14,9 @@ namespace eng {
 
 class Log;
 
-// The fonts of one App, by face and size, loaded on first use. Measures text for layout and hands
-// fonts to the renderer. Without a usable font file it still measures (by an estimate) and draws nothing.
+// The fonts of one App, by face and size, loaded on first use (SDL_ttf with the first of them).
+// Measures text for layout and hands fonts to the renderer. Without a usable font file (or SDL_ttf)
+// it still measures (by an estimate) and draws nothing.
 // Characters a face lacks (Chinese, Japanese, Korean) are measured and drawn in the first of the
 // system's CJK fonts (kCjkFonts) that has them; without one they stay the face's boxes.
 class FontBook : public TextMeasurer {
@@ -56,8 +57,12 @@ class FontBook : public TextMeasurer {
   // first for Hangul), or null.
   TTF_Font* cjkFontFor(std::uint32_t codePoint, int pixelSize);
 
+  // SDL_ttf opened and set up, with the first font asked for; false (and logged once) when it cannot be.
+  bool ready();
+
   std::string fontDir_;
   Log& log_;
+  bool ttfLooked_ = false;
   bool ttfReady_ = false;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::map<std::pair<std::size_t, int>, TTF_Font*> cjk_;  // by index in cjkInstalled_ and size

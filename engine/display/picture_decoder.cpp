@@ -1,7 +1,8 @@
 #include "engine/display/picture_decoder.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "engine/display/picture_library.hpp"
 
 namespace eng {
 
@@ -31,13 +32,11 @@ bool isOpaque(SDL_Surface* s) {
 }  // namespace
 
 DecodedPicture decodePicture(const std::string& file) {
-  SDL_Surface* s = IMG_Load(file.c_str());
+  SDL_Surface* s = loadPicture(file);
   return {s, isOpaque(s)};
 }
 
 PictureDecoder::PictureDecoder() {
-  // The image libraries are loaded here, before the thread decodes with them.
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   thread_ = std::thread([this] {
     run();
     // SDL keeps a failed load's error text in storage of this thread, which only SDL's own threads

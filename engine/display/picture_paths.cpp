@@ -3,11 +3,12 @@
 namespace eng {
 
 namespace {
-void collect(const DisplayObject& o, std::set<std::string>& out, bool shownOnly) {
+void collect(const DisplayObject& o, std::set<std::string>& out, bool shownOnly, const DisplayObject* left = nullptr) {
+  if (&o == left) return;
   if (shownOnly && (!o.visible || o.alpha <= 0.001f)) return;
   switch (o.kind()) {
     case ObjectKind::Group:
-      for (auto& c : static_cast<const Group&>(o).children()) collect(*c, out, shownOnly);
+      for (auto& c : static_cast<const Group&>(o).children()) collect(*c, out, shownOnly, left);
       break;
     case ObjectKind::Image:
     case ObjectKind::Sprite: out.insert(static_cast<const Image&>(o).path()); break;
@@ -19,6 +20,12 @@ void collect(const DisplayObject& o, std::set<std::string>& out, bool shownOnly)
 std::set<std::string> picturePaths(const DisplayObject& root) {
   std::set<std::string> out;
   collect(root, out, false);
+  return out;
+}
+
+std::set<std::string> picturePathsBut(const DisplayObject& root, const DisplayObject& left) {
+  std::set<std::string> out;
+  collect(root, out, false, &left);
   return out;
 }
 

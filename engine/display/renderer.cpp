@@ -1,8 +1,6 @@
 #include "engine/display/renderer.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -12,10 +10,13 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/display/content_viewport.hpp"
 #include "engine/display/damage.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/font_book.hpp"
+#include "engine/display/font_library.hpp"
 #include "engine/display/picture_decoder.hpp"
+#include "engine/display/picture_library.hpp"
 #include "engine/display/picture_paths.hpp"
 #include "engine/display/rounded_shape.hpp"
 
@@ -31,6 +32,8 @@ SDL_Color vertexColor(Color c, float alpha) {
 Renderer::Renderer(SDL_Renderer* renderer, FontBook& fonts, Log& log, PathResolver resolve)
     : renderer_(renderer), fonts_(fonts), log_(log), resolve_(std::move(resolve)) {
   mapLargeBlocksApart();
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -100,6 +103,7 @@ DecodedPicture Renderer::takeDecoded(const std::string& path) {
 }
 
 void Renderer::prepare(const std::set<std::string>& paths) {
+  if (!decodeAhead_) return;
   for (const std::string& path : paths) {
     if (pictures_.count(path) || decoding_.count(path)) continue;
     if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
@@ -169,7 +173,7 @@ void Renderer::renderText(const Text& t, SharedTexture& out) {
   TTF_Font* font = fonts_.font(t.face(), pixelSize);
   if (!font) return;
   const auto& lines = t.lines();
-  int lineH = TTF_FontHeight(font);
+  int lineH = fontLibrary().FontHeight(font);
   int boxW = std::max(1, static_cast<int>(std::ceil(t.width() * scale)));
   int h = std::max(1, static_cast<int>(std::ceil(std::max<float>(t.height() * scale, lineH * lines.size()))));
   // Glyphs hinted at another size may come out a little wider than the layout measured: the canvas
@@ -276,6 +280,13 @@ void Renderer::usePrescaled(DrawCall& call, const std::string& path) {
   if (!prescale_) return;
   const int pw = static_cast<int>(call.dst.w * scaleX_), ph = static_cast<int>(call.dst.h * scaleY_);
   if (pw <= 0 || ph <= 0 || (pw == call.src.w && ph == call.src.h)) return;
+  // SDL stretches a picture that the content area's edge cuts from the part of it that shows, not
+  // from the whole: only one wholly inside is stretched here the way SDL would.
+  if (!viewport_) return;
+  const float px = call.dst.x * scaleX_, py = call.dst.y * scaleY_;
+  if (!(std::fabs(px) < 1e7f && std::fabs(py) < 1e7f)) return;
+  const PixelRect at{static_cast<int>(px), static_cast<int>(py), static_cast<int>(px) + pw, static_cast<int>(py) + ph};
+  if (!PixelRect{0, 0, viewport_->x1 - viewport_->x0, viewport_->y1 - viewport_->y0}.contains(at)) return;
   if (static_cast<long long>(call.src.w) * call.src.h > kPrescaledPixels || static_cast<long long>(pw) * ph > kPrescaledPixels)
     return;
   SDL_ScaleMode mode = SDL_ScaleModeNearest;
@@ -340,8 +351,13 @@ void Renderer::issue(const DrawCall& call) {
       if (lend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
       SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(tex, c.a);
-      if (call.upright()) SDL_RenderCopyF(renderer_, tex, &call.src, &call.dst);
-      else SDL_RenderCopyExF(renderer_, tex, &call.src, &call.dst, call.angle, nullptr, SDL_FLIP_NONE);
+      if (call.upright()) {
+        SDL_RenderCopyF(renderer_, tex, &call.src, &call.dst);
+      } else {
+        SDL_FRect dst = call.dst;
+        dst.x += rotatedShift_.x, dst.y += rotatedShift_.y;
+        SDL_RenderCopyExF(renderer_, tex, &call.src, &dst, call.angle, nullptr, SDL_FLIP_NONE);
+      }
       SDL_SetTextureColorMod(tex, 255, 255, 255);
       SDL_SetTextureAlphaMod(tex, 255);
       if (lend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
@@ -533,15 +549,21 @@ void Renderer::returnFreedMemory() {
 #endif
 }
 
+bool Renderer::holdsLargePicture(const std::string& path) const {
+  auto it = pictures_.find(path);
+  return it != pictures_.end() && it->second.texture && it->second.bytes >= kLargePictureBytes;
+}
+
 void Renderer::releasePictures(const std::set<std::string>& paths, const Group& stageRoot) {
-  std::set<std::string> shown;
-  bool walked = false, released = false;
-  for (const std::string& path : paths) {
-    auto it = pictures_.find(path);
-    if (it == pictures_.end() || !it->second.texture || it->second.bytes < kLargePictureBytes) continue;
-    if (!walked) shown = picturePaths(stageRoot), walked = true;
-    if (!shown.count(path)) releasePicture(it), released = true;
-  }
+  // The stage is walked only when there is something to let go.
+  if (std::any_of(paths.begin(), paths.end(), [this](const std::string& p) { return holdsLargePicture(p); }))
+    releasePictures(paths, picturePaths(stageRoot));
+}
+
+void Renderer::releasePictures(const std::set<std::string>& paths, const std::set<std::string>& stillNamed) {
+  bool released = false;
+  for (const std::string& path : paths)
+    if (holdsLargePicture(path) && !stillNamed.count(path)) releasePicture(pictures_.find(path)), released = true;
   if (released) returnFreedMemory();
 }
 
@@ -566,18 +588,26 @@ void Renderer::draw(const Group& root, Color clear, std::int64_t nowMs) {
   // A window being resized passes through many scales: what was rendered for the last one goes now.
   if (scale != scale_) scale_ = scale, sweep(true);
   scaleX_ = sx > 0 ? sx : 1.0f, scaleY_ = sy > 0 ? sy : 1.0f;
+  viewport_ = contentViewportPixels(renderer_);
+  // SDL's software renderer scales a rotated copy's corner only after adding the bars' pixels to
+  // it, so it would land that many pixels times the scale off: it is moved back by the difference.
+  rotatedShift_ = {};
+  if (software_ && viewport_)
+    rotatedShift_ = {viewport_->x0 / scaleX_ - viewport_->x0, viewport_->y0 / scaleY_ - viewport_->y0};
   calls_.clear();
   if (stillDecoding()) readyWhileDecoding(root, 1.0f);
   drawObject(root, Affine{}, 1.0f);
 
   SDL_Surface* target = partialRedraw_ && target_ ? target_() : nullptr;
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(renderer_, &viewport);
-  Frame frame{target, target ? target->w : 0, target ? target->h : 0, scaleX_, scaleY_, viewport, clear};
+  // Changed boxes are worked out in pixels of the content area; only a known one can have them.
+  if (target && !(viewport_ && PixelRect{0, 0, target->w, target->h}.contains(*viewport_))) target = nullptr;
+  Frame frame{target, target ? target->w : 0, target ? target->h : 0, scaleX_, scaleY_,
+              viewport_.value_or(PixelRect{}), clear};
   changed_.clear();
-  bool partial = target && cacheValid_ && frame == cacheFrame_ && drawChanged(target);
-  if (!partial) drawWhole(target, clear);
+  const bool sameFrame = frame == cacheFrame_;
   cacheFrame_ = frame;
+  bool partial = target && cacheValid_ && sameFrame && drawChanged(target);
+  if (!partial) drawWhole(target, clear, barsDrawn_ && sameFrame);
   lastPartial_ = partial;
   freeDecodedThisFrame();
   previous_.swap(calls_);
@@ -589,10 +619,20 @@ std::size_t Renderer::firstNewCall() const {
   return i;
 }
 
-void Renderer::drawWhole(SDL_Surface* target, Color clear) {
-  // With a logical size set, clearing fills the letter-box bars too; they take the same colour.
+void Renderer::drawWhole(SDL_Surface* target, Color clear, bool barsStand) {
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
+  if (barsStand) {
+    // The letter-box bars still show what the last whole frame cleared them to: only the content
+    // area is cleared (and sent to the screen).
+    fillContent();
+    const PixelRect& v = cacheFrame_.viewport;
+    changed_.push_back(SDL_Rect{v.x0, v.y0, v.x1 - v.x0, v.y1 - v.y0});
+  } else {
+    // With a logical size set, clearing fills the letter-box bars too; they take the same colour.
+    SDL_RenderClear(renderer_);
+    if (target) changed_.push_back(SDL_Rect{0, 0, target->w, target->h});
+  }
+  barsDrawn_ = target != nullptr;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // What stayed as it was since the last frame, from the back, is kept as the layer later frames
   // restore their changed boxes from.
@@ -601,17 +641,40 @@ void Renderer::drawWhole(SDL_Surface* target, Color clear) {
   cacheValid_ = target != nullptr;
   cachedCalls_ = 0;
   if (keep > 0 && SDL_RenderFlush(renderer_) == 0 && snapshot(target)) cachedCalls_ = keep;
+  // A layer that keeps nothing is let go: it is as large as the content area.
+  if (cachedCalls_ == 0) dropKeptLayer();
   for (std::size_t i = keep; i < calls_.size(); ++i) issue(calls_[i]);
 }
 
+void Renderer::fillContent() {
+  // A box a little larger than the content area, cut by SDL to the viewport and the clip: SDL's own
+  // box of the whole viewport can lose a pixel to rounding.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const SDL_FRect all{-4, -4, Display::kContentWidth + 8, Display::kContentHeight + 8};
+  SDL_RenderFillRectF(renderer_, &all);
+}
+
+void Renderer::dropKeptLayer() {
+  if (cache_) SDL_FreeSurface(cache_), cache_ = nullptr;
+  cachedCalls_ = 0;
+}
+
+std::size_t Renderer::keptLayerBytes() const {
+  return cache_ ? static_cast<std::size_t>(cache_->pitch) * static_cast<std::size_t>(cache_->h) : 0;
+}
+
 bool Renderer::snapshot(SDL_Surface* target) {
-  if (cache_ && (cache_->w != target->w || cache_->h != target->h || cache_->format->format != target->format->format))
+  // The layer holds the content area only; the bars never change between whole frames.
+  const PixelRect& v = cacheFrame_.viewport;
+  const int w = v.x1 - v.x0, h = v.y1 - v.y0;
+  if (cache_ && (cache_->w != w || cache_->h != h || cache_->format->format != target->format->format))
     SDL_FreeSurface(cache_), cache_ = nullptr;
-  if (!cache_) cache_ = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, target->format->format);
+  if (!cache_) cache_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, target->format->format);
   if (!cache_) return false;
   SDL_SetSurfaceBlendMode(target, SDL_BLENDMODE_NONE);
   SDL_SetSurfaceBlendMode(cache_, SDL_BLENDMODE_NONE);
-  return SDL_BlitSurface(target, nullptr, cache_, nullptr) == 0;
+  SDL_Rect content{v.x0, v.y0, w, h};
+  return SDL_BlitSurface(target, &content, cache_, nullptr) == 0;
 }
 
 bool Renderer::drawChanged(SDL_Surface* target) {
@@ -619,16 +682,18 @@ bool Renderer::drawChanged(SDL_Surface* target) {
   if (cachedCalls_ > calls_.size()) return false;
   for (std::size_t i = 0; i < cachedCalls_; ++i)
     if (calls_[i].fingerprint != previous_[i].fingerprint) return false;
-  // Pixels are worked out for an output that starts at the content's corner.
-  if (cacheFrame_.viewport.x != 0 || cacheFrame_.viewport.y != 0) return false;
-  const PixelRect output{0, 0, target->w, target->h};
+  // Boxes are worked out in pixels of the content area, from its corner; SDL puts them on the
+  // output past the bar on the left and the one on top, whole pixels.
+  const PixelRect& viewport = cacheFrame_.viewport;
+  const int originX = viewport.x0, originY = viewport.y0;
+  const PixelRect output{0, 0, viewport.x1 - viewport.x0, viewport.y1 - viewport.y0};
   std::vector<PixelRect> rects = changedRegion(previous_, calls_, output);
   mergeRects(rects, kMaxChangedRects);
   // A box is drawn through a clip of whole content units: it grows to the pixels such a clip covers.
   std::vector<SDL_Rect> clips;
   for (int round = 0;; ++round) {
     if (round == 16) return false;
-    holdWholeCalls(rects, calls_, cachedCalls_, kMaxChangedRects);
+    holdWholeCalls(rects, calls_, cachedCalls_, output, kMaxChangedRects);
     clips.clear();
     bool grown = false;
     for (PixelRect& r : rects) {
@@ -652,22 +717,23 @@ bool Renderer::drawChanged(SDL_Surface* target) {
     SDL_RenderSetClipRect(renderer_, &clips[k]);
     // Filling the box sets SDL's own clip on the surface: the pixels it covers are the ones the
     // kept layer is copied back into.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderFillRect(renderer_, nullptr);
+    fillContent();
     SDL_RenderFlush(renderer_);
     SDL_Rect pixels = target->clip_rect;
-    if (pixels.x != r.x0 || pixels.y != r.y0 || pixels.w != r.x1 - r.x0 || pixels.h != r.y1 - r.y0) {
+    SDL_Rect box{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    if (pixels.x != r.x0 + originX || pixels.y != r.y0 + originY || pixels.w != box.w || pixels.h != box.h) {
       // SDL clipped elsewhere than worked out: this frame is drawn whole after all.
       SDL_RenderSetClipRect(renderer_, nullptr);
       changed_.clear();
       return false;
     }
-    if (cachedCalls_ > 0) SDL_BlitSurface(cache_, &pixels, target, &pixels);
+    SDL_Rect to = pixels;  // the blit writes back what it drew
+    if (cachedCalls_ > 0) SDL_BlitSurface(cache_, &box, target, &to);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (std::size_t i = cachedCalls_; i < calls_.size(); ++i)
       if (calls_[i].pixels.intersects(r)) issue(calls_[i]);
-    changed_.push_back(SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+    changed_.push_back(pixels);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   return true;
@@ -675,8 +741,20 @@ bool Renderer::drawChanged(SDL_Surface* target) {
 
 bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  SDL_RenderFlush(renderer_);
+  // SDL reads only between the letter-box bars: the output is read whole from its surface, where
+  // there is one, or else the bars are filled in the colour the last whole frame cleared them to.
+  SDL_Surface* target = target_ ? target_() : nullptr;
+  if (target && target->w == width && target->h == height) {
+    rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    return SDL_ConvertPixels(width, height, target->format->format, target->pixels, target->pitch,
+                             SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+  }
+  const Color bar = cacheFrame_.clear;
   rgba.resize(static_cast<std::size_t>(width) * height * 4);
-  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+  for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = bar.r, rgba[i + 1] = bar.g, rgba[i + 2] = bar.b, rgba[i + 3] = 255;
+  const SDL_Rect all{0, 0, width, height};
+  return SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
 }
 
 bool Renderer::savePng(const std::string& path) {
@@ -685,7 +763,7 @@ bool Renderer::savePng(const std::string& path) {
   if (!readPixels(px, w, h)) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  bool ok = eng::savePng(s, path);
   SDL_FreeSurface(s);
   return ok;
 }

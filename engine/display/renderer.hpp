@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,17 +42,24 @@ class Renderer {
   // Small pictures drawn scaled with a smooth filter are stretched once to their size on the output
   // and copied from then on, pixel for pixel what stretching them every frame gives.
   void setPrescale(bool on) { prescale_ = on; }
-  // The next frame is drawn whole (the window lost what it showed).
-  void invalidate() { cacheValid_ = false; }
-  // Whether the last frame redrew only changed boxes, and those boxes in output pixels.
+  // The next frame is drawn whole, letter-box bars and all (the window lost what it showed).
+  void invalidate() { cacheValid_ = false, barsDrawn_ = false; }
+  // Whether the last frame redrew only changed boxes, and the boxes of output pixels it drew: those
+  // boxes, the content area of a whole frame whose letter-box bars stood, or the whole output.
+  // None for a frame drawn without a target surface.
   bool lastFramePartial() const { return lastPartial_; }
   const std::vector<SDL_Rect>& changedPixels() const { return changed_; }
-  // The last frame drawn, RGBA, width x height of the renderer's output.
+  // The last frame drawn, RGBA, width x height of the renderer's output, letter-box bars and all.
   bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
   bool savePng(const std::string& path);
   SDL_Renderer* sdl() { return renderer_; }
   std::size_t cachedTextures() const { return shared_.size() + pictures_.size(); }
   std::size_t cachedPictures() const { return pictures_.size(); }
+  // Bytes of the kept layer partial frames restore from; none while no layer is kept.
+  std::size_t keptLayerBytes() const;
+  // Lets the kept layer go now (a screen change, whose frames redraw every pixel, has begun); the
+  // next whole frame that keeps something takes one again.
+  void dropKeptLayer();
   // Output pixels per content unit, as of the last frame drawn.
   float scale() const { return scale_; }
 
@@ -72,9 +80,12 @@ class Renderer {
   // Lets go at once of these pictures (a purged screen's), but for icons and unless something under
   // the stage root still shows them.
   void releasePictures(const std::set<std::string>& paths, const Group& stageRoot);
+  // The same, unless `stillNamed` names them.
+  void releasePictures(const std::set<std::string>& paths, const std::set<std::string>& stillNamed);
   // Starts decoding these pictures on another thread (a screen being entered), so that the frame
-  // that first draws them does not decode them.
+  // that first draws them does not decode them. Off, nothing is decoded before it is drawn.
   void prepare(const std::set<std::string>& paths);
+  void setDecodeAhead(bool on) { decodeAhead_ = on; }
   std::size_t picturesBeingPrepared() const { return decoding_.size(); }
 
  private:
@@ -120,22 +131,20 @@ class Renderer {
   SDL_Texture* fromSurface(SDL_Surface* s);
   void record(DrawCall& call);
   void issue(const DrawCall& call);
-  void drawWhole(SDL_Surface* target, Color clear);
+  // barsStand: the letter-box bars show what the last whole frame drew there, for this same output.
+  void drawWhole(SDL_Surface* target, Color clear, bool barsStand);
+  void fillContent();
   bool drawChanged(SDL_Surface* target);
   bool snapshot(SDL_Surface* target);
   std::size_t firstNewCall() const;
-  // What a kept layer was drawn for; another output or clear colour makes it useless.
+  // What a kept layer (and the bars) was drawn for; another output or clear colour makes it useless.
   struct Frame {
     SDL_Surface* target = nullptr;
     int w = 0, h = 0;
     float scaleX = 0, scaleY = 0;
-    SDL_Rect viewport{};
+    PixelRect viewport;  // output pixels of the content area
     Color clear;
-    bool operator==(const Frame& o) const {
-      return target == o.target && w == o.w && h == o.h && scaleX == o.scaleX && scaleY == o.scaleY &&
-             viewport.x == o.viewport.x && viewport.y == o.viewport.y && viewport.w == o.viewport.w &&
-             viewport.h == o.viewport.h && clear == o.clear;
-    }
+    bool operator==(const Frame& o) const = default;
   };
   LastUse now() const { return {frames_, nowMs_}; }
   bool idle(const LastUse& last, std::uint64_t frames, std::int64_t ms) const;
@@ -146,6 +155,7 @@ class Renderer {
   void freeDecodedThisFrame();
   DecodedPicture takeDecoded(const std::string& path);
   void dropUnusedDecodes();
+  bool holdsLargePicture(const std::string& path) const;
   std::map<std::string, Picture>::iterator releasePicture(std::map<std::string, Picture>::iterator it);
 
   SDL_Renderer* renderer_;
@@ -174,6 +184,7 @@ class Renderer {
   std::function<SDL_Surface*()> target_;
   bool partialRedraw_ = true;
   bool prescale_ = true;
+  bool decodeAhead_ = true;
   struct Prescaled {
     SDL_Texture* texture = nullptr;
     LastUse lastUsed;
@@ -183,7 +194,11 @@ class Renderer {
   SDL_Surface* cache_ = nullptr;  // the layer: the first cachedCalls_ calls of a frame, drawn
   std::size_t cachedCalls_ = 0;
   bool cacheValid_ = false;
+  bool barsDrawn_ = false;  // the last whole frame cleared the letter-box bars of cacheFrame_
   Frame cacheFrame_;
+  std::optional<PixelRect> viewport_;  // of this frame's output
+  bool software_ = false;              // SDL's software renderer
+  Point rotatedShift_;                 // content units a rotated copy is moved by as it is drawn
   bool lastPartial_ = false;
   std::vector<SDL_Rect> changed_;
 };

@@ -1,19 +1,16 @@
 #include "engine/net/curl_worker.hpp"
 
-#include <curl/curl.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "engine/net/curl_library.hpp"
+
 namespace eng {
 
 namespace {
-// libcurl's own set-up is process-wide and must happen once before the first handle.
-void initCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// A worker is made only for a request, once libcurl has opened (Http sees to it).
+const CurlLibrary& curl() { return curlLibrary(); }
 
 constexpr int kPollMs = 1000;  // an idle worker wakes this often; requests and stops wake it at once
 }  // namespace
@@ -32,8 +29,8 @@ struct CurlWorker::Transfer {
   char errorText[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
-    if (headers) curl_slist_free_all(headers);
+    if (easy) curl().easy_cleanup(easy);
+    if (headers) curl().slist_free_all(headers);
     closeFile();
     if (!partPath.empty()) {
       std::error_code ec;
@@ -68,8 +65,7 @@ struct CurlWorker::Transfer {
 };
 
 CurlWorker::CurlWorker(Finished finished) : finished_(std::move(finished)) {
-  initCurlOnce();
-  multi_ = curl_multi_init();
+  multi_ = curl().multi_init();
   thread_ = std::thread([this] { run(); });
 }
 
@@ -78,9 +74,9 @@ CurlWorker::~CurlWorker() {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
   }
-  curl_multi_wakeup(multi_);
+  curl().multi_wakeup(multi_);
   thread_.join();
-  curl_multi_cleanup(multi_);
+  curl().multi_cleanup(multi_);
 }
 
 void CurlWorker::start(std::uint64_t id, HttpRequest request) {
@@ -88,7 +84,7 @@ void CurlWorker::start(std::uint64_t id, HttpRequest request) {
     std::lock_guard<std::mutex> lock(mutex_);
     incoming_.emplace_back(id, std::move(request));
   }
-  curl_multi_wakeup(multi_);
+  curl().multi_wakeup(multi_);
 }
 
 void CurlWorker::cancel(std::uint64_t id) {
@@ -96,7 +92,7 @@ void CurlWorker::cancel(std::uint64_t id) {
     std::lock_guard<std::mutex> lock(mutex_);
     cancels_.push_back(id);
   }
-  curl_multi_wakeup(multi_);
+  curl().multi_wakeup(multi_);
 }
 
 void CurlWorker::takeRequests() {
@@ -112,7 +108,7 @@ void CurlWorker::takeRequests() {
     t->id = id;
     t->request = std::move(request);
     const HttpRequest& r = t->request;
-    t->easy = curl_easy_init();
+    t->easy = curl().easy_init();
     if (!t->easy) {
       finished_(id, {HttpError::Network, 0, "", "", "could not start a transfer"});
       continue;
@@ -126,29 +122,30 @@ void CurlWorker::takeRequests() {
         continue;
       }
     }
-    for (auto& [name, value] : r.headers) t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
+    for (auto& [name, value] : r.headers)
+      t->headers = curl().slist_append(t->headers, (name + ": " + value).c_str());
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutMs));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeoutMs));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl().easy_setopt(e, CURLOPT_URL, r.url.c_str());
+    curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
+    curl().easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutMs));
+    curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeoutMs));
+    curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
+    curl().easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl().easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
+    curl().easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl().easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    curl().easy_setopt(e, CURLOPT_PRIVATE, t.get());
     if (r.method == "POST") {
-      curl_easy_setopt(e, CURLOPT_POST, 1L);
-      curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+      curl().easy_setopt(e, CURLOPT_POST, 1L);
+      curl().easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
+      curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
     }
-    curl_multi_add_handle(multi_, e);
+    curl().multi_add_handle(multi_, e);
     active_.emplace(e, std::move(t));
   }
   for (std::uint64_t id : cancels) {
@@ -161,7 +158,7 @@ void CurlWorker::takeRequests() {
 }
 
 void CurlWorker::drop(std::map<void*, std::unique_ptr<Transfer>>::iterator it) {
-  curl_multi_remove_handle(multi_, it->first);
+  curl().multi_remove_handle(multi_, it->first);
   active_.erase(it);  // the transfer's destructor removes a partial download
 }
 
@@ -172,7 +169,7 @@ void CurlWorker::finish(void* easy, int curlCode) {
   auto code = static_cast<CURLcode>(curlCode);
   HttpResponse r;
   long status = 0;
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   r.status = static_cast<int>(status);
   bool fileOk = t.closeFile();
   if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
@@ -182,9 +179,9 @@ void CurlWorker::finish(void* easy, int curlCode) {
   } else if (code == CURLE_OPERATION_TIMEDOUT) {
     r.error = HttpError::Timeout, r.message = "no answer in time";
   } else if (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT) {
-    r.error = HttpError::BadRequest, r.message = curl_easy_strerror(code);
+    r.error = HttpError::BadRequest, r.message = curl().easy_strerror(code);
   } else if (code != CURLE_OK) {
-    r.error = HttpError::Network, r.message = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+    r.error = HttpError::Network, r.message = t.errorText[0] ? t.errorText : curl().easy_strerror(code);
   } else if (status < 200 || status > 299) {
     r.error = HttpError::Status, r.message = "status " + std::to_string(status);
   }
@@ -212,12 +209,12 @@ void CurlWorker::run() {
     }
     takeRequests();
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl().multi_perform(multi_, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* msg = curl().multi_info_read(multi_, &left)) {
       if (msg->msg == CURLMSG_DONE) finish(msg->easy_handle, msg->data.result);
     }
-    curl_multi_poll(multi_, nullptr, 0, kPollMs, nullptr);
+    curl().multi_poll(multi_, nullptr, 0, kPollMs, nullptr);
   }
   while (!active_.empty()) drop(active_.begin());
 }

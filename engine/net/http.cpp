@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/app.hpp"
+#include "engine/net/curl_library.hpp"
 #include "engine/net/curl_worker.hpp"
 #include "engine/net/url.hpp"
 #include "engine/system/files.hpp"
@@ -40,11 +41,16 @@ HttpRequestId Http::send(HttpRequest request, Callback done) {
   callbacks_[id] = std::move(done);
   labels_[id] = request.method + " " + urlForLog(request.url);
   if (request.method != "GET" && request.method != "POST") {
-    refuse(id, "unknown method");
+    refuse(id, HttpError::BadRequest, "unknown method");
+    return id;
+  }
+  // libcurl is opened with the first request; a machine without it answers every one as failed.
+  if (const CurlLibrary& curl = curlLibrary(); !curl.ok) {
+    refuse(id, HttpError::Network, "libcurl could not be opened: " + curl.error);
     return id;
   }
   if (!isHttpUrl(request.url)) {
-    refuse(id, "not an http or https address");
+    refuse(id, HttpError::BadRequest, "not an http or https address");
     return id;
   }
   if (!worker_) {
@@ -84,7 +90,7 @@ HttpRequestId Http::download(const std::string& url, const std::string& fileName
     if (stopped_) return id;
     callbacks_[id] = std::move(done);
     labels_[id] = "GET " + urlForLog(url);
-    refuse(id, "the download name is not a plain file name");
+    refuse(id, HttpError::BadRequest, "the download name is not a plain file name");
     return id;
   }
   std::error_code ec;
@@ -99,9 +105,9 @@ void Http::cancel(HttpRequestId id) {
   if (worker_) worker_->cancel(id);
 }
 
-void Http::refuse(HttpRequestId id, const std::string& why) {
+void Http::refuse(HttpRequestId id, HttpError error, const std::string& why) {
   HttpResponse r;
-  r.error = HttpError::BadRequest;
+  r.error = error;
   r.message = why;
   app_.post([this, alive = alive_, id, r]() mutable {
     if (*alive) answer(id, std::move(r));

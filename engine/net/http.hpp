@@ -43,7 +43,8 @@ class Http {
 
  private:
   void answer(HttpRequestId id, HttpResponse response);
-  void refuse(HttpRequestId id, const std::string& why);
+  // Answers the request as failed, at the next frame step, without sending it.
+  void refuse(HttpRequestId id, HttpError error, const std::string& why);
 
   App& app_;
   std::unique_ptr<CurlWorker> worker_;  // made with the first request

@@ -1,24 +1,27 @@
 #include "engine/net/url.hpp"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
+#include "engine/net/curl_library.hpp"
+
 namespace eng {
 
 namespace {
+// Handles are made only once libcurl has opened (parseHttpUrl sees to it).
+const CurlLibrary& curl() { return curlLibrary(); }
+
 struct CurlUrlFree {
-  void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+  void operator()(CURLU* handle) const { curl().url_cleanup(handle); }
 };
 using CurlUrl = std::unique_ptr<CURLU, CurlUrlFree>;
 
 std::string part(CURLU* handle, CURLUPart which) {
   char* value = nullptr;
-  if (curl_url_get(handle, which, &value, 0) != CURLUE_OK || !value) return {};
+  if (curl().url_get(handle, which, &value, 0) != CURLUE_OK || !value) return {};
   std::string text = value;
-  curl_free(value);
+  curl().free(value);
   return text;
 }
 
@@ -30,11 +33,11 @@ bool writesItsHost(const std::string& url, const std::string& scheme) {
 }
 
 // The address as libcurl, which sends the requests, reads it; null unless it is an absolute
-// http or https address with a host.
+// http or https address with a host. Without libcurl no address is one: none could be fetched.
 CurlUrl parseHttpUrl(const std::string& url) {
-  if (url.find('\0') != std::string::npos) return nullptr;
-  CurlUrl handle(curl_url());
-  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return nullptr;
+  if (url.find('\0') != std::string::npos || !curl().ok) return nullptr;
+  CurlUrl handle(curl().url());
+  if (!handle || curl().url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return nullptr;
   const std::string scheme = part(handle.get(), CURLUPART_SCHEME);
   if (scheme != "http" && scheme != "https") return nullptr;
   if (part(handle.get(), CURLUPART_HOST).empty() || !writesItsHost(url, scheme)) return nullptr;
@@ -48,7 +51,7 @@ std::string urlForLog(const std::string& url) {
   CurlUrl handle = parseHttpUrl(url);
   if (!handle) return "(not an http address)";
   for (CURLUPart secret : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT})
-    curl_url_set(handle.get(), secret, nullptr, 0);
+    curl().url_set(handle.get(), secret, nullptr, 0);
   return part(handle.get(), CURLUPART_URL);
 }
 

@@ -4,7 +4,7 @@
 namespace eng {
 
 // True for an absolute http:// or https:// address with a host, as libcurl (which sends the
-// requests) parses it.
+// requests) parses it; false for every address when libcurl cannot be opened.
 bool isHttpUrl(const std::string& url);
 // The address as libcurl parses it, without user information, login options, query and fragment,
 // for log lines: those parts can carry tokens.

@@ -100,6 +100,12 @@ void SceneManager::destroyAndRelease(std::unique_ptr<Scene> doomed) {
   releasePictures(paths);
 }
 
+void SceneManager::releaseLeavingPictures(Scene& leaving) {
+  // It may come back; its pictures are decoded again then, as after a while away.
+  if (Renderer* r = app_.renderer())
+    r->releasePictures(picturePaths(leaving.view()), picturePathsBut(app_.stage().root(), leaving.view()));
+}
+
 void SceneManager::releasePictures(const std::set<std::string>& paths) {
   if (Renderer* r = app_.renderer()) r->releasePictures(paths, app_.stage().root());
 }
@@ -135,6 +141,9 @@ void SceneManager::performGoto(const Request& r) {
   }
   if (overlay_) performHideOverlay("", 0);
   app_.touch().clearFocus();
+  // The frames from here to the new screen redraw every pixel: the renderer's kept layer (as large
+  // as the screen) goes before the new screen's pictures are decoded beside the old one's.
+  if (Renderer* r = app_.renderer()) r->dropKeptLayer();
 
   if (leaving && leaving->key() == r.key) {
     // Re-entering a purged scene: the old instance leaves, a fresh one is built in its place.
@@ -147,22 +156,27 @@ void SceneManager::performGoto(const Request& r) {
   if (!entering) entering = build(r.key, r.change.params);
   if (leaving) previous_ = leaving->key();
 
+  std::int64_t t = r.change.time;
+  const std::string& fx = r.change.effect;
+  const bool immediate = t <= 0 || fx.empty() || fx == "none" || !leaving;
+  // The old view leaves in the first half, the new one arrives in the second.
+  const bool inTurn = !immediate && (fx == "fade" || fx == "zoomOutIn" || fx == "zoomOutInFade" || fx == "zoomInOutFade");
+
   Group& layer = app_.stage().scenes();
   resetView(entering->view());
   layer.insert(entering->viewPtr());
-  // What it has built so far (its background) decodes while its will-enter step builds the rest.
-  prepareView(entering->view());
+  // What it has built so far (its background) decodes while its will-enter step builds the rest;
+  // when the two views show in turn, only once the old one has gone (see below).
+  if (!inTurn) prepareView(entering->view());
   entering->willEnter(r.change.params);
-  prepareView(entering->view());
+  if (!inTurn) prepareView(entering->view());
   if (leaving) {
     leaving->willExit();
     app_.cancelOwner(leaving->owner());
   }
   current_ = entering;
 
-  std::int64_t t = r.change.time;
-  const std::string& fx = r.change.effect;
-  if (t <= 0 || fx.empty() || fx == "none" || !leaving) {
+  if (immediate) {
     finishGoto(leaving, entering, r.change.params);
     return;
   }
@@ -174,8 +188,14 @@ void SceneManager::performGoto(const Request& r) {
     finishGoto(leaving, entering, params);
   };
   Tween outTween, inTween;
-  if (fx == "fade" || fx == "zoomOutIn" || fx == "zoomOutInFade" || fx == "zoomInOutFade") {
-    // The old view leaves in the first half, the new one arrives in the second.
+  if (inTurn) {
+    // Once the old view is out of sight its pictures go, before the new one's are decoded: the
+    // two screens' pictures are never held at once (the new one's first frame comes well inside
+    // its half of the transition).
+    outTween.onComplete = [this, leaving, entering](DisplayObject&) {
+      releaseLeavingPictures(*leaving);
+      prepareView(entering->view());
+    };
     bool zoom = fx != "fade";
     in.alpha = 0;
     if (zoom) in.xScale = in.yScale = 0.001f, in.x = kW / 2, in.y = kH / 2;
@@ -210,6 +230,7 @@ void SceneManager::performGoto(const Request& r) {
 void SceneManager::finishGoto(Scene* leaving, Scene* entering, SceneParams params) {
   transitioning_ = false;
   if (leaving) {
+    releaseLeavingPictures(*leaving);
     leaving->view().removeSelf();
     resetView(leaving->view());
     exiting_ = leaving;

@@ -74,6 +74,8 @@ class SceneManager {
   // Destroys a scene and lets go of the large pictures only it showed.
   void destroyAndRelease(std::unique_ptr<Scene> doomed);
   void releasePictures(const std::set<std::string>& paths);
+  // A screen out of sight lets go of the large pictures nothing else on the stage names.
+  void releaseLeavingPictures(Scene& leaving);
   void prepareView(const Group& view);
   Scene* build(const std::string& key, const SceneParams& params);
 

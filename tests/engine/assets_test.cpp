@@ -3,8 +3,6 @@
 // every sound parses, and every theme key has a picture.
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +14,9 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/display/font_library.hpp"
+#include "engine/display/picture_library.hpp"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool endsWith(const std::string& s, const std::string& end) {
 struct Surface {
   SDL_Surface* s = nullptr;
   explicit Surface(const fs::path& p) {
-    SDL_Surface* loaded = IMG_Load(p.c_str());
+    SDL_Surface* loaded = eng::loadPicture(p);
     if (loaded) s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
   }
@@ -105,7 +106,7 @@ TEST_F(AssetsTest, EveryPictureLoadsAtItsSize) {
     if (!endsWith(path, ".png") && !endsWith(path, ".jpg")) continue;
     ++pictures;
     Surface image(kBuild / path);
-    ASSERT_NE(image.s, nullptr) << path << ": " << IMG_GetError();
+    ASSERT_NE(image.s, nullptr) << path << ": " << SDL_GetError();
     EXPECT_GT(image.s->w, 0) << path;
     for (auto& [pattern, w, h] : rules) {
       if (!std::regex_match(path, pattern)) continue;
@@ -208,15 +209,17 @@ TEST_F(AssetsTest, EverySoundTheGameLoadsIsPcmWav) {
 }
 
 TEST_F(AssetsTest, FontsOpen) {
-  ASSERT_EQ(TTF_Init(), 0);
+  const eng::FontLibrary& ttf = eng::fontLibrary();
+  ASSERT_TRUE(ttf.ok) << ttf.error;
+  ASSERT_EQ(ttf.Init(), 0);
   for (const char* name : {"system.ttf", "system-bold.ttf", "Eraser-Regular.ttf", "NotoSans.ttf"}) {
     std::string path = std::string("assets/fonts/") + name;
     EXPECT_TRUE(listed.count(path)) << path;
-    TTF_Font* font = TTF_OpenFont((kBuild / path).c_str(), 30);
-    EXPECT_NE(font, nullptr) << path << ": " << TTF_GetError();
-    if (font) TTF_CloseFont(font);
+    TTF_Font* font = ttf.OpenFont((kBuild / path).c_str(), 30);
+    EXPECT_NE(font, nullptr) << path << ": " << SDL_GetError();
+    if (font) ttf.CloseFont(font);
   }
-  TTF_Quit();
+  ttf.Quit();
 }
 
 TEST_F(AssetsTest, EveryThemeKeyHasAPicture) {

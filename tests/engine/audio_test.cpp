@@ -1,4 +1,3 @@
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/audio.hpp"
+#include "engine/audio/mixer_library.hpp"
 #include "engine/audio/sound_stream.hpp"
 #include "engine/core/app.hpp"
 
@@ -208,12 +208,12 @@ TEST_P(AudioContract, AFadeInRisesToTheChannelVolumeAndAVolumeSetMeanwhileHolds)
   app->advanceMs(3000);
   EXPECT_FLOAT_EQ(audio().audibleVolume(5), 0.0f) << "the end of the fade-in must not bring the music back";
   if (!audio().silent()) {
-    EXPECT_EQ(Mix_Volume(4, -1), 0) << "the device got the same volume";
+    EXPECT_EQ(eng::mixerLibrary().Volume(4, -1), 0) << "the device got the same volume";
   }
 
   audio().setVolume(0.5f, 5);
   if (!audio().silent()) {
-    EXPECT_EQ(Mix_Volume(4, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(eng::mixerLibrary().Volume(4, -1), MIX_MAX_VOLUME / 2);
   }
 }
 

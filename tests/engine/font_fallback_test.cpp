@@ -1,4 +1,3 @@
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +5,7 @@
 #include "engine/core/app.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/font_book.hpp"
+#include "engine/display/font_library.hpp"
 #include "support/test_app.hpp"
 
 namespace {
@@ -16,32 +16,34 @@ struct FontFallback : ::testing::Test {
   testing_support::TempDir dir;
   eng::App app{testing_support::testConfig(dir, eng::BackendKind::Headless)};
   eng::FontBook& book = app.display().fonts();
+  TTF_Font* face = book.font(eng::FontFace::System, 30);  // opens SDL_ttf
+  const eng::FontLibrary& ttf = eng::fontLibrary();
   TTF_Font* cjk = openFirst(false);
   TTF_Font* hangul = openFirst(true);
   void SetUp() override {
+    ASSERT_NE(face, nullptr) << ttf.error;
     ASSERT_NE(cjk, nullptr) << "scripts/setup.sh installs a CJK font";
     ASSERT_NE(hangul, nullptr) << "scripts/setup.sh installs a Korean font";
   }
   void TearDown() override {
-    if (cjk) TTF_CloseFont(cjk);
-    if (hangul) TTF_CloseFont(hangul);
+    if (cjk) ttf.CloseFont(cjk);
+    if (hangul) ttf.CloseFont(hangul);
   }
   // The first installed CJK font, or the first made for Korean.
   TTF_Font* openFirst(bool korean) {
+    if (!ttf.ok) return nullptr;
     for (const eng::FontBook::CjkFont& font : book.installedCjkFonts())
-      if (!korean || font.korean) return TTF_OpenFont(font.path, 30);
+      if (!korean || font.korean) return ttf.OpenFont(font.path, 30);
     return nullptr;
   }
-  static int widthIn(TTF_Font* f, const std::string& text) {
+  int widthIn(TTF_Font* f, const std::string& text) const {
     int w = 0, h = 0;
-    TTF_SizeUTF8(f, text.c_str(), &w, &h);
+    ttf.SizeUTF8(f, text.c_str(), &w, &h);
     return w;
   }
 };
 
 TEST_F(FontFallback, CharactersTheFaceLacksAreMeasuredAndDrawnInTheCjkFont) {
-  TTF_Font* face = book.font(eng::FontFace::System, 30);
-  ASSERT_NE(face, nullptr);
   struct Case {
     std::string text;
     int expected;
@@ -61,7 +63,7 @@ TEST_F(FontFallback, CharactersTheFaceLacksAreMeasuredAndDrawnInTheCjkFont) {
     SDL_Surface* drawn = book.renderLine(eng::FontFace::System, 30, c.text);
     ASSERT_NE(drawn, nullptr) << c.text;
     EXPECT_NEAR(drawn->w, c.expected, 1) << "drawn as wide as measured: " << c.text;
-    EXPECT_GE(drawn->h, TTF_FontHeight(face)) << c.text;
+    EXPECT_GE(drawn->h, ttf.FontHeight(face)) << c.text;
     SDL_FreeSurface(drawn);
   }
   EXPECT_NE(widthIn(face, "さくら"), widthIn(cjk, "さくら")) << "the face alone would draw other (box) widths";

@@ -1,10 +1,11 @@
 #include "engine/net/url.hpp"
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+#include "engine/net/curl_library.hpp"
 
 namespace {
 
@@ -15,14 +16,19 @@ struct CurlReading {
 };
 
 CurlReading readWithCurl(const std::string& url) {
-  std::unique_ptr<CURLU, void (*)(CURLU*)> handle(curl_url(), curl_url_cleanup);
+  const eng::CurlLibrary& curl = eng::curlLibrary();
   CurlReading reading;
-  if (curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return reading;
+  if (!curl.ok) {
+    ADD_FAILURE() << curl.error;
+    return reading;
+  }
+  std::unique_ptr<CURLU, void (*)(CURLU*)> handle(curl.url(), curl.url_cleanup);
+  if (curl.url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return reading;
   auto part = [&](CURLUPart which) {
     char* value = nullptr;
-    if (curl_url_get(handle.get(), which, &value, 0) != CURLUE_OK) return std::string();
+    if (curl.url_get(handle.get(), which, &value, 0) != CURLUE_OK) return std::string();
     std::string text = value;
-    curl_free(value);
+    curl.free(value);
     return text;
   };
   reading = {true, part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_ZONEID), part(CURLUPART_PORT),

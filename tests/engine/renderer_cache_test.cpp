@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "engine/display/display.hpp"
 #include "engine/display/font_book.hpp"
 #include "engine/display/picture_header.hpp"
+#include "engine/display/picture_library.hpp"
 #include "engine/display/renderer.hpp"
 #include "engine/display/stage.hpp"
 #include "support/test_app.hpp"
@@ -114,7 +114,7 @@ TEST_F(RendererCacheTest, PictureSizesComeFromTheirHeaders) {
   // Each header agrees with the decoded picture.
   for (const char* path : {"assets/themes/material/static_background.png", "assets/game/piece_1.png",
                            "assets/themes/skyscrapers/backgrounds/earth1.jpg"}) {
-    SDL_Surface* decoded = IMG_Load(app.assetPath(path).c_str());
+    SDL_Surface* decoded = eng::loadPicture(app.assetPath(path));
     ASSERT_NE(decoded, nullptr) << path;
     auto size = eng::pictureSizeFromHeader(app.assetPath(path));
     ASSERT_TRUE(size) << path;

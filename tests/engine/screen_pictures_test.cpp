@@ -1,6 +1,7 @@
 // The pictures of screens: a purged screen's pictures (all but small ones) are let go at once, not after the idle
-// frames, unless something on the stage still shows them; a screen being entered has its pictures
-// decoded while its transition starts.
+// frames, unless something on the stage still shows them; in a window a screen being entered has its
+// pictures decoded ahead, once the screen it replaces is out of sight; headless nothing is decoded
+// ahead.
 #include <gtest/gtest.h>
 
 #include "engine/core/app.hpp"
@@ -77,22 +78,59 @@ TEST_F(ScreenPicturesTest, APurgedScenesLargePicturesGoAtOnceAndSmallOnesStay) {
   }
 }
 
-TEST_F(ScreenPicturesTest, AnEnteredScreensPicturesAreDecodedAsItsTransitionStarts) {
-  app.scenes().gotoScene("plain");
-  frame();
+TEST_F(ScreenPicturesTest, AHeadlessRunDecodesNoPictureUntilAFrameIsDrawn) {
   eng::SceneChange fade;
   fade.effect = "fade", fade.time = 400;
   app.scenes().gotoScene("hidden", fade);
-  app.step();
-  // Two of its three pictures show; none is drawn yet: the old screen is fading out.
-  EXPECT_EQ(app.renderer()->picturesBeingPrepared(), 2u);
-  EXPECT_EQ(app.renderer()->cachedPictures(), 0u);
-  for (int i = 0; i < 15; ++i) frame();
+  for (int i = 0; i < 30; ++i) {
+    app.step();
+    ASSERT_EQ(app.renderer()->picturesBeingPrepared(), 0u);
+    ASSERT_EQ(app.renderer()->cachedPictures(), 0u);
+  }
+  app.draw();  // as a shot draws
+  EXPECT_EQ(app.renderer()->cachedPictures(), 2u);
+}
+
+// In a window, pictures are decoded ahead of the frame that first draws them.
+struct DecodingAheadTest : ScreenPicturesTest {
+  void SetUp() override {
+    ScreenPicturesTest::SetUp();
+    app.renderer()->setDecodeAhead(true);
+  }
+};
+
+TEST_F(DecodingAheadTest, AnEnteredScreensPicturesAreDecodedOnceTheLeavingOnesHaveGone) {
+  app.scenes().gotoScene("pictures");
+  frame();
+  ASSERT_EQ(app.renderer()->cachedPictures(), 2u);
+  eng::SceneChange fade;
+  fade.effect = "fade", fade.time = 400;
+  app.scenes().gotoScene("hidden", fade);
+  // The old background while it fades out, then the new one: never both. The piece, small and on
+  // both screens, stays; two of the new screen's three pictures show.
+  bool prepared = false;
+  for (int i = 0; i < 20; ++i) {
+    frame();
+    std::size_t held = app.renderer()->cachedPictures() + app.renderer()->picturesBeingPrepared();
+    ASSERT_LE(held, 2u) << "frame " << i;
+    prepared = prepared || app.renderer()->picturesBeingPrepared() > 0;
+  }
+  EXPECT_TRUE(prepared);
   EXPECT_EQ(app.renderer()->cachedPictures(), 2u);
   EXPECT_EQ(app.renderer()->picturesBeingPrepared(), 0u);
 }
 
-TEST_F(ScreenPicturesTest, PicturesPreparedButNeverDrawnAreNotKeptForEver) {
+TEST_F(DecodingAheadTest, AScreenEnteredAtOnceHasItsPicturesDecodedAsItIsBuilt) {
+  app.scenes().gotoScene("hidden");
+  app.step();
+  EXPECT_EQ(app.renderer()->picturesBeingPrepared(), 2u);  // the hidden one is not decoded
+  EXPECT_EQ(app.renderer()->cachedPictures(), 0u);
+  frame();
+  EXPECT_EQ(app.renderer()->cachedPictures(), 2u);
+  EXPECT_EQ(app.renderer()->picturesBeingPrepared(), 0u);
+}
+
+TEST_F(DecodingAheadTest, PicturesPreparedButNeverDrawnAreNotKeptForEver) {
   app.scenes().gotoScene("bare");
   for (int i = 0; i < 15; ++i) frame();
   EXPECT_EQ(app.renderer()->picturesBeingPrepared(), 2u);

@@ -29,37 +29,50 @@ class WindowScaling {
   std::string old_;
 };
 
+// The first row where two surfaces of one size and format differ, or -1.
+inline int firstDifferingRow(const SDL_Surface* a, const SDL_Surface* b) {
+  for (int y = 0; y < a->h; ++y)
+    if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch, static_cast<const char*>(b->pixels) + y * b->pitch,
+                    static_cast<std::size_t>(a->w) * a->format->BytesPerPixel) != 0)
+      return y;
+  return -1;
+}
+
+// A canvas that draws every frame whole and stretches every scaled picture as it is drawn: what a
+// frame must look like.
+inline std::unique_ptr<eng::SoftwareCanvas> wholeFrameCanvas(eng::App& app, int width, int height, Uint32 format = 0) {
+  auto canvas = std::make_unique<eng::SoftwareCanvas>(width, height, app.display().fonts(), app.log(),
+                                                      [&app](const std::string& p) { return app.assetPath(p); }, format);
+  canvas->renderer().setPartialRedraw(false);
+  canvas->renderer().setPrescale(false);
+  return canvas;
+}
+
 class CanvasPair {
  public:
-  CanvasPair(eng::App& app, int width, int height)
-      : width_(width), height_(height), partial_(make(app)), whole_(make(app)) {
-    whole_->renderer().setPartialRedraw(false);
-    whole_->renderer().setPrescale(false);
-  }
+  // format: the canvases' pixel format (0: RGBA, byte for byte); a window's differs.
+  CanvasPair(eng::App& app, int width, int height, Uint32 format = 0)
+      : width_(width), height_(height), format_(format),
+        partial_(std::make_unique<eng::SoftwareCanvas>(width, height, app.display().fonts(), app.log(),
+                                                       [&app](const std::string& p) { return app.assetPath(p); }, format)),
+        whole_(wholeFrameCanvas(app, width, height, format)) {}
   bool ok() const { return partial_->ok() && whole_->ok(); }
   // Draws the stage on both; the first row where they differ, or -1.
   int drawAndCompare(eng::App& app) {
     partial_->renderer().draw(app.stage().root(), app.stage().clearColor);
     whole_->renderer().draw(app.stage().root(), app.stage().clearColor);
     if (partial_->renderer().lastFramePartial()) ++partialFrames;
-    SDL_Surface* a = partial_->surface();
-    SDL_Surface* b = whole_->surface();
-    for (int y = 0; y < a->h; ++y)
-      if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch, static_cast<const char*>(b->pixels) + y * b->pitch,
-                      static_cast<std::size_t>(a->w) * 4) != 0)
-        return y;
-    return -1;
+    return firstDifferingRow(partial_->surface(), whole_->surface());
   }
-  std::string name() const { return std::to_string(width_) + "x" + std::to_string(height_); }
+  std::string name() const {
+    return std::to_string(width_) + "x" + std::to_string(height_) + (format_ ? std::string(" ") + SDL_GetPixelFormatName(format_) : "");
+  }
   eng::Renderer& partial() { return partial_->renderer(); }
   int partialFrames = 0;
 
  private:
-  std::unique_ptr<eng::SoftwareCanvas> make(eng::App& app) {
-    return std::make_unique<eng::SoftwareCanvas>(width_, height_, app.display().fonts(), app.log(),
-                                                 [&app](const std::string& p) { return app.assetPath(p); });
-  }
   int width_, height_;
+  Uint32 format_;
   std::unique_ptr<eng::SoftwareCanvas> partial_, whole_;
 };
 
