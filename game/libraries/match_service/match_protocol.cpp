@@ -29,20 +29,23 @@ void Multiplayer2::sendGameChat(const std::string& text) {
 }
 
 void Multiplayer2::startGame() {
-  if (!isTrue(gameDetails, "roomOwner") || inProgress) return;
+  if (!record_.ownsRoom() || inProgress) return;
   currentlyQueued = false;
   MatchStart start;
   start.seed = app_.module<Virarivi>().generateGameSeed();
   start.events = getEventsForMatch ? getEventsForMatch(start.seed) : nlohmann::json::object();
-  start.gameType = textOr(gameDetails, "gameType", "");
-  gameDetails["seed"] = start.seed;
-  gameDetails["specialEvents"] = start.events;
+  start.gameType = record_.gameType;
+  record_.seed = start.seed;
+  record_.specialEvents = start.events;
   inProgress = true;
   storeProgress(true);
   matchFound = false;
   start.turn = ++turnNumber;
   start_ = start;
-  if (onStartGame_) onStartGame_(gameDetails);
+  if (onStartGame_) {
+    nlohmann::json record = gameRecord();
+    onStartGame_(record);
+  }
   sendPeer({{"command", notifications.startGame}, {"seed", start.seed}, {"events", start.events}});
 }
 
@@ -59,11 +62,9 @@ nlohmann::json matchBoardParams(eng::App& app) {
 }
 
 void Multiplayer2::readyForNextTurn() {
-  if (isTrue(gameDetails, "roomOwner")) {
+  if (record_.ownsRoom()) {
     // The owner counts the opponents that are ready; its own countdown never holds the turn.
-    int ready = 0;
-    for (auto& o : gameDetails["opponents"])
-      if (isTrue(o, "readyForTurn")) ++ready, o["readyForTurn"] = false;
+    const int ready = countReadyForTurn();
     if (numberOfOppoenents && ready == static_cast<int>(*numberOfOppoenents)) {
       ++turnNumber;
       startNextTurn();
@@ -73,8 +74,20 @@ void Multiplayer2::readyForNextTurn() {
   sendPeer({{"command", notifications.readyForTurn}, {"body", nlohmann::json::object()}});
 }
 
+// The opponents marked ready for the next turn, their marks cleared as they are counted.
+int Multiplayer2::countReadyForTurn() {
+  int ready = 0;
+  for (MatchOpponent& o : record_.opponents)
+    if (o.readyForTurn == true) ++ready, o.readyForTurn = false;
+  return ready;
+}
+
+void Multiplayer2::settleOpponentRating(const SettledRating& rating) {
+  if (!record_.opponents.empty()) record_.opponents.front().settled = rating;
+}
+
 void Multiplayer2::startNextTurn() {
-  if (!isTrue(gameDetails, "roomOwner")) return;
+  if (!record_.ownsRoom()) return;
   sendPeer({{"command", notifications.startTurn}, {"body", nlohmann::json::object()}});
   if (onStartNextTurn_) onStartNextTurn_();
 }
@@ -89,9 +102,10 @@ void Multiplayer2::storeProgress(bool started) {
     core.saveGlobals(globalsDoc);
     return;
   }
-  if (!gameDetails.is_object() || !gameDetails.contains("opponents") || gameDetails["opponents"].empty()) return;
+  const MatchOpponent* opponent = record_.firstOpponent();
+  if (!opponent) return;
   globalsDoc.multiplayerInProgress = true;
-  globalsDoc.multiplayerInProgressOppElo = numberOr(gameDetails["opponents"][0], "eloRating", 0);
+  globalsDoc.multiplayerInProgressOppElo = opponent->eloRating;
   // The started match keeps the fee Join Game took: the note that would pay it back goes in this write.
   globalsDoc.matchFeeToRefund.reset();
   core.saveGlobals(globalsDoc);
@@ -114,41 +128,42 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
     return;
   }
   const bool fromOwner = !ownerId_.empty() && sender == ownerId_;
-  const bool iOwn = isTrue(gameDetails, "roomOwner");
-  auto& opponents = gameDetails["opponents"];
+  const bool iOwn = record_.ownsRoom();
+  std::vector<MatchOpponent>& opponents = record_.opponents;
 
   if (command == S_okMessage) {
-    if (static_cast<int>(opponents.size()) + 1 == S_multiPlayers(textOr(gameDetails, "gameType", "")) && iOwn &&
+    if (static_cast<int>(opponents.size()) + 1 == S_multiPlayers(record_.gameType) && iOwn &&
         !matchFound && !inProgress)
       matchIsFound();
   } else if (command == S_acceptMessage) {
     if (fromOwner) return;
-    for (auto& o : opponents) o["accepted"] = true;
+    for (MatchOpponent& o : opponents) o.accepted = true;
     if (onOpponentAccepted_) onOpponentAccepted_();
   } else if (command == S_endGameLeaveMessage) {
-    for (auto& o : opponents) o["safelyEnded"] = true;
+    for (MatchOpponent& o : opponents) o.safelyEnded = true;
   } else if (command == notifications.startGame) {
     if (!fromOwner || inProgress) return;
     // A start the other board could not deal alike is no start: the match waits as for a lost one.
-    auto start = MatchStart::fromPeer(payload, turnNumber + 1, textOr(gameDetails, "gameType", ""));
+    auto start = MatchStart::fromPeer(payload, turnNumber + 1, record_.gameType);
     if (!start) {
       app_.log().info("match start dropped: it carries no seed");
       return;
     }
-    gameDetails["seed"] = start->seed;
+    record_.seed = start->seed;
     inProgress = true;
     storeProgress(true);
     currentlyQueued = false;
     matchFound = false;
     ++turnNumber;
     start_ = start;
-    if (onStartGame_) onStartGame_(gameDetails);
+    if (onStartGame_) {
+      nlohmann::json record = gameRecord();
+      onStartGame_(record);
+    }
   } else if (command == notifications.readyForTurn) {
     if (fromOwner || !iOwn) return;
-    for (auto& o : opponents) o["readyForTurn"] = true;
-    int ready = 0;
-    for (auto& o : opponents)
-      if (isTrue(o, "readyForTurn")) ++ready, o["readyForTurn"] = false;
+    for (MatchOpponent& o : opponents) o.readyForTurn = true;
+    const int ready = countReadyForTurn();
     if (numberOfOppoenents && ready == static_cast<int>(*numberOfOppoenents)) {
       ++turnNumber;
       startNextTurn();
@@ -174,8 +189,7 @@ void Multiplayer2::roomChat(const std::string& sender, const std::string& text) 
 
 void Multiplayer2::userLeft(const std::string& userId) {
   if (userId.empty() || userId == myId()) return;
-  for (const auto& o : gameDetails["opponents"])
-    if (textOr(o, "multiplayerUserId", "") == userId && isTrue(o, "safelyEnded")) return;
+  if (const MatchOpponent* o = record_.opponentNamed(userId); o && o->safelyEnded) return;
   if ((inProgress || currentlyQueued) && onOpponentLeft_) onOpponentLeft_();
 }
 

@@ -23,7 +23,7 @@ Multiplayer2::~Multiplayer2() = default;
 
 bool Multiplayer2::serviceAvailable() const { return client_.configured(); }
 
-std::string Multiplayer2::myId() const { return textOr(gameDetails, "multiplayerUserId", ""); }
+std::string Multiplayer2::myId() const { return record_.multiplayerUserId; }
 std::string Multiplayer2::token() const { return eng::Credentials(app_).get(kMatchTokenName).value_or(""); }
 
 std::optional<ProfileRecord> Multiplayer2::matchProfile() {
@@ -56,13 +56,13 @@ void Multiplayer2::init() {
   start_.reset();
   auto current = app_.module<Virarivi>().getCurrentProfile();
   profileName_ = current ? current->name : "";
-  gameDetails = nlohmann::json::object();
-  gameDetails["opponents"] = nlohmann::json::array();
+  record_ = MatchRecord{};
+  recordMade_ = true;
   std::string id = current ? current->multiplayerId : "";
   // A player id the server cannot take (made from a name outside ASCII, or too long) is replaced
   // once, for good, so that every profile can play online.
   if (current && !isSignInName(id)) id = renewSignInName();
-  gameDetails["multiplayerUserId"] = id;
+  record_.multiplayerUserId = id;
 }
 
 std::string Multiplayer2::renewSignInName() {
@@ -92,8 +92,8 @@ void Multiplayer2::setTurnGoal(const std::string& gameType, bool withBuyIn) {
   } else if (gameType == S_multiBestFive) {
     turnsToWin = 3, numberOfOppoenents = 1, maxTurns = 5;
   } else if (gameType == S_multiRankedBuyIn && withBuyIn) {
-    gameDetails["rankedBuyInTurns"] = rankedTurns;
-    gameDetails["rankedBuyInRP"] = rpBuyIn;
+    record_.rankedBuyInTurns = rankedTurns;
+    record_.rankedBuyInRP = rpBuyIn;
     turnsToWin = rankedTurns / 2.0 + 0.5, numberOfOppoenents = 1, maxTurns = rankedTurns;
   }
 }
@@ -104,9 +104,9 @@ void Multiplayer2::findMatch(const std::string& gameType, const std::string& mat
   queued_ = std::move(queued);
   found_ = std::move(found);
   onMatchAbort = std::move(abortCallback);
-  gameDetails["gameType"] = gameType;
-  gameDetails["matchType"] = matchType;
-  gameDetails["privateGame"] = privateGame;
+  record_.gameType = gameType;
+  record_.matchType = matchType;
+  record_.privateGame = privateGame;
   validatedInviteCode.clear();
   setTurnGoal(gameType, true);
   // The failure goes to the abort callback of this search, even when a later one replaced it.
@@ -122,10 +122,10 @@ void Multiplayer2::joinInvitedMatch(FoundCallback found, AbortCallback abortCall
   const nlohmann::json props = inviteInfo.is_object() ? inviteInfo.value("properties", nlohmann::json::object())
                                                       : nlohmann::json::object();
   std::string gameType = textOr(props, "gameType", "");
-  gameDetails["gameType"] = gameType;
-  gameDetails["matchType"] = textOr(props, "matchType", "");
-  gameDetails["privateGame"] = false;
-  gameDetails["roomId"] = textOr(inviteInfo, "roomId", "");
+  record_.gameType = gameType;
+  record_.matchType = textOr(props, "matchType", "");
+  record_.privateGame = false;
+  record_.roomId = textOr(inviteInfo, "roomId", "");
   // An invited Ranked Buy In carries no turns or stake: it plays without a turn goal.
   setTurnGoal(gameType, false);
   // The failure goes to the abort callback of this search, even when a later one replaced it.
@@ -204,7 +204,7 @@ void Multiplayer2::connectAnswered(const eng::MatchHttpAnswer& answer) {
     if (refusal == "name taken" || refusal == "bad name") {
       failure = nameRefused;
       const std::string renewed = renewSignInName();
-      if (!renewed.empty()) gameDetails["multiplayerUserId"] = renewed;
+      if (!renewed.empty()) record_.multiplayerUserId = renewed;
     }
   }
   app_.log().info(answer.status == 0 ? "match service unreachable" : "match service refused the sign-in");

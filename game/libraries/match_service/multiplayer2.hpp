@@ -10,6 +10,7 @@
 #include "engine/core/owned_event.hpp"
 #include "engine/net/match_client.hpp"
 #include "game/libraries/match_service/level_brackets.hpp"
+#include "game/libraries/match_service/match_record.hpp"
 #include "game/libraries/match_service/match_start.hpp"
 #include "game/libraries/virariviprofile/profile_record.hpp"
 
@@ -65,7 +66,6 @@ class Multiplayer2 {
   bool currentlyQueued = false;
   bool matchFound = false;
   bool inProgress = false;
-  nlohmann::json gameDetails;  // the match record; null until the first match
   int turnNumber = 0;
   std::optional<double> turnsToWin, maxTurns, numberOfOppoenents;
   int rankedTurns = 3;
@@ -81,9 +81,14 @@ class Multiplayer2 {
   // the service cannot be reached.
   bool serviceAvailable() const;
 
+  // The match record: the match under way, or the last one until the next search. None is made
+  // before the run's first search, sign-in or code lookup.
+  bool hasMatchRecord() const { return recordMade_; }
+  const MatchRecord& matchRecord() const { return record_; }
+
   // --- matchmaking ---
   using QueueCallback = std::function<void(const std::string& roomId)>;
-  using FoundCallback = std::function<void(nlohmann::json& record)>;
+  using FoundCallback = std::function<void(const MatchRecord& record)>;
   using AbortCallback = std::function<void(int failure, int resultCode)>;
   void findMatch(const std::string& gameType, const std::string& matchType, bool privateGame, QueueCallback queued,
                  FoundCallback found, AbortCallback abort);
@@ -115,6 +120,15 @@ class Multiplayer2 {
   void startNextTurn();
   void leaveRoomEndGame();
   void storeProgress(bool started);
+  // The match record as the career board plays it: its json form with the figures, booking and turn
+  // counts the board wrote into it. What goes to the opponent as the turn's record, into the history
+  // and to the summaries.
+  nlohmann::json gameRecord() const { return record_.toJson(); }
+  // Keeps what the board wrote into the game record, from turn to turn: every key but the service's
+  // own (who plays, the search, the room, the opponents), which stay as the service has them.
+  void keepGameRecord(const nlohmann::json& record) { record_.keepPlayed(record); }
+  // The opponent's rating as the board settled it with a rated game or turn (the first opponent's).
+  void settleOpponentRating(const SettledRating& rating);
   // The start of the match under way, with the turn now played; none before the start. The screens
   // hand it to the career board in the scene parameters.
   std::optional<MatchStart> matchStart() const;
@@ -183,6 +197,7 @@ class Multiplayer2 {
   void sendPeer(nlohmann::json payload);
   void sendToRoom(const std::string& type, const std::string& json);
   void setTurnGoal(const std::string& gameType, bool withBuyIn);
+  int countReadyForTurn();
   nlohmann::json playerCard();
   // The profile playing the match (the one current when it began), and its level (0 without one).
   std::optional<ProfileRecord> matchProfile();
@@ -214,6 +229,8 @@ class Multiplayer2 {
   std::string inviteCode_;
   std::string typedCode_;  // the code that confirmed validatedInviteCode
   std::set<std::string> earlyReady_;  // ready commands that came before their sender's card
+  MatchRecord record_;
+  bool recordMade_ = false;
   std::optional<MatchStart> start_;   // made once, at the start
   double matchFee_ = 0;
 };

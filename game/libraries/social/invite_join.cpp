@@ -54,7 +54,7 @@ void Social::createNewMatch() {
   // A room the player waits in for a search of its own is given up: it would stay open to the pool
   // with nobody to answer for it.
   app_.module<Multiplayer2>().leaveRoom();
-  app_.module<Multiplayer2>().joinInvitedMatch([&prompt](nlohmann::json& record) { prompt.matchQueueJoinGame(record); },
+  app_.module<Multiplayer2>().joinInvitedMatch([&prompt](const MatchRecord& record) { prompt.matchQueueJoinGame(record); },
                                                [this](int failure, int) {
                                                  runtimeMatchAbort(app_, failure);
                                                  app_.module<Multiplayer2>().leaveRoom();

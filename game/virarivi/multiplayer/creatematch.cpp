@@ -294,7 +294,7 @@ void CreateMatch::search() {
   prompt.onMatchQueueOtherGuyLeave = [this] { otherGuyLeft(); };
   app_.module<Multiplayer2>().findMatch(
       gameType, matchType, !publicGame, [this](const std::string& room) { showQueuedView(room); },
-      [&prompt](nlohmann::json& record) { prompt.matchQueueJoinGame(record); },
+      [&prompt](const MatchRecord& record) { prompt.matchQueueJoinGame(record); },
       [this](int failure, int result) { onSearchAbort(failure, result); });
 }
 

@@ -33,7 +33,7 @@ void StaticMatchFoundScene::willEnter(const eng::SceneParams&) {
   header_.show(app(), view(), profile.get(), "Starting Game");
   if (content_) content_->removeSelf();
   content_ = app().display().newGroup(&view());
-  const nlohmann::json& details = service.gameDetails;
+  const MatchRecord& details = service.matchRecord();
   turnButton_ = addMatchFoundView(app(), *content_, details, me);
 
   // The start, heard while this screen shows, opens the career board for the match.
@@ -47,9 +47,9 @@ void StaticMatchFoundScene::willEnter(const eng::SceneParams&) {
     cancelStart();
     a.module<Social>().opponentLeftAfterJoin();
   });
-  const nlohmann::json opponent = opponentOf(details, me.multiplayerId);
-  if (isTrue(details, "roomOwner")) {
-    if (isTrue(opponent, "accepted"))
+  const MatchOpponent* opponent = details.opponentOf(me.multiplayerId);
+  if (details.ownsRoom()) {
+    if (opponent && opponent->accepted)
       opponentAccepted();
     else
       service.setOnOpponentAccepted(start_, [this] { opponentAccepted(); });

@@ -158,7 +158,7 @@ inline void startMatch(MatchPlayer& owner, MatchPlayer& guest, const std::string
   auto search = [&](MatchPlayer& p) {
     p.service().findMatch(
         gameType, matchType, false, [&](const std::string& r) { room = r; },
-        [&found, player = &p](nlohmann::json& record) {
+        [&found, player = &p](const lintrel::MatchRecord& record) {
           ++found;
           player->prompt().matchQueueJoinGame(record);
         },

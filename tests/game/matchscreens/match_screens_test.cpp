@@ -122,7 +122,10 @@ class MatchScreensTest : public matchtest::SharedMatchServerTest {
     guest.wait(100);
     host.tapText("Join Game");
     host.wait(100);
-    ASSERT_TRUE(pump({&host, &guest}, [&] { return lintrel::isTrue(lintrel::opponentOf(host.match().gameDetails, ""), "accepted"); }));
+    ASSERT_TRUE(pump({&host, &guest}, [&] {
+      const lintrel::MatchOpponent* guestEntry = host.match().matchRecord().opponentOf("");
+      return guestEntry && guestEntry->accepted;
+    }));
     host.wait(3100);
     ASSERT_TRUE(pump({&host, &guest}, [&] { return guest.match().inProgress; }));
     host.wait(600), guest.wait(600);
@@ -189,7 +192,8 @@ TEST_F(MatchScreensTest, BothPlayersMeetSeeEachOtherOnMatchFoundAndStartOneBoard
   ann.wait(600), bob.wait(600);
   EXPECT_EQ(ann.current(), kBoard);
   EXPECT_EQ(bob.current(), kBoard);
-  EXPECT_EQ(ann.match().gameDetails["seed"], bob.match().gameDetails["seed"]);
+  ASSERT_TRUE(ann.match().matchStart() && bob.match().matchStart());
+  EXPECT_EQ(ann.match().matchStart()->seed, bob.match().matchStart()->seed);
   EXPECT_EQ(ann.panel().group(), nullptr) << "the setup panel went with the start";
   EXPECT_EQ(ann.panel().connectTimer, 0u);
 }
@@ -282,7 +286,7 @@ TEST_F(MatchScreensTest, APrivateMatchIsJoinedByItsTypedCodeInAnyCaseAndNoOther)
   EXPECT_EQ(hal.overlay(), nullptr) << "a found room closes the overlay";
   EXPECT_EQ(hal.current(), kGameType);
   EXPECT_EQ(hal.opponentOnPrompt(), "Gil");
-  EXPECT_EQ(hal.match().gameDetails["roomId"], gil.match().gameDetails["roomId"]);
+  EXPECT_EQ(hal.match().matchRecord().roomId, gil.match().matchRecord().roomId);
   EXPECT_FALSE(ivy.prompt().showing());
 
   hal.tapText("Join Game");
@@ -301,7 +305,8 @@ TEST_F(MatchScreensTest, APrivateMatchIsJoinedByItsTypedCodeInAnyCaseAndNoOther)
   gil.wait(600), hal.wait(600);
   EXPECT_EQ(gil.current(), kBoard);
   EXPECT_EQ(hal.current(), kBoard);
-  EXPECT_EQ(gil.match().gameDetails["seed"], hal.match().gameDetails["seed"]);
+  ASSERT_TRUE(gil.match().matchStart() && hal.match().matchStart());
+  EXPECT_EQ(gil.match().matchStart()->seed, hal.match().matchStart()->seed);
   EXPECT_FALSE(ivy.prompt().showing()) << "the other private room was never joined";
 }
 
@@ -377,7 +382,7 @@ TEST_F(MatchScreensTest, AnInvitationLinkJoinsItsRoomAndTheHostLeavingSendsTheGu
   // server's reconnection window.)
   max.search("Death Match", "Find Match");
   ASSERT_TRUE(pump({&max}, [&] { return max.match().currentlyQueued; }));
-  const std::string abandoned = max.match().gameDetails["roomId"];
+  const std::string abandoned = max.match().matchRecord().roomId.value_or("");
   max.scenes().gotoScene("menu");
   max.wait(600);
   lintrel::handleAppLink(max.app(), "qdw2://invite=" + lea.match().inviteCode());
@@ -390,7 +395,7 @@ TEST_F(MatchScreensTest, AnInvitationLinkJoinsItsRoomAndTheHostLeavingSendsTheGu
   // Once her room's record is read (it carries the room's code): with Max still in that room, it
   // would be full and he would be her opponent.
   ASSERT_TRUE(pump({&nia, &max, &lea}, [&] { return !nia.match().inviteCode().empty(); }));
-  EXPECT_TRUE(nia.match().gameDetails["opponents"].empty()) << "matched into " << abandoned;
+  EXPECT_TRUE(nia.match().matchRecord().opponents.empty()) << "matched into " << abandoned;
   EXPECT_FALSE(nia.match().matchFound);
   max.tapText("Join Game");
   max.wait(700);

@@ -21,6 +21,7 @@
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
 #include "engine/native/alerts.hpp"
 #include "game/multiplayer/shared_match_server.hpp"
+#include "support/serverless_match.hpp"
 #include "support/wait_for.hpp"
 #include "support/stored_globals.hpp"
 
@@ -50,7 +51,7 @@ struct MatchDevice {
   void find(const std::string& gameType, const std::string& matchType, bool privateGame = false) {
     match().findMatch(
         gameType, matchType, privateGame, [this](const std::string& room) { queuedRoom = room; },
-        [this](json&) { ++foundCount; }, [this](int failure, int) { aborts.push_back(failure); });
+        [this](const lintrel::MatchRecord&) { ++foundCount; }, [this](int failure, int) { aborts.push_back(failure); });
   }
 };
 
@@ -92,17 +93,17 @@ TEST_F(MatchServiceTest, DevicesOfOnePoolMeetAndAnotherPoolStaysApart) {
     EXPECT_NE(other.queuedRoom, owner.queuedRoom);
     EXPECT_EQ(other.foundCount, 0);
     EXPECT_EQ(owner.match().getLevelBracketGroup(), c.group);
-    EXPECT_TRUE(lintrel::isTrue(owner.match().gameDetails, "roomOwner"));
-    EXPECT_FALSE(lintrel::isTrue(guest.match().gameDetails, "roomOwner"));
+    EXPECT_TRUE(owner.match().matchRecord().ownsRoom());
+    EXPECT_FALSE(guest.match().matchRecord().ownsRoom());
     for (auto* d : {&owner, &guest}) {
-      const json& opponents = d->match().gameDetails["opponents"];
+      const auto& opponents = d->match().matchRecord().opponents;
       ASSERT_EQ(opponents.size(), 1u) << "each opponent once";
       EXPECT_TRUE(d->match().matchFound);
       EXPECT_TRUE(d->match().connected);
     }
-    EXPECT_EQ(owner.match().gameDetails["opponents"][0]["multiplayerUserId"], guest.id());
-    EXPECT_EQ(owner.match().gameDetails["opponents"][0]["name"], c.names[1]);
-    EXPECT_EQ(guest.match().gameDetails["opponents"][0]["level"], 1);
+    EXPECT_EQ(owner.match().matchRecord().opponents[0].multiplayerUserId, guest.id());
+    EXPECT_EQ(owner.match().matchRecord().opponents[0].name, c.names[1]);
+    EXPECT_EQ(guest.match().matchRecord().opponents[0].level, 1);
     EXPECT_TRUE(owner.aborts.empty() && guest.aborts.empty());
   }
 }
@@ -126,11 +127,11 @@ TEST_F(MatchServiceTest, PrivateRoomIsJoinedByItsCodeInEitherCase) {
   EXPECT_EQ(guest.match().validatedInviteCode, host.queuedRoom);
 
   guest.match().inviteInfo = looked;
-  guest.match().joinInvitedMatch([&](json&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
+  guest.match().joinInvitedMatch([&](const lintrel::MatchRecord&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
   host.match().setOnOpponentLeftRoom(eng::kAppOwner, [] {});
   ASSERT_TRUE(pump({&host, &guest}, [&] { return host.foundCount == 1 && guest.foundCount == 1; }));
-  EXPECT_EQ(guest.match().gameDetails["gameType"], lintrel::S_multiDeathMatch);
-  EXPECT_EQ(guest.match().gameDetails["roomId"], host.queuedRoom);
+  EXPECT_EQ(guest.match().matchRecord().gameType, lintrel::S_multiDeathMatch);
+  EXPECT_EQ(guest.match().matchRecord().roomId, host.queuedRoom);
 
   // The host declines: as owner it deletes the room, which the guest hears as its opponent leaving,
   // not as a failure of the service.
@@ -269,7 +270,7 @@ TEST(MatchServiceTwoNodes, ARoomOnOneNodeIsJoinedThroughTheOther) {
   guest.match().useInviteCode(host.match().inviteCode(), [&](const json& r) { looked = r; }, [] {});
   ASSERT_TRUE(pump({&host, &guest}, [&] { return looked.is_object(); }));
   guest.match().inviteInfo = looked;
-  guest.match().joinInvitedMatch([&](json&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
+  guest.match().joinInvitedMatch([&](const lintrel::MatchRecord&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
   ASSERT_TRUE(pump({&host, &guest}, [&] { return host.foundCount == 1 && guest.foundCount == 1; }));
   std::vector<json> chat;
   host.match().setEndGameListener(eng::kAppOwner, [&](const json& m) { chat.push_back(m); });
@@ -288,7 +289,7 @@ TEST(MatchServiceUnavailable, EveryDoorAnswersAtOnceWithoutAServer) {
   d.match().getUsersOnline([&](const std::vector<std::string>&) { listed = true; });
   std::vector<int> joinAborts;
   d.match().inviteInfo = json{{"roomId", "abc"}, {"properties", {{"gameType", "multideathmatch"}, {"matchType", "casual"}}}};
-  d.match().joinInvitedMatch([](json&) {}, [&](int f, int) { joinAborts.push_back(f); });
+  d.match().joinInvitedMatch([](const lintrel::MatchRecord&) {}, [&](int f, int) { joinAborts.push_back(f); });
   for (int i = 0; i < 3; ++i) d.device.app->step();
   EXPECT_EQ(d.aborts, std::vector<int>{Multiplayer2::connectFail});
   EXPECT_EQ(joinAborts, std::vector<int>{Multiplayer2::connectFail});
@@ -330,7 +331,7 @@ TEST_F(MatchServiceTest, WorkNeedingTheServiceRunsOnceSignedInOrAnswersTheFailur
     EXPECT_EQ(signedInAtRun, c.runs > 0);
     EXPECT_EQ(d.match().connected, c.withServer);
     // The search under way is left as it was; a new sign-in starts from a fresh state.
-    EXPECT_EQ(lintrel::textOr(d.match().gameDetails, "gameType", ""), c.signedInFirst ? lintrel::S_multiDeathMatch : "");
+    EXPECT_EQ(d.match().matchRecord().gameType, c.signedInFirst ? lintrel::S_multiDeathMatch : "");
     EXPECT_EQ(d.match().currentlyQueued, c.signedInFirst);
   }
 }
@@ -371,11 +372,11 @@ TEST_F(MatchServiceTest, EveryProfileSignsInWithItsNameAsTypedOnTheCard) {
   EXPECT_TRUE(owner.aborts.empty() && guest.aborts.empty());
   for (auto* d : {&owner, &guest}) {
     EXPECT_TRUE(lintrel::isSignInName(d->id())) << d->id();
-    EXPECT_EQ(d->match().gameDetails["multiplayerUserId"], d->id());
+    EXPECT_EQ(d->match().matchRecord().multiplayerUserId, d->id());
   }
-  EXPECT_EQ(owner.match().gameDetails["opponents"][0]["name"], dimitra);
-  EXPECT_EQ(guest.match().gameDetails["opponents"][0]["name"], zoe);
-  EXPECT_EQ(owner.match().gameDetails["opponents"][0]["multiplayerUserId"], guest.id());
+  EXPECT_EQ(owner.match().matchRecord().opponents[0].name, dimitra);
+  EXPECT_EQ(guest.match().matchRecord().opponents[0].name, zoe);
+  EXPECT_EQ(owner.match().matchRecord().opponents[0].multiplayerUserId, guest.id());
 }
 
 // The install keeps its token before its first sign-in goes out: a game that never hears the
@@ -448,7 +449,8 @@ TEST(MatchServiceFees, AFeeTakenAtJoinGameIsPaidBackOnceUnlessItsMatchStarted) {
     g.rewardPointBalance = 1000;
     d.device.lib().saveGlobals(g);
     auto& m = d.match();
-    m.gameDetails["opponents"] = json::array({{{"eloRating", 1100}}});
+    m.findMatch(lintrel::S_multiRankedBuyIn, "ranked", false, nullptr, nullptr, nullptr);
+    testing_support::fillRoom(m, {.eloRating = 1100});
     m.payMatchFee(500, "Ranked Buy In Game");
     EXPECT_EQ(d.device.lib().globals().rewardPointBalance, 500);
     c.after(m);
@@ -481,12 +483,15 @@ TEST(MatchServiceTurnGoals, EachGameTypeSetsItsGoalAndADeathMatchNone) {
   m.findMatch(lintrel::S_multiRankedBuyIn, "ranked", false, nullptr, nullptr, nullptr);
   EXPECT_EQ(m.turnsToWin, 3);
   EXPECT_EQ(m.maxTurns, 5);
-  EXPECT_EQ(m.gameDetails["rankedBuyInRP"], 1000);
-  m.turnNumber = 4;
+  EXPECT_EQ(m.matchRecord().rankedBuyInRP, 1000);
+  // A match played into its first turn.
+  testing_support::fillRoom(m);
+  testing_support::opponentStarts(m, 7);
+  ASSERT_EQ(m.turnNumber, 1);
   m.findMatch(lintrel::S_multiDeathMatch, "ranked", false, nullptr, nullptr, nullptr);
   EXPECT_FALSE(m.turnsToWin || m.maxTurns || m.numberOfOppoenents);
   EXPECT_EQ(m.turnNumber, 0);
-  EXPECT_EQ(m.gameDetails["opponents"], json::array());
+  EXPECT_TRUE(m.matchRecord().opponents.empty());
 }
 
 TEST_F(MatchServiceTest, AStartWithoutASeedIsRefusedAndTheOwnersOwnStartPlays) {
@@ -512,7 +517,6 @@ TEST_F(MatchServiceTest, AStartWithoutASeedIsRefusedAndTheOwnersOwnStartPlays) {
   ASSERT_TRUE(guest.match().matchStart() && owner.match().matchStart());
   EXPECT_EQ(guest.match().matchStart()->seed, owner.match().matchStart()->seed);
   EXPECT_EQ(guest.match().matchStart()->events, owner.match().matchStart()->events);
-  EXPECT_EQ(guest.match().gameDetails["seed"], owner.match().gameDetails["seed"]);
 }
 
 }  // namespace
