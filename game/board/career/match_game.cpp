@@ -348,10 +348,7 @@ bool MatchGame::refundBuyIn() { return service_.refundMatchFee(/*closingTheMatch
 void MatchGame::endMatchAtService() {
   if (matchEnded_) return;
   matchEnded_ = true;
-  service_.inProgress = false;
-  service_.storeProgress(false);
-  service_.currentlyQueued = false;
-  service_.leaveRoomEndGame();
+  service_.endMatch();
   if (opponentGone_) service_.leaveRoom();
 }
 
@@ -359,8 +356,7 @@ void MatchGame::endMatchAtService() {
 
 void MatchGame::leavingThroughPauseMenu(PlayScene&) {
   if (matchEnded_) return;
-  service_.inProgress = false;
-  service_.storeProgress(false);
+  service_.quitMatch();
 }
 
 void MatchGame::exiting(PlayScene& scene) {
@@ -369,9 +365,7 @@ void MatchGame::exiting(PlayScene& scene) {
   if (matchEnded_ || handedOver_) return;
   // Left before the match ended: the room goes with the player, so the opponent's board learns of it
   // at once; the match stays marked in progress unless the pause menu cleared that.
-  service_.inProgress = false;
-  service_.currentlyQueued = false;
-  service_.leaveRoom();
+  service_.leaveMatch();
   scene.app().log().info("a match game was left before the match ended");
 }
 

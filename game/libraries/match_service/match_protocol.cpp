@@ -13,7 +13,7 @@
 namespace lintrel {
 
 void Multiplayer2::sendPeer(nlohmann::json payload) {
-  if (!connected || !room_) return;
+  if (!connected_ || !room_) return;
   client_.send(*room_, "peer", nlohmann::json{{"payload", std::move(payload)}}.dump());
 }
 
@@ -24,22 +24,22 @@ void Multiplayer2::notifyOpponent(const std::string& command, const nlohmann::js
 }
 
 void Multiplayer2::sendGameChat(const std::string& text) {
-  if (!connected || !room_) return;
+  if (!connected_ || !room_) return;
   client_.send(*room_, "chat", nlohmann::json{{"text", text}}.dump());
 }
 
 void Multiplayer2::startGame() {
-  if (!record_.ownsRoom() || inProgress) return;
-  currentlyQueued = false;
+  if (!record_.ownsRoom() || inProgress_) return;
+  currentlyQueued_ = false;
   MatchStart start;
   start.seed = app_.module<Virarivi>().generateGameSeed();
   start.events = getEventsForMatch ? getEventsForMatch(start.seed) : nlohmann::json::object();
   start.gameType = record_.gameType;
   record_.seed = start.seed;
   record_.specialEvents = start.events;
-  inProgress = true;
+  inProgress_ = true;
   storeProgress(true);
-  matchFound = false;
+  matchFound_ = false;
   start.turn = ++turnNumber;
   start_ = start;
   if (onStartGame_) {
@@ -94,6 +94,24 @@ void Multiplayer2::startNextTurn() {
 
 void Multiplayer2::leaveRoomEndGame() { sendPeer({{"command", S_endGameLeaveMessage}}); }
 
+void Multiplayer2::endMatch() {
+  inProgress_ = false;
+  storeProgress(false);
+  currentlyQueued_ = false;
+  leaveRoomEndGame();
+}
+
+void Multiplayer2::quitMatch() {
+  inProgress_ = false;
+  storeProgress(false);
+}
+
+void Multiplayer2::leaveMatch() {
+  inProgress_ = false;
+  currentlyQueued_ = false;
+  leaveRoom();
+}
+
 void Multiplayer2::storeProgress(bool started) {
   auto& core = app_.module<Virarivi>();
   GlobalsRecord globalsDoc = core.globals();
@@ -133,7 +151,7 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
 
   if (command == S_okMessage) {
     if (static_cast<int>(opponents.size()) + 1 == S_multiPlayers(record_.gameType) && iOwn &&
-        !matchFound && !inProgress)
+        !matchFound_ && !inProgress_)
       matchIsFound();
   } else if (command == S_acceptMessage) {
     if (fromOwner) return;
@@ -142,7 +160,7 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
   } else if (command == S_endGameLeaveMessage) {
     for (MatchOpponent& o : opponents) o.safelyEnded = true;
   } else if (command == notifications.startGame) {
-    if (!fromOwner || inProgress) return;
+    if (!fromOwner || inProgress_) return;
     // A start the other board could not deal alike is no start: the match waits as for a lost one.
     auto start = MatchStart::fromPeer(payload, turnNumber + 1, record_.gameType);
     if (!start) {
@@ -150,10 +168,10 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
       return;
     }
     record_.seed = start->seed;
-    inProgress = true;
+    inProgress_ = true;
     storeProgress(true);
-    currentlyQueued = false;
-    matchFound = false;
+    currentlyQueued_ = false;
+    matchFound_ = false;
     ++turnNumber;
     start_ = start;
     if (onStartGame_) {
@@ -190,7 +208,7 @@ void Multiplayer2::roomChat(const std::string& sender, const std::string& text) 
 void Multiplayer2::userLeft(const std::string& userId) {
   if (userId.empty() || userId == myId()) return;
   if (const MatchOpponent* o = record_.opponentNamed(userId); o && o->safelyEnded) return;
-  if ((inProgress || currentlyQueued) && onOpponentLeft_) onOpponentLeft_();
+  if ((inProgress_ || currentlyQueued_) && onOpponentLeft_) onOpponentLeft_();
 }
 
 }  // namespace lintrel

@@ -64,7 +64,7 @@ void Multiplayer2::startMatchmaking() {
 }
 
 void Multiplayer2::createRoom() {
-  currentlyQueued = true;
+  currentlyQueued_ = true;
   record_.roomOwner = true;
   joinRoom("create", "match", {{"privateGame", record_.privateGame}}, true);
 }
@@ -104,7 +104,7 @@ void Multiplayer2::joinRoom(const std::string& method, const std::string& target
 }
 
 void Multiplayer2::roomJoined(const std::string& roomId, bool ownRoom) {
-  currentlyQueued = true;
+  currentlyQueued_ = true;
   record_.roomId = roomId;
   // Until the room's first reading names its owner: a seat the pool's search gave may be the room it
   // made, and only the room can say.
@@ -122,7 +122,7 @@ void Multiplayer2::roomRefused(int status, const std::string& answer, bool ownRo
     createRoom();
     return;
   }
-  currentlyQueued = false;
+  currentlyQueued_ = false;
   const nlohmann::json refusal = eng::parseBoundedJson(answer, eng::kMaxMatchMessageBytes).value_or(nullptr);
   if (status == 0) abort(connectFail);
   else if (textOr(refusal, "error", "") == kJoinOptionsRefused) abort(cardRefused, status);
@@ -194,7 +194,7 @@ void Multiplayer2::matchIsFound() {
   app_.module<Virarivi>().setCurrentProfile(profileName_);
   auto& solo = app_.module<Virarivi>().soloPlay;
   if (solo.qdwSoloPlayInProgress && solo.qdwSoloPlayPause) solo.qdwSoloPlayPause();
-  matchFound = true;
+  matchFound_ = true;
   if (found_) found_(record_);
 }
 
@@ -204,13 +204,13 @@ void Multiplayer2::roomClosed(int code) {
   room_.reset();
   if (code == 4000) return;  // our own leave, or a room the owner deleted
   app_.log().info("match room connection lost");
-  if (inProgress) {
+  if (inProgress_) {
     serviceLostInMatch();
     return;
   }
-  const bool wasActive = currentlyQueued || inProgress;
-  currentlyQueued = false;
-  matchFound = false;
+  const bool wasActive = currentlyQueued_ || inProgress_;
+  currentlyQueued_ = false;
+  matchFound_ = false;
   if (wasActive) abort(connectFail);
 }
 
@@ -256,11 +256,11 @@ void Multiplayer2::getUsersOnline(std::function<void(const std::vector<std::stri
 }
 
 void Multiplayer2::leaveRoom() {
-  currentlyQueued = false;
-  matchFound = false;
+  currentlyQueued_ = false;
+  matchFound_ = false;
   queued_ = nullptr;
   pendingRoom_.reset();
-  if (!connected || !recordMade_) return;
+  if (!connected_ || !recordMade_) return;
   if (room_) {
     if (record_.ownsRoom()) client_.send(*room_, "delete", "{}");
     client_.leave(*room_);
@@ -270,11 +270,11 @@ void Multiplayer2::leaveRoom() {
 }
 
 void Multiplayer2::disconnect() {
-  if (!connected) return;
+  if (!connected_) return;
   leaveRoom();
   nlohmann::json body = {{"userName", myId()}};
   client_.post("/lintrel/logout", body.dump(), token(), [](const eng::MatchHttpAnswer&) {});
-  connected = false;
+  connected_ = false;
   app_.log().debug("### disconnected from the match service");
 }
 

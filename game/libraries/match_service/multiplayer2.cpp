@@ -40,7 +40,7 @@ long long Multiplayer2::matchLevel() {
 }
 
 void Multiplayer2::init() {
-  inProgress = false;
+  inProgress_ = false;
   // The last match never started if its fee is still to pay back: it is paid back before a new one.
   app_.module<Virarivi>().refundUnstartedMatchFee();
   storeProgress(false);
@@ -137,7 +137,7 @@ void Multiplayer2::joinInvitedMatch(FoundCallback found, AbortCallback abortCall
 // --- signing in ---
 
 void Multiplayer2::connect(std::function<void()> success, std::function<void(int failure)> failure) {
-  if (connected) {
+  if (connected_) {
     success();
     return;
   }
@@ -156,7 +156,7 @@ void Multiplayer2::connect(std::function<void()> success, std::function<void(int
 }
 
 void Multiplayer2::whenConnected(std::function<void()> run, std::function<void()> onFailure) {
-  if (connected) {
+  if (connected_) {
     run();
     return;
   }
@@ -189,7 +189,7 @@ void Multiplayer2::connectAnswered(const eng::MatchHttpAnswer& answer) {
     eng::Credentials credentials(app_);
     const std::string issued = body["token"];
     if (credentials.get(kMatchTokenName).value_or("") != issued) credentials.set(kMatchTokenName, issued);
-    connected = true;
+    connected_ = true;
     for (auto& w : waiting) w.success();
     return;
   }

@@ -61,11 +61,15 @@ class Multiplayer2 {
   static constexpr const char* S_endGameLeaveMessage = "qdw.engameleave";
   static constexpr MatchNotifications notifications{};
 
-  // --- state the match screens read ---
-  bool connected = false;
-  bool currentlyQueued = false;
-  bool matchFound = false;
-  bool inProgress = false;
+  // --- the state of the match, as the screens and the board read it ---
+  // Signed in at the server; false again only after disconnect.
+  bool connected() const { return connected_; }
+  // In a room (or making one) whose match has not started.
+  bool currentlyQueued() const { return currentlyQueued_; }
+  // A full room, the opponent's card read, waits for the player's answer.
+  bool matchFound() const { return matchFound_; }
+  // The match has started and not yet ended on this device.
+  bool inProgress() const { return inProgress_; }
   int turnNumber = 0;
   std::optional<double> turnsToWin, maxTurns, numberOfOppoenents;
   int rankedTurns = 3;
@@ -120,6 +124,14 @@ class Multiplayer2 {
   void startNextTurn();
   void leaveRoomEndGame();
   void storeProgress(bool started);
+  // The ways a match ends on the career board. Its final panel: the match is over here, no longer
+  // queued or marked in progress, and the end notice goes to the room.
+  void endMatch();
+  // The board's pause menu leaves the match: no abandoned match is counted later; the room stays.
+  void quitMatch();
+  // The board went before the match ended: the room goes with the player, so the opponent learns of
+  // it at once; the in-progress mark stays as it was.
+  void leaveMatch();
   // The match record as the career board plays it: its json form with the figures, booking and turn
   // counts the board wrote into it. What goes to the opponent as the turn's record, into the history
   // and to the summaries.
@@ -217,6 +229,10 @@ class Multiplayer2 {
   eng::OwnedEvent<> onOpponentAccepted_{app_}, onStartNextTurn_{app_}, onOpponentLeft_{app_}, onServiceLost_{app_};
   eng::OwnedEvent<nlohmann::json&> onStartGame_{app_};
   eng::OwnedEvent<const nlohmann::json&> gameListener_{app_}, endGameListener_{app_};
+  bool connected_ = false;
+  bool currentlyQueued_ = false;
+  bool matchFound_ = false;
+  bool inProgress_ = false;
   bool connecting_ = false;
   struct Waiting {
     std::function<void()> success;

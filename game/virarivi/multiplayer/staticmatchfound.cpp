@@ -83,7 +83,7 @@ void StaticMatchFoundScene::willExit() {
   cancelStart();
   auto& service = app().module<Multiplayer2>();
   // Leaving before the start leaves the match; the host hears that its opponent went.
-  if (!service.inProgress && service.currentlyQueued) service.leaveRoom();
+  if (!service.inProgress() && service.currentlyQueued()) service.leaveRoom();
 }
 
 void StaticMatchFoundScene::didExit() {

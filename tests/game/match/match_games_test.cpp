@@ -110,7 +110,7 @@ TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBo
     EXPECT_EQ(booked["opponents"][0]["newELO"], other.profile()["eloRating"]) << "each board settles both ratings";
     EXPECT_EQ(p->balance(), 5000 + lintrel::wholeOr(booked, "rewardPoints", 0));
     EXPECT_FALSE(lintrel::isTrue(testing_support::storedGlobals(p->lib()), "multiplayerInProgress"));
-    EXPECT_FALSE(p->service().inProgress);
+    EXPECT_FALSE(p->service().inProgress());
   }
   EXPECT_GT(totalOf(guest.history()[0]["opponentDetails"]), totalOf(owner.history()[0]["opponentDetails"]));
 
@@ -412,7 +412,7 @@ TEST_F(MatchGamesTest, ClosingTheGameLeavesItsRoom) {
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started(); }));
     owner.frozen = true;  // the owner's clock waits for the news
     closeGame(guest);
-    EXPECT_FALSE(guest.service().connected);
+    EXPECT_FALSE(guest.service().connected());
     ASSERT_TRUE(soon({&owner}, [&] { return owner.matchGame()->opponentGone(); }));
     owner.frozen = false;
     EXPECT_EQ(owner.alertMessages(),

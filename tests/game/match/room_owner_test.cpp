@@ -64,7 +64,7 @@ TEST(RoomOwnerTest, TheCreatorIsPromptedWhateverTheOrderItsRoomsMessagesCome) {
     SeatedDevice creator;
     for (const auto& step : order) creator.arrive(step, creator.id());
     EXPECT_TRUE(creator.service().matchRecord().ownsRoom()) << "the room says who made it";
-    EXPECT_TRUE(creator.service().matchFound);
+    EXPECT_TRUE(creator.service().matchFound());
     EXPECT_EQ(creator.found, 1);
   }
 }

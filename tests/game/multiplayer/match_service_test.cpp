@@ -98,8 +98,8 @@ TEST_F(MatchServiceTest, DevicesOfOnePoolMeetAndAnotherPoolStaysApart) {
     for (auto* d : {&owner, &guest}) {
       const auto& opponents = d->match().matchRecord().opponents;
       ASSERT_EQ(opponents.size(), 1u) << "each opponent once";
-      EXPECT_TRUE(d->match().matchFound);
-      EXPECT_TRUE(d->match().connected);
+      EXPECT_TRUE(d->match().matchFound());
+      EXPECT_TRUE(d->match().connected());
     }
     EXPECT_EQ(owner.match().matchRecord().opponents[0].multiplayerUserId, guest.id());
     EXPECT_EQ(owner.match().matchRecord().opponents[0].name, c.names[1]);
@@ -138,7 +138,7 @@ TEST_F(MatchServiceTest, PrivateRoomIsJoinedByItsCodeInEitherCase) {
   int guestHeard = 0;
   guest.match().setOnOpponentLeftRoom(eng::kAppOwner, [&] { ++guestHeard; });
   host.match().leaveRoom();
-  EXPECT_FALSE(host.match().matchFound);
+  EXPECT_FALSE(host.match().matchFound());
   ASSERT_TRUE(pump({&host, &guest}, [&] { return guestHeard == 1 && !guest.match().roomConnection(); }));
   for (int i = 0; i < 30; ++i) guest.device.app->step();
   EXPECT_EQ(guestHeard, 1);
@@ -163,8 +163,8 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
   EXPECT_EQ(guestStart["seed"], ownerStart["seed"]);
   for (auto* d : {&owner, &guest}) {
     EXPECT_EQ(d->match().turnNumber, 1);
-    EXPECT_TRUE(d->match().inProgress);
-    EXPECT_FALSE(d->match().currentlyQueued || d->match().matchFound);
+    EXPECT_TRUE(d->match().inProgress());
+    EXPECT_FALSE(d->match().currentlyQueued() || d->match().matchFound());
     EXPECT_TRUE(lintrel::isTrue(testing_support::storedGlobals(d->device.lib()), "multiplayerInProgress"));
   }
 
@@ -235,7 +235,7 @@ TEST_F(MatchServiceTest, TheStartGoesToTheNewestScreenListeningAndToNoneOnceThat
   guest.match().acceptInvitation();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return accepted; }));
   owner.match().startGame();
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.match().inProgress; }));
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.match().inProgress(); }));
   EXPECT_EQ(ownerHeard.screen, 1);
   EXPECT_EQ(ownerHeard.panel, 0);
   EXPECT_EQ(guestHeard.screen, 0);
@@ -295,7 +295,7 @@ TEST(MatchServiceUnavailable, EveryDoorAnswersAtOnceWithoutAServer) {
   EXPECT_EQ(joinAborts, std::vector<int>{Multiplayer2::connectFail});
   EXPECT_EQ(invalid, 1);
   EXPECT_FALSE(listed) << "no count is made without the service";
-  EXPECT_FALSE(d.match().connected);
+  EXPECT_FALSE(d.match().connected());
 }
 
 // Work that needs the service runs once the player is signed in: at once, with the search's state
@@ -320,7 +320,7 @@ TEST_F(MatchServiceTest, WorkNeedingTheServiceRunsOnceSignedInOrAnswersTheFailur
     d.match().whenConnected(
         [&] {
           ++runs;
-          signedInAtRun = d.match().connected;
+          signedInAtRun = d.match().connected();
         },
         [&] { ++failures; });
     EXPECT_EQ(runs, c.signedInFirst ? 1 : 0) << "without waiting only when signed in already";
@@ -329,10 +329,10 @@ TEST_F(MatchServiceTest, WorkNeedingTheServiceRunsOnceSignedInOrAnswersTheFailur
     EXPECT_EQ(runs, c.runs);
     EXPECT_EQ(failures, c.failures);
     EXPECT_EQ(signedInAtRun, c.runs > 0);
-    EXPECT_EQ(d.match().connected, c.withServer);
+    EXPECT_EQ(d.match().connected(), c.withServer);
     // The search under way is left as it was; a new sign-in starts from a fresh state.
     EXPECT_EQ(d.match().matchRecord().gameType, c.signedInFirst ? lintrel::S_multiDeathMatch : "");
-    EXPECT_EQ(d.match().currentlyQueued, c.signedInFirst);
+    EXPECT_EQ(d.match().currentlyQueued(), c.signedInFirst);
   }
 }
 
@@ -340,12 +340,12 @@ TEST_F(MatchServiceTest, TheNameBelongsToTheInstallThatSignedItInFirst) {
   MatchDevice first("Zed", address()), second("Zed", address());
   ASSERT_EQ(first.id(), second.id()) << "same name, same clock";
   first.find(lintrel::S_multiDeathMatch, "casual");
-  ASSERT_TRUE(pump({&first}, [&] { return first.match().connected; }));
+  ASSERT_TRUE(pump({&first}, [&] { return first.match().connected(); }));
   EXPECT_TRUE(eng::Credentials(*first.device.app).get(lintrel::kMatchTokenName).has_value());
   second.find(lintrel::S_multiDeathMatch, "casual");
   ASSERT_TRUE(pump({&second}, [&] { return !second.aborts.empty(); }));
   EXPECT_EQ(second.aborts, std::vector<int>{Multiplayer2::nameRefused});
-  EXPECT_FALSE(second.match().connected);
+  EXPECT_FALSE(second.match().connected());
   // The player is told in the game's own words, not that the internet is down.
   lintrel::runtimeMatchAbort(*second.device.app, second.aborts.front());
   ASSERT_EQ(second.device.app->alerts().open().size(), 1u);
@@ -355,7 +355,7 @@ TEST_F(MatchServiceTest, TheNameBelongsToTheInstallThatSignedItInFirst) {
   EXPECT_TRUE(lintrel::isSignInName(second.id()));
   second.aborts.clear();
   second.find(lintrel::S_multiDeathMatch, "casual");
-  ASSERT_TRUE(pump({&second}, [&] { return second.match().connected || !second.aborts.empty(); }));
+  ASSERT_TRUE(pump({&second}, [&] { return second.match().connected() || !second.aborts.empty(); }));
   EXPECT_TRUE(second.aborts.empty());
 }
 
@@ -507,7 +507,7 @@ TEST_F(MatchServiceTest, AStartWithoutASeedIsRefusedAndTheOwnersOwnStartPlays) {
   for (const json& payload : unsound) owner.match().client().send(*room, "peer", json{{"payload", payload}}.dump());
   // The room keeps the order: once the owner's own start is in, every refused one came before it.
   owner.match().startGame();
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.match().inProgress; }));
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.match().inProgress(); }));
   EXPECT_EQ(starts, 1);
   EXPECT_EQ(guest.match().turnNumber, 1);
   const auto& lines = guest.device.app->log().lines();
