@@ -54,7 +54,7 @@ void MatchGame::playInto(const std::function<void(nlohmann::json& record)>& writ
   service_.keepGameRecord(r);
 }
 
-bool MatchGame::turnMatch() const { return service_.turnsToWin.has_value(); }
+bool MatchGame::turnMatch() const { return service_.turnsToWin().has_value(); }
 
 MatchOpponent MatchGame::opponentEntry() const {
   const MatchOpponent* first = service_.matchRecord().firstOpponent();
@@ -75,7 +75,7 @@ void MatchGame::built(PlayScene& scene) {
   if (!start_) {
     // Every screen that opens a match board hands it the start; a board without one deals its own.
     app.log().info("a match board opened without the match's start deals from a fresh seed");
-    start_ = MatchStart{app.module<Virarivi>().generateGameSeed(), nlohmann::json::object(), service_.turnNumber,
+    start_ = MatchStart{app.module<Virarivi>().generateGameSeed(), nlohmann::json::object(), service_.turnNumber(),
                         service_.matchRecord().gameType};
   }
   scene.game().seedDeal(start_->seed);

@@ -93,7 +93,7 @@ void MatchGame::applyMatchResult(bool saveEnabled) {
 // opponent has gone.
 bool MatchGame::endsTheMatch(matchrules::Outcome outcome) const {
   if (!turnMatch() || opponentGone_) return true;
-  const long long goal = static_cast<long long>(service_.turnsToWin.value_or(0));
+  const long long goal = static_cast<long long>(service_.turnsToWin().value_or(0));
   const nlohmann::json r = record();
   const long long won = wholeOr(r, "turnsWon", 0) + (outcome == Outcome::win ? 1 : 0);
   const long long lost = wholeOr(r, "turnsLost", 0) + (outcome == Outcome::loss ? 1 : 0);

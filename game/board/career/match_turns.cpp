@@ -76,15 +76,15 @@ void MatchGame::showTurnResult() {
   r[kTurnDetails].push_back(matchrules::turnEntry(r));
   service_.keepGameRecord(r);
 
-  const long long goal = static_cast<long long>(service_.turnsToWin.value_or(0));
+  const long long goal = static_cast<long long>(service_.turnsToWin().value_or(0));
   if (opponentGone_ || won == goal || lost == goal) {
     displayFinalTurnSummary();
     return;
   }
   MatchPanelContent c;
   c.title = lastOutcome_ == Outcome::win ? "Victory" : lastOutcome_ == Outcome::loss ? "Defeat" : "Tie, replaying...";
-  c.rows.push_back({"Turn " + std::to_string(service_.turnNumber) + " of " +
-                        std::to_string(static_cast<long long>(service_.maxTurns.value_or(0))) + " (if needed)",
+  c.rows.push_back({"Turn " + std::to_string(service_.turnNumber()) + " of " +
+                        std::to_string(static_cast<long long>(service_.maxTurns().value_or(0))) + " (if needed)",
                     ""});
   c.rows.push_back({"Wins / Losses:", std::to_string(won) + " / " + std::to_string(lost)});
   c.rows.push_back({"Goal:", std::to_string(goal) + " wins"});

@@ -40,7 +40,7 @@ void Multiplayer2::startGame() {
   inProgress_ = true;
   storeProgress(true);
   matchFound_ = false;
-  start.turn = ++turnNumber;
+  start.turn = ++turnNumber_;
   start_ = start;
   if (onStartGame_) {
     nlohmann::json record = gameRecord();
@@ -52,7 +52,7 @@ void Multiplayer2::startGame() {
 std::optional<MatchStart> Multiplayer2::matchStart() const {
   if (!start_) return std::nullopt;
   MatchStart now = *start_;
-  now.turn = turnNumber;
+  now.turn = turnNumber_;
   return now;
 }
 
@@ -65,8 +65,8 @@ void Multiplayer2::readyForNextTurn() {
   if (record_.ownsRoom()) {
     // The owner counts the opponents that are ready; its own countdown never holds the turn.
     const int ready = countReadyForTurn();
-    if (numberOfOppoenents && ready == static_cast<int>(*numberOfOppoenents)) {
-      ++turnNumber;
+    if (numberOfOppoenents_ && ready == static_cast<int>(*numberOfOppoenents_)) {
+      ++turnNumber_;
       startNextTurn();
     }
     return;
@@ -162,7 +162,7 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
   } else if (command == notifications.startGame) {
     if (!fromOwner || inProgress_) return;
     // A start the other board could not deal alike is no start: the match waits as for a lost one.
-    auto start = MatchStart::fromPeer(payload, turnNumber + 1, record_.gameType);
+    auto start = MatchStart::fromPeer(payload, turnNumber_ + 1, record_.gameType);
     if (!start) {
       app_.log().info("match start dropped: it carries no seed");
       return;
@@ -172,7 +172,7 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
     storeProgress(true);
     currentlyQueued_ = false;
     matchFound_ = false;
-    ++turnNumber;
+    ++turnNumber_;
     start_ = start;
     if (onStartGame_) {
       nlohmann::json record = gameRecord();
@@ -182,13 +182,13 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
     if (fromOwner || !iOwn) return;
     for (MatchOpponent& o : opponents) o.readyForTurn = true;
     const int ready = countReadyForTurn();
-    if (numberOfOppoenents && ready == static_cast<int>(*numberOfOppoenents)) {
-      ++turnNumber;
+    if (numberOfOppoenents_ && ready == static_cast<int>(*numberOfOppoenents_)) {
+      ++turnNumber_;
       startNextTurn();
     }
   } else if (command == notifications.startTurn) {
     if (!fromOwner) return;
-    ++turnNumber;
+    ++turnNumber_;
     if (onStartNextTurn_) onStartNextTurn_();
   } else if (gameListener_) {
     gameListener_(nlohmann::json{{"sender", sender}, {"payload", payload}});

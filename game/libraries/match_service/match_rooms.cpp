@@ -266,7 +266,7 @@ void Multiplayer2::leaveRoom() {
     client_.leave(*room_);
     room_.reset();
   }
-  turnNumber = 0;
+  turnNumber_ = 0;
 }
 
 void Multiplayer2::disconnect() {

@@ -83,18 +83,18 @@ void Multiplayer2::abort(int failure, int result) {
 }
 
 void Multiplayer2::setTurnGoal(const std::string& gameType, bool withBuyIn) {
-  turnsToWin.reset();
-  maxTurns.reset();
-  numberOfOppoenents.reset();
-  turnNumber = 0;
+  turnsToWin_.reset();
+  maxTurns_.reset();
+  numberOfOppoenents_.reset();
+  turnNumber_ = 0;
   if (gameType == S_multiBestThree) {
-    turnsToWin = 2, numberOfOppoenents = 1, maxTurns = 3;
+    turnsToWin_ = 2, numberOfOppoenents_ = 1, maxTurns_ = 3;
   } else if (gameType == S_multiBestFive) {
-    turnsToWin = 3, numberOfOppoenents = 1, maxTurns = 5;
+    turnsToWin_ = 3, numberOfOppoenents_ = 1, maxTurns_ = 5;
   } else if (gameType == S_multiRankedBuyIn && withBuyIn) {
-    record_.rankedBuyInTurns = rankedTurns;
-    record_.rankedBuyInRP = rpBuyIn;
-    turnsToWin = rankedTurns / 2.0 + 0.5, numberOfOppoenents = 1, maxTurns = rankedTurns;
+    record_.rankedBuyInTurns = rankedTurns_;
+    record_.rankedBuyInRP = rpBuyIn_;
+    turnsToWin_ = rankedTurns_ / 2.0 + 0.5, numberOfOppoenents_ = 1, maxTurns_ = rankedTurns_;
   }
 }
 

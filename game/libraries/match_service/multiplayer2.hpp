@@ -70,10 +70,18 @@ class Multiplayer2 {
   bool matchFound() const { return matchFound_; }
   // The match has started and not yet ended on this device.
   bool inProgress() const { return inProgress_; }
-  int turnNumber = 0;
-  std::optional<double> turnsToWin, maxTurns, numberOfOppoenents;
-  int rankedTurns = 3;
-  int rpBuyIn = 500;
+  // The turn of the match now played: 1 from the start, one more with each next turn.
+  int turnNumber() const { return turnNumber_; }
+  // The goal of a turn match: the turns that win it, the most turns it can take, and the opponents
+  // that must be ready before the next turn. Unset for a single game.
+  std::optional<double> turnsToWin() const { return turnsToWin_; }
+  std::optional<double> maxTurns() const { return maxTurns_; }
+  std::optional<double> numberOfOppoenents() const { return numberOfOppoenents_; }
+  // The turns (3, 5, 7) and the stake (500, 1000, 2000) of the next Ranked Buy In search, as the
+  // setup panel chose them before it.
+  int rankedTurns() const { return rankedTurns_; }
+  int rpBuyIn() const { return rpBuyIn_; }
+  void chooseRankedBuyIn(int turns, int stake) { rankedTurns_ = turns, rpBuyIn_ = stake; }
   std::string validatedInviteCode;  // the room id of the last confirmed code
   nlohmann::json inviteInfo;        // set by the code lookup's callers
   std::function<void(int failure, int resultCode)> onMatchAbort;
@@ -234,6 +242,10 @@ class Multiplayer2 {
   bool matchFound_ = false;
   bool inProgress_ = false;
   bool connecting_ = false;
+  int turnNumber_ = 0;
+  std::optional<double> turnsToWin_, maxTurns_, numberOfOppoenents_;
+  int rankedTurns_ = 3;
+  int rpBuyIn_ = 500;
   struct Waiting {
     std::function<void()> success;
     std::function<void(int failure)> failure;

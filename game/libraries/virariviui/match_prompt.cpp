@@ -124,7 +124,7 @@ void MatchPrompt::joinMatch() {
   double fee = 0;
   const char* ledger = "";
   if (gameType == S_multiBestFive) fee = 100, ledger = "Best of 5 Buy In Game";
-  if (gameType == S_multiRankedBuyIn) fee = details.rankedBuyInRP.value_or(service.rpBuyIn), ledger = "Ranked Buy In Game";
+  if (gameType == S_multiRankedBuyIn) fee = details.rankedBuyInRP.value_or(service.rpBuyIn()), ledger = "Ranked Buy In Game";
   if (fee > 0) {
     const double balance = static_cast<double>(lib.globals().rewardPointBalance);
     if (balance < fee) {

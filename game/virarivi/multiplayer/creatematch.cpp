@@ -252,14 +252,14 @@ void CreateMatch::createNewMatch(bool privateSearch) {
                        });
     return;
   }
-  if (gameType == S_multiRankedBuyIn) service.rankedTurns = turnsSelected, service.rpBuyIn = rpSelected;
+  if (gameType == S_multiRankedBuyIn) service.chooseRankedBuyIn(turnsSelected, rpSelected);
   startSearch(privateSearch);
 }
 
 void CreateMatch::startSearch(bool privateSearch) {
   if (searching_) return;
   auto& service = app_.module<Multiplayer2>();
-  if (gameType == S_multiRankedBuyIn) service.rankedTurns = turnsSelected, service.rpBuyIn = rpSelected;
+  if (gameType == S_multiRankedBuyIn) service.chooseRankedBuyIn(turnsSelected, rpSelected);
   searching_ = true;
   privateSearch_ = privateSearch;
   publicGame = !privateSearch;

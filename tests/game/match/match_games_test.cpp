@@ -508,7 +508,7 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
 
 TEST_F(MatchGamesTest, ARankedBuyInPaysItsPotAtTheEndAndTheWinnerSeesThePurchaseHistory) {
   MatchPlayer owner("Pot1", port(), 1000), guest("Pot2", port(), 1000);
-  for (auto* p : {&owner, &guest}) p->service().rankedTurns = 3, p->service().rpBuyIn = 500;
+  for (auto* p : {&owner, &guest}) p->service().chooseRankedBuyIn(3, 500);
   startMatch(owner, guest, lintrel::S_multiRankedBuyIn, "ranked");  // Join Game takes the stake
   owner.plays = true;
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Rating:"); }))

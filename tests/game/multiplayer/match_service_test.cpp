@@ -162,7 +162,7 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return guestStart.is_object(); }));
   EXPECT_EQ(guestStart["seed"], ownerStart["seed"]);
   for (auto* d : {&owner, &guest}) {
-    EXPECT_EQ(d->match().turnNumber, 1);
+    EXPECT_EQ(d->match().turnNumber(), 1);
     EXPECT_TRUE(d->match().inProgress());
     EXPECT_FALSE(d->match().currentlyQueued() || d->match().matchFound());
     EXPECT_TRUE(lintrel::isTrue(testing_support::storedGlobals(d->device.lib()), "multiplayerInProgress"));
@@ -191,8 +191,8 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
   EXPECT_EQ(toGuest[0]["sender"], owner.id());
   EXPECT_EQ(chatOwner[0]["preliminaryScore"], 1500);
   EXPECT_EQ(chatGuest[0]["preliminaryScore"], 900);
-  EXPECT_EQ(owner.match().turnNumber, 1) << "the forged turn start changed nothing";
-  EXPECT_EQ(guest.match().turnNumber, 1);
+  EXPECT_EQ(owner.match().turnNumber(), 1) << "the forged turn start changed nothing";
+  EXPECT_EQ(guest.match().turnNumber(), 1);
 
   // The turn hand-shake of a best-of match, then the end notice leaves no abandonment alert.
   int ownerTurns = 0, guestTurns = 0, left = 0;
@@ -201,8 +201,8 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
   owner.match().setOnOpponentLeftRoom(eng::kAppOwner, [&] { ++left; });
   guest.match().readyForNextTurn();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return ownerTurns == 1 && guestTurns == 1; }));
-  EXPECT_EQ(owner.match().turnNumber, 2);
-  EXPECT_EQ(guest.match().turnNumber, 2);
+  EXPECT_EQ(owner.match().turnNumber(), 2);
+  EXPECT_EQ(guest.match().turnNumber(), 2);
   guest.match().leaveRoomEndGame();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return !guest.match().roomConnection(); }));
   for (int i = 0; i < 30; ++i) owner.device.app->step();
@@ -476,21 +476,21 @@ TEST(MatchServiceTurnGoals, EachGameTypeSetsItsGoalAndADeathMatchNone) {
   MatchDevice d("Tom", "");
   auto& m = d.match();
   m.findMatch(lintrel::S_multiBestThree, "casual", false, nullptr, nullptr, nullptr);
-  EXPECT_EQ(m.turnsToWin, 2);
-  EXPECT_EQ(m.maxTurns, 3);
-  EXPECT_EQ(m.numberOfOppoenents, 1);
-  m.rankedTurns = 5, m.rpBuyIn = 1000;
+  EXPECT_EQ(m.turnsToWin(), 2);
+  EXPECT_EQ(m.maxTurns(), 3);
+  EXPECT_EQ(m.numberOfOppoenents(), 1);
+  m.chooseRankedBuyIn(5, 1000);
   m.findMatch(lintrel::S_multiRankedBuyIn, "ranked", false, nullptr, nullptr, nullptr);
-  EXPECT_EQ(m.turnsToWin, 3);
-  EXPECT_EQ(m.maxTurns, 5);
+  EXPECT_EQ(m.turnsToWin(), 3);
+  EXPECT_EQ(m.maxTurns(), 5);
   EXPECT_EQ(m.matchRecord().rankedBuyInRP, 1000);
   // A match played into its first turn.
   testing_support::fillRoom(m);
   testing_support::opponentStarts(m, 7);
-  ASSERT_EQ(m.turnNumber, 1);
+  ASSERT_EQ(m.turnNumber(), 1);
   m.findMatch(lintrel::S_multiDeathMatch, "ranked", false, nullptr, nullptr, nullptr);
-  EXPECT_FALSE(m.turnsToWin || m.maxTurns || m.numberOfOppoenents);
-  EXPECT_EQ(m.turnNumber, 0);
+  EXPECT_FALSE(m.turnsToWin() || m.maxTurns() || m.numberOfOppoenents());
+  EXPECT_EQ(m.turnNumber(), 0);
   EXPECT_TRUE(m.matchRecord().opponents.empty());
 }
 
@@ -509,7 +509,7 @@ TEST_F(MatchServiceTest, AStartWithoutASeedIsRefusedAndTheOwnersOwnStartPlays) {
   owner.match().startGame();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.match().inProgress(); }));
   EXPECT_EQ(starts, 1);
-  EXPECT_EQ(guest.match().turnNumber, 1);
+  EXPECT_EQ(guest.match().turnNumber(), 1);
   const auto& lines = guest.device.app->log().lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("match start dropped") != std::string::npos; }),
