@@ -53,8 +53,8 @@ void Multiplayer2::startMatchmaking() {
     abort(joinGroupFail, 0);
     return;
   }
-  if (!validatedInviteCode.empty()) {
-    joinRoom("joinById", validatedInviteCode, {{"inviteCode", typedCode_}}, false);
+  if (!validatedInviteCode_.empty()) {
+    joinRoom("joinById", validatedInviteCode_, {{"inviteCode", typedCode_}}, false);
   } else if (record_.privateGame) {
     createRoom();
   } else {
@@ -117,7 +117,7 @@ void Multiplayer2::roomJoined(const std::string& roomId, bool ownRoom) {
 void Multiplayer2::roomRefused(int status, const std::string& answer, bool ownRoom) {
   if (roomNotFound(status) && !ownRoom) {
     // The invited room went between the lookup and the join: host a public room of that kind.
-    validatedInviteCode.clear();
+    validatedInviteCode_.clear();
     record_.privateGame = false;
     createRoom();
     return;
@@ -214,7 +214,7 @@ void Multiplayer2::roomClosed(int code) {
   if (wasActive) abort(connectFail);
 }
 
-void Multiplayer2::useInviteCode(const std::string& code, std::function<void(const nlohmann::json&)> valid,
+void Multiplayer2::useInviteCode(const std::string& code, std::function<void(const InvitedRoom&)> valid,
                                  std::function<void()> invalid, std::function<void()> unreachable) {
   if (!unreachable) unreachable = invalid;
   auto lookup = [this, code, valid, invalid, unreachable] {
@@ -225,14 +225,16 @@ void Multiplayer2::useInviteCode(const std::string& code, std::function<void(con
                      if (unreachable) unreachable();
                      return;
                    }
-                   nlohmann::json room = eng::parseBoundedJson(a.body, eng::kMaxMatchMessageBytes).value_or(nullptr);
-                   if (a.status != 200 || !room.is_object() || textOr(room, "roomId", "").empty()) {
+                   const nlohmann::json answer =
+                       eng::parseBoundedJson(a.body, eng::kMaxMatchMessageBytes).value_or(nullptr);
+                   const std::optional<InvitedRoom> room = a.status == 200 ? InvitedRoom::fromAnswer(answer) : std::nullopt;
+                   if (!room) {
                      if (invalid) invalid();
                      return;
                    }
-                   validatedInviteCode = room["roomId"];
+                   validatedInviteCode_ = room->roomId;
                    typedCode_ = code;
-                   if (valid) valid(room);
+                   if (valid) valid(*room);
                  });
   };
   whenConnected(lookup, unreachable);

@@ -107,7 +107,7 @@ void Multiplayer2::findMatch(const std::string& gameType, const std::string& mat
   record_.gameType = gameType;
   record_.matchType = matchType;
   record_.privateGame = privateGame;
-  validatedInviteCode.clear();
+  validatedInviteCode_.clear();
   setTurnGoal(gameType, true);
   // The failure goes to the abort callback of this search, even when a later one replaced it.
   connect([this] { startMatchmaking(); }, [abortNow = onMatchAbort](int failure) {
@@ -115,19 +115,16 @@ void Multiplayer2::findMatch(const std::string& gameType, const std::string& mat
   });
 }
 
-void Multiplayer2::joinInvitedMatch(FoundCallback found, AbortCallback abortCallback) {
+void Multiplayer2::joinInvitedMatch(const InvitedRoom& room, FoundCallback found, AbortCallback abortCallback) {
   init();
   found_ = std::move(found);
   onMatchAbort = std::move(abortCallback);
-  const nlohmann::json props = inviteInfo.is_object() ? inviteInfo.value("properties", nlohmann::json::object())
-                                                      : nlohmann::json::object();
-  std::string gameType = textOr(props, "gameType", "");
-  record_.gameType = gameType;
-  record_.matchType = textOr(props, "matchType", "");
+  record_.gameType = room.gameType;
+  record_.matchType = room.matchType;
   record_.privateGame = false;
-  record_.roomId = textOr(inviteInfo, "roomId", "");
+  record_.roomId = room.roomId;
   // An invited Ranked Buy In carries no turns or stake: it plays without a turn goal.
-  setTurnGoal(gameType, false);
+  setTurnGoal(room.gameType, false);
   // The failure goes to the abort callback of this search, even when a later one replaced it.
   connect([this] { startMatchmaking(); }, [abortNow = onMatchAbort](int failure) {
     if (abortNow) abortNow(failure, 0);

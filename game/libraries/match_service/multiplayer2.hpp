@@ -9,6 +9,7 @@
 
 #include "engine/core/owned_event.hpp"
 #include "engine/net/match_client.hpp"
+#include "game/libraries/match_service/invited_room.hpp"
 #include "game/libraries/match_service/level_brackets.hpp"
 #include "game/libraries/match_service/match_record.hpp"
 #include "game/libraries/match_service/match_start.hpp"
@@ -82,8 +83,8 @@ class Multiplayer2 {
   int rankedTurns() const { return rankedTurns_; }
   int rpBuyIn() const { return rpBuyIn_; }
   void chooseRankedBuyIn(int turns, int stake) { rankedTurns_ = turns, rpBuyIn_ = stake; }
-  std::string validatedInviteCode;  // the room id of the last confirmed code
-  nlohmann::json inviteInfo;        // set by the code lookup's callers
+  // The room the last code lookup confirmed; the next search joins it, unless it searches the pool.
+  const std::string& validatedInviteCode() const { return validatedInviteCode_; }
   std::function<void(int failure, int resultCode)> onMatchAbort;
   // The event schedule of a match drawn from its seed, given by the career board; none means an
   // empty schedule.
@@ -104,11 +105,12 @@ class Multiplayer2 {
   using AbortCallback = std::function<void(int failure, int resultCode)>;
   void findMatch(const std::string& gameType, const std::string& matchType, bool privateGame, QueueCallback queued,
                  FoundCallback found, AbortCallback abort);
-  void joinInvitedMatch(FoundCallback found, AbortCallback abort);
+  // Joins the room a code lookup confirmed, for the match its host searched for.
+  void joinInvitedMatch(const InvitedRoom& room, FoundCallback found, AbortCallback abort);
   // Looks a typed invite code up (letters of either case). Valid: the room's information; invalid:
   // no open private room has that code; unreachable: the service could not be asked (without that
   // callback, invalid).
-  void useInviteCode(const std::string& code, std::function<void(const nlohmann::json& room)> valid,
+  void useInviteCode(const std::string& code, std::function<void(const InvitedRoom& room)> valid,
                      std::function<void()> invalid, std::function<void()> unreachable = nullptr);
   // Runs `run` once the player is signed in at the service: at once when signed in already, else
   // after the service is set up anew for the current profile and has signed it in. When that sign-in
@@ -255,7 +257,8 @@ class Multiplayer2 {
   std::optional<eng::MatchRoomId> pendingRoom_;  // a seat asked for and not yet joined
   std::string ownerId_;
   std::string inviteCode_;
-  std::string typedCode_;  // the code that confirmed validatedInviteCode
+  std::string validatedInviteCode_;
+  std::string typedCode_;  // the code that confirmed validatedInviteCode_
   std::set<std::string> earlyReady_;  // ready commands that came before their sender's card
   MatchRecord record_;
   bool recordMade_ = false;

@@ -352,7 +352,7 @@ TEST_F(MatchScreensTest, TheOverlayChecksWhatIsTypedAndACancelledLookupJoinsNoth
   kit.tapText("Cancel");
   kit.wait(300);
   EXPECT_EQ(kit.overlay(), nullptr);
-  ASSERT_TRUE(pump({&jon, &kit}, [&] { return !kit.match().validatedInviteCode.empty(); }));
+  ASSERT_TRUE(pump({&jon, &kit}, [&] { return !kit.match().validatedInviteCode().empty(); }));
   for (int i = 0; i < 30; ++i) jon.step(), kit.step();
   EXPECT_FALSE(kit.prompt().showing());
   EXPECT_FALSE(jon.prompt().showing());

@@ -116,18 +116,17 @@ TEST_F(MatchServiceTest, PrivateRoomIsJoinedByItsCodeInEitherCase) {
   EXPECT_EQ(code.size(), 8u);
 
   int invalid = 0;
-  json looked;
-  guest.match().useInviteCode("NOPE9", [&](const json& r) { looked = r; }, [&] { ++invalid; });
+  std::optional<lintrel::InvitedRoom> looked;
+  guest.match().useInviteCode("NOPE9", [&](const lintrel::InvitedRoom& r) { looked = r; }, [&] { ++invalid; });
   ASSERT_TRUE(pump({&host, &guest}, [&] { return invalid == 1; }));
   std::string lower = code;
   for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  guest.match().useInviteCode(lower, [&](const json& r) { looked = r; }, [&] { ++invalid; });
-  ASSERT_TRUE(pump({&host, &guest}, [&] { return looked.is_object(); }));
+  guest.match().useInviteCode(lower, [&](const lintrel::InvitedRoom& r) { looked = r; }, [&] { ++invalid; });
+  ASSERT_TRUE(pump({&host, &guest}, [&] { return looked.has_value(); }));
   EXPECT_EQ(invalid, 1);
-  EXPECT_EQ(guest.match().validatedInviteCode, host.queuedRoom);
+  EXPECT_EQ(guest.match().validatedInviteCode(), host.queuedRoom);
 
-  guest.match().inviteInfo = looked;
-  guest.match().joinInvitedMatch([&](const lintrel::MatchRecord&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
+  guest.match().joinInvitedMatch(*looked, [&](const lintrel::MatchRecord&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
   host.match().setOnOpponentLeftRoom(eng::kAppOwner, [] {});
   ASSERT_TRUE(pump({&host, &guest}, [&] { return host.foundCount == 1 && guest.foundCount == 1; }));
   EXPECT_EQ(guest.match().matchRecord().gameType, lintrel::S_multiDeathMatch);
@@ -266,11 +265,10 @@ TEST(MatchServiceTwoNodes, ARoomOnOneNodeIsJoinedThroughTheOther) {
   MatchDevice host("Ida", nodeA.address()), guest("Max", nodeB.address());
   host.find(lintrel::S_multiBestThree, "casual", true);
   ASSERT_TRUE(pump({&host}, [&] { return !host.match().inviteCode().empty(); }));
-  json looked;
-  guest.match().useInviteCode(host.match().inviteCode(), [&](const json& r) { looked = r; }, [] {});
-  ASSERT_TRUE(pump({&host, &guest}, [&] { return looked.is_object(); }));
-  guest.match().inviteInfo = looked;
-  guest.match().joinInvitedMatch([&](const lintrel::MatchRecord&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
+  std::optional<lintrel::InvitedRoom> looked;
+  guest.match().useInviteCode(host.match().inviteCode(), [&](const lintrel::InvitedRoom& r) { looked = r; }, [] {});
+  ASSERT_TRUE(pump({&host, &guest}, [&] { return looked.has_value(); }));
+  guest.match().joinInvitedMatch(*looked, [&](const lintrel::MatchRecord&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
   ASSERT_TRUE(pump({&host, &guest}, [&] { return host.foundCount == 1 && guest.foundCount == 1; }));
   std::vector<json> chat;
   host.match().setEndGameListener(eng::kAppOwner, [&](const json& m) { chat.push_back(m); });
@@ -284,12 +282,12 @@ TEST(MatchServiceUnavailable, EveryDoorAnswersAtOnceWithoutAServer) {
   EXPECT_FALSE(d.match().serviceAvailable());
   d.find(lintrel::S_multiBestFive, "casual");
   int invalid = 0;
-  d.match().useInviteCode("ABCDE", [](const json&) {}, [&] { ++invalid; });
+  d.match().useInviteCode("ABCDE", [](const lintrel::InvitedRoom&) {}, [&] { ++invalid; });
   bool listed = false;
   d.match().getUsersOnline([&](const std::vector<std::string>&) { listed = true; });
   std::vector<int> joinAborts;
-  d.match().inviteInfo = json{{"roomId", "abc"}, {"properties", {{"gameType", "multideathmatch"}, {"matchType", "casual"}}}};
-  d.match().joinInvitedMatch([](const lintrel::MatchRecord&) {}, [&](int f, int) { joinAborts.push_back(f); });
+  const lintrel::InvitedRoom invited{.roomId = "abc", .gameType = "multideathmatch", .matchType = "casual"};
+  d.match().joinInvitedMatch(invited, [](const lintrel::MatchRecord&) {}, [&](int f, int) { joinAborts.push_back(f); });
   for (int i = 0; i < 3; ++i) d.device.app->step();
   EXPECT_EQ(d.aborts, std::vector<int>{Multiplayer2::connectFail});
   EXPECT_EQ(joinAborts, std::vector<int>{Multiplayer2::connectFail});
