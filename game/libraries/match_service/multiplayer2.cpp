@@ -45,7 +45,7 @@ void Multiplayer2::init() {
   app_.module<Virarivi>().refundUnstartedMatchFee();
   storeProgress(false);
   found_ = nullptr;
-  onMatchAbort = nullptr;
+  onMatchAbort_ = nullptr;
   queued_ = nullptr;
   onOpponentAccepted_.clear();
   onOpponentLeft_.clear();
@@ -79,7 +79,7 @@ std::string Multiplayer2::renewSignInName() {
 }
 
 void Multiplayer2::abort(int failure, int result) {
-  if (onMatchAbort) onMatchAbort(failure, result);
+  if (onMatchAbort_) onMatchAbort_(failure, result);
 }
 
 void Multiplayer2::setTurnGoal(const std::string& gameType, bool withBuyIn) {
@@ -103,14 +103,14 @@ void Multiplayer2::findMatch(const std::string& gameType, const std::string& mat
   init();
   queued_ = std::move(queued);
   found_ = std::move(found);
-  onMatchAbort = std::move(abortCallback);
+  onMatchAbort_ = std::move(abortCallback);
   record_.gameType = gameType;
   record_.matchType = matchType;
   record_.privateGame = privateGame;
   validatedInviteCode_.clear();
   setTurnGoal(gameType, true);
   // The failure goes to the abort callback of this search, even when a later one replaced it.
-  connect([this] { startMatchmaking(); }, [abortNow = onMatchAbort](int failure) {
+  connect([this] { startMatchmaking(); }, [abortNow = onMatchAbort_](int failure) {
     if (abortNow) abortNow(failure, 0);
   });
 }
@@ -118,7 +118,7 @@ void Multiplayer2::findMatch(const std::string& gameType, const std::string& mat
 void Multiplayer2::joinInvitedMatch(const InvitedRoom& room, FoundCallback found, AbortCallback abortCallback) {
   init();
   found_ = std::move(found);
-  onMatchAbort = std::move(abortCallback);
+  onMatchAbort_ = std::move(abortCallback);
   record_.gameType = room.gameType;
   record_.matchType = room.matchType;
   record_.privateGame = false;
@@ -126,7 +126,7 @@ void Multiplayer2::joinInvitedMatch(const InvitedRoom& room, FoundCallback found
   // An invited Ranked Buy In carries no turns or stake: it plays without a turn goal.
   setTurnGoal(room.gameType, false);
   // The failure goes to the abort callback of this search, even when a later one replaced it.
-  connect([this] { startMatchmaking(); }, [abortNow = onMatchAbort](int failure) {
+  connect([this] { startMatchmaking(); }, [abortNow = onMatchAbort_](int failure) {
     if (abortNow) abortNow(failure, 0);
   });
 }

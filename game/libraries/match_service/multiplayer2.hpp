@@ -85,7 +85,6 @@ class Multiplayer2 {
   void chooseRankedBuyIn(int turns, int stake) { rankedTurns_ = turns, rpBuyIn_ = stake; }
   // The room the last code lookup confirmed; the next search joins it, unless it searches the pool.
   const std::string& validatedInviteCode() const { return validatedInviteCode_; }
-  std::function<void(int failure, int resultCode)> onMatchAbort;
   // The event schedule of a match drawn from its seed, given by the career board; none means an
   // empty schedule.
   std::function<nlohmann::json(double seed)> getEventsForMatch;
@@ -103,6 +102,9 @@ class Multiplayer2 {
   using QueueCallback = std::function<void(const std::string& roomId)>;
   using FoundCallback = std::function<void(const MatchRecord& record)>;
   using AbortCallback = std::function<void(int failure, int resultCode)>;
+  // The abort callback until the next search, which puts its own in place (a new match record
+  // clears it). Start-up sets the one a run begins with.
+  void setOnMatchAbort(AbortCallback abort) { onMatchAbort_ = std::move(abort); }
   void findMatch(const std::string& gameType, const std::string& matchType, bool privateGame, QueueCallback queued,
                  FoundCallback found, AbortCallback abort);
   // Joins the room a code lookup confirmed, for the match its host searched for.
@@ -236,6 +238,7 @@ class Multiplayer2 {
   std::optional<int> group_;
   QueueCallback queued_;
   FoundCallback found_;
+  AbortCallback onMatchAbort_;
   eng::OwnedEvent<> onOpponentAccepted_{app_}, onStartNextTurn_{app_}, onOpponentLeft_{app_}, onServiceLost_{app_};
   eng::OwnedEvent<nlohmann::json&> onStartGame_{app_};
   eng::OwnedEvent<const nlohmann::json&> gameListener_{app_}, endGameListener_{app_};
