@@ -35,17 +35,12 @@ void Multiplayer2::startGame() {
   start.seed = app_.module<Virarivi>().generateGameSeed();
   start.events = getEventsForMatch ? getEventsForMatch(start.seed) : nlohmann::json::object();
   start.gameType = record_.gameType;
-  record_.seed = start.seed;
-  record_.specialEvents = start.events;
   inProgress_ = true;
   storeProgress(true);
   matchFound_ = false;
   start.turn = ++turnNumber_;
   start_ = start;
-  if (onStartGame_) {
-    nlohmann::json record = gameRecord();
-    onStartGame_(record);
-  }
+  if (onStartGame_) onStartGame_(*start_);
   sendPeer({{"command", notifications.startGame}, {"seed", start.seed}, {"events", start.events}});
 }
 
@@ -167,17 +162,13 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
       app_.log().info("match start dropped: it carries no seed");
       return;
     }
-    record_.seed = start->seed;
     inProgress_ = true;
     storeProgress(true);
     currentlyQueued_ = false;
     matchFound_ = false;
     ++turnNumber_;
     start_ = start;
-    if (onStartGame_) {
-      nlohmann::json record = gameRecord();
-      onStartGame_(record);
-    }
+    if (onStartGame_) onStartGame_(*start_);
   } else if (command == notifications.readyForTurn) {
     if (fromOwner || !iOwn) return;
     for (MatchOpponent& o : opponents) o.readyForTurn = true;

@@ -14,8 +14,6 @@ namespace {
 constexpr const char* kPrivateGame = "privateGame";
 constexpr const char* kRankedBuyInTurns = "rankedBuyInTurns";
 constexpr const char* kRankedBuyInRP = "rankedBuyInRP";
-constexpr const char* kSeed = "seed";
-constexpr const char* kSpecialEvents = "specialEvents";
 }  // namespace
 
 MatchOpponent MatchOpponent::fromCard(const std::string& userId, const nlohmann::json& safeCard) {
@@ -75,8 +73,6 @@ nlohmann::json MatchRecord::toJson() const {
   nlohmann::json list = nlohmann::json::array();
   for (const MatchOpponent& o : opponents) list.push_back(o.toJson());
   out[vg::opponents] = std::move(list);
-  if (seed) out[kSeed] = *seed;
-  if (specialEvents) out[kSpecialEvents] = *specialEvents;
   for (const auto& [key, value] : played.items()) out[key] = value;
   return out;
 }
@@ -84,7 +80,7 @@ nlohmann::json MatchRecord::toJson() const {
 void MatchRecord::keepPlayed(const nlohmann::json& record) {
   static const std::set<std::string> own{vg::multiplayerUserId, vg::gameType, vg::matchType, kPrivateGame,
                                          kRankedBuyInTurns,     kRankedBuyInRP, vg::roomId,   vg::roomOwner,
-                                         vg::opponents,         kSeed,          kSpecialEvents};
+                                         vg::opponents};
   if (!record.is_object()) return;
   played = nlohmann::json::object();
   for (const auto& [key, value] : record.items())

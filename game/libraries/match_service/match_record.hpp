@@ -50,9 +50,6 @@ struct MatchRecord {
   std::optional<std::string> roomId;
   std::optional<bool> roomOwner;  // unset until a room is joined or made
   std::vector<MatchOpponent> opponents;
-  // The start as the owner made it.
-  std::optional<double> seed;
-  std::optional<nlohmann::json> specialEvents;
   // What the career board wrote into the record: the figures and booking of the game or turn last
   // played, its ratings, the turns won and lost. Kept from turn to turn; the service never reads it.
   nlohmann::json played = nlohmann::json::object();
@@ -68,7 +65,7 @@ struct MatchRecord {
   // rating before the game, once a rated game is settled, stands in place of the search's).
   nlohmann::json toJson() const;
   // Takes what the board wrote into the json form: every key but the record's own (who plays, the
-  // search, the room, the opponents, the start), which stay as they are here.
+  // search, the room, the opponents), which stay as they are here.
   void keepPlayed(const nlohmann::json& record);
 };
 

@@ -161,7 +161,8 @@ class Multiplayer2 {
   void setOnOpponentAccepted(eng::Owner owner, std::function<void()> f) {
     onOpponentAccepted_.listen(owner, std::move(f));
   }
-  void setOnStartGame(eng::Owner owner, std::function<void(nlohmann::json& record)> f) {
+  // The start as both devices play it, its turn the first.
+  void setOnStartGame(eng::Owner owner, std::function<void(const MatchStart& start)> f) {
     onStartGame_.listen(owner, std::move(f));
   }
   void setGameListener(eng::Owner owner, std::function<void(const nlohmann::json& message)> f) {
@@ -240,7 +241,7 @@ class Multiplayer2 {
   FoundCallback found_;
   AbortCallback onMatchAbort_;
   eng::OwnedEvent<> onOpponentAccepted_{app_}, onStartNextTurn_{app_}, onOpponentLeft_{app_}, onServiceLost_{app_};
-  eng::OwnedEvent<nlohmann::json&> onStartGame_{app_};
+  eng::OwnedEvent<const MatchStart&> onStartGame_{app_};
   eng::OwnedEvent<const nlohmann::json&> gameListener_{app_}, endGameListener_{app_};
   bool connected_ = false;
   bool currentlyQueued_ = false;

@@ -85,7 +85,7 @@ std::shared_ptr<eng::Group> MatchFound::showMatchFound(std::function<void()> onC
   const MatchOpponent* opponent = details.opponentOf(me.multiplayerId);
 
   // The start is heard here until a newer screen listens, even once the panel is removed.
-  service.setOnStartGame(life_, [this](nlohmann::json&) { started(); });
+  service.setOnStartGame(life_, [this](const MatchStart& start) { started(start); });
   if (owner) {
     if (opponent && opponent->accepted)
       opponentAccepted();
@@ -110,10 +110,10 @@ void MatchFound::opponentAccepted() {
   });
 }
 
-void MatchFound::started() {
+void MatchFound::started(const MatchStart& start) {
   removeDetail();
   if (onComplete_) onComplete_();
-  app_.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = matchBoardParams(app_)});
+  app_.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = start.toParams()});
 }
 
 void MatchFound::removeDetail() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/libraries/match_service/match_record.hpp"
+#include "game/libraries/match_service/match_start.hpp"
 #include "game/libraries/virariviprofile/profile_record.hpp"
 
 #include "engine/core/owner.hpp"
@@ -48,7 +49,7 @@ class MatchFound {
 
  private:
   void opponentAccepted();
-  void started();
+  void started(const MatchStart& start);
 
   eng::App& app_;
   eng::Owner owner_;  // the panel shown

@@ -38,8 +38,8 @@ void StaticMatchFoundScene::willEnter(const eng::SceneParams&) {
 
   // The start, heard while this screen shows, opens the career board for the match.
   auto& a = app();
-  service.setOnStartGame(owner(), [&a](nlohmann::json&) {
-    a.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = matchBoardParams(a)});
+  service.setOnStartGame(owner(), [&a](const MatchStart& start) {
+    a.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = start.toParams()});
   });
   // The host going drops a start scheduled here before its alert shows. (The career board, built
   // before this screen exits, listens in its place.)

@@ -30,7 +30,7 @@ TEST_F(MatchGamesTest, TwoBoardsOfOneMatchDealTheSameBoardWhicheverStartsFirst) 
     SCOPED_TRACE(ownerFirst ? "the owner's board first" : "the guest's board first");
     MatchPlayer owner(ownerFirst ? "Deal1" : "Deal3", port()), guest(ownerFirst ? "Deal2" : "Deal4", port());
     bool ownerStarted = false;
-    if (!ownerFirst) owner.service().setOnStartGame(eng::kAppOwner, [&](json&) { ownerStarted = true; });
+    if (!ownerFirst) owner.service().setOnStartGame(eng::kAppOwner, [&](const lintrel::MatchStart&) { ownerStarted = true; });
     startMatch(owner, guest, lintrel::S_multiDeathMatch, "casual", ownerFirst);
     if (!ownerFirst) {
       ASSERT_TRUE(pump({&guest}, [&] { return guest.matchGame() != nullptr; }));

@@ -149,17 +149,18 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
   meet(owner, guest, lintrel::S_multiBestThree, "casual");
 
   bool accepted = false;
-  json ownerStart, guestStart;
+  std::optional<lintrel::MatchStart> ownerStart, guestStart;
   owner.match().setOnOpponentAccepted(eng::kAppOwner, [&] { accepted = true; });
-  owner.match().setOnStartGame(eng::kAppOwner, [&](json& r) { ownerStart = r; });
-  guest.match().setOnStartGame(eng::kAppOwner, [&](json& r) { guestStart = r; });
+  owner.match().setOnStartGame(eng::kAppOwner, [&](const lintrel::MatchStart& s) { ownerStart = s; });
+  guest.match().setOnStartGame(eng::kAppOwner, [&](const lintrel::MatchStart& s) { guestStart = s; });
   guest.match().acceptInvitation();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return accepted; }));
   guest.match().startGame();  // not the owner: nothing
   owner.match().startGame();
   owner.match().startGame();  // once only
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guestStart.is_object(); }));
-  EXPECT_EQ(guestStart["seed"], ownerStart["seed"]);
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guestStart.has_value(); }));
+  ASSERT_TRUE(ownerStart.has_value());
+  EXPECT_EQ(guestStart->seed, ownerStart->seed);
   for (auto* d : {&owner, &guest}) {
     EXPECT_EQ(d->match().turnNumber(), 1);
     EXPECT_TRUE(d->match().inProgress());
@@ -220,8 +221,8 @@ TEST_F(MatchServiceTest, TheStartGoesToTheNewestScreenListeningAndToNoneOnceThat
   auto listen = [](MatchDevice& d, Heard& heard) {
     eng::App& app = *d.device.app;
     const eng::Owner screen = app.newOwner();
-    d.match().setOnStartGame(app.newOwner(), [&heard](json&) { ++heard.panel; });
-    d.match().setOnStartGame(screen, [&heard](json&) { ++heard.screen; });
+    d.match().setOnStartGame(app.newOwner(), [&heard](const lintrel::MatchStart&) { ++heard.panel; });
+    d.match().setOnStartGame(screen, [&heard](const lintrel::MatchStart&) { ++heard.screen; });
     return screen;
   };
   listen(owner, ownerHeard);
@@ -497,7 +498,7 @@ TEST_F(MatchServiceTest, AStartWithoutASeedIsRefusedAndTheOwnersOwnStartPlays) {
   MatchDevice owner("Kim", address()), guest("Lee", address());
   meet(owner, guest, lintrel::S_multiBestFive, "ranked");
   int starts = 0;
-  guest.match().setOnStartGame(eng::kAppOwner, [&](json&) { ++starts; });
+  guest.match().setOnStartGame(eng::kAppOwner, [&](const lintrel::MatchStart&) { ++starts; });
   auto room = owner.match().roomConnection();
   ASSERT_TRUE(room);
   // Starts without a seed, as the first match module sends them and the server relays them.
