@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/system/bounded_json.hpp"
 #include "game/libraries/json_values.hpp"
+#include "game/libraries/match_service/event_schedule.hpp"
 #include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virarivi/keys.hpp"
@@ -33,7 +34,7 @@ void Multiplayer2::startGame() {
   currentlyQueued_ = false;
   MatchStart start;
   start.seed = app_.module<Virarivi>().generateGameSeed();
-  start.events = getEventsForMatch ? getEventsForMatch(start.seed) : nlohmann::json::object();
+  start.events = eventsForMatch(start.seed);
   start.gameType = record_.gameType;
   inProgress_ = true;
   storeProgress(true);
@@ -42,6 +43,11 @@ void Multiplayer2::startGame() {
   start_ = start;
   if (onStartGame_) onStartGame_(*start_);
   sendPeer({{"command", notifications.startGame}, {"seed", start.seed}, {"events", start.events}});
+}
+
+nlohmann::json Multiplayer2::eventsForMatch(double seed) const {
+  const BuildSettings& s = app_.module<Virarivi>().settings();
+  return events::scheduleToJson(events::scheduleForMatchSeed(seed, s.normalModePlayTime, s.testMode));
 }
 
 std::optional<MatchStart> Multiplayer2::matchStart() const {

@@ -85,9 +85,6 @@ class Multiplayer2 {
   void chooseRankedBuyIn(int turns, int stake) { rankedTurns_ = turns, rpBuyIn_ = stake; }
   // The room the last code lookup confirmed; the next search joins it, unless it searches the pool.
   const std::string& validatedInviteCode() const { return validatedInviteCode_; }
-  // The event schedule of a match drawn from its seed, given by the career board; none means an
-  // empty schedule.
-  std::function<nlohmann::json(double seed)> getEventsForMatch;
 
   // True when a match server is set in the settings; without one every door reports at once that
   // the service cannot be reached.
@@ -153,6 +150,9 @@ class Multiplayer2 {
   void keepGameRecord(const nlohmann::json& record) { record_.keepPlayed(record); }
   // The opponent's rating as the board settled it with a rated game or turn (the first opponent's).
   void settleOpponentRating(const SettledRating& rating);
+  // The board events of a match, drawn from its seed under this build's settings, as the start
+  // message carries them: either device makes the same from the same seed.
+  nlohmann::json eventsForMatch(double seed) const;
   // The start of the match under way, with the turn now played; none before the start. The screens
   // hand it to the career board in the scene parameters.
   std::optional<MatchStart> matchStart() const;
