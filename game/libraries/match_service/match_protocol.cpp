@@ -66,7 +66,7 @@ void Multiplayer2::readyForNextTurn() {
   if (record_.ownsRoom()) {
     // The owner counts the opponents that are ready; its own countdown never holds the turn.
     const int ready = countReadyForTurn();
-    if (numberOfOppoenents_ && ready == static_cast<int>(*numberOfOppoenents_)) {
+    if (numberOfOpponents_ && ready == static_cast<int>(*numberOfOpponents_)) {
       ++turnNumber_;
       startNextTurn();
     }
@@ -179,7 +179,7 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
     if (fromOwner || !iOwn) return;
     for (MatchOpponent& o : opponents) o.readyForTurn = true;
     const int ready = countReadyForTurn();
-    if (numberOfOppoenents_ && ready == static_cast<int>(*numberOfOppoenents_)) {
+    if (numberOfOpponents_ && ready == static_cast<int>(*numberOfOpponents_)) {
       ++turnNumber_;
       startNextTurn();
     }

@@ -85,16 +85,16 @@ void Multiplayer2::abort(int failure, int result) {
 void Multiplayer2::setTurnGoal(const std::string& gameType, bool withBuyIn) {
   turnsToWin_.reset();
   maxTurns_.reset();
-  numberOfOppoenents_.reset();
+  numberOfOpponents_.reset();
   turnNumber_ = 0;
   if (gameType == S_multiBestThree) {
-    turnsToWin_ = 2, numberOfOppoenents_ = 1, maxTurns_ = 3;
+    turnsToWin_ = 2, numberOfOpponents_ = 1, maxTurns_ = 3;
   } else if (gameType == S_multiBestFive) {
-    turnsToWin_ = 3, numberOfOppoenents_ = 1, maxTurns_ = 5;
+    turnsToWin_ = 3, numberOfOpponents_ = 1, maxTurns_ = 5;
   } else if (gameType == S_multiRankedBuyIn && withBuyIn) {
     record_.rankedBuyInTurns = rankedTurns_;
     record_.rankedBuyInRP = rpBuyIn_;
-    turnsToWin_ = rankedTurns_ / 2.0 + 0.5, numberOfOppoenents_ = 1, maxTurns_ = rankedTurns_;
+    turnsToWin_ = rankedTurns_ / 2.0 + 0.5, numberOfOpponents_ = 1, maxTurns_ = rankedTurns_;
   }
 }
 

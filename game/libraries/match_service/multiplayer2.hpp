@@ -77,7 +77,7 @@ class Multiplayer2 {
   // that must be ready before the next turn. Unset for a single game.
   std::optional<double> turnsToWin() const { return turnsToWin_; }
   std::optional<double> maxTurns() const { return maxTurns_; }
-  std::optional<double> numberOfOppoenents() const { return numberOfOppoenents_; }
+  std::optional<double> numberOfOpponents() const { return numberOfOpponents_; }
   // The turns (3, 5, 7) and the stake (500, 1000, 2000) of the next Ranked Buy In search, as the
   // setup panel chose them before it.
   int rankedTurns() const { return rankedTurns_; }
@@ -249,7 +249,7 @@ class Multiplayer2 {
   bool inProgress_ = false;
   bool connecting_ = false;
   int turnNumber_ = 0;
-  std::optional<double> turnsToWin_, maxTurns_, numberOfOppoenents_;
+  std::optional<double> turnsToWin_, maxTurns_, numberOfOpponents_;
   int rankedTurns_ = 3;
   int rpBuyIn_ = 500;
   struct Waiting {

@@ -477,7 +477,7 @@ TEST(MatchServiceTurnGoals, EachGameTypeSetsItsGoalAndADeathMatchNone) {
   m.findMatch(lintrel::S_multiBestThree, "casual", false, nullptr, nullptr, nullptr);
   EXPECT_EQ(m.turnsToWin(), 2);
   EXPECT_EQ(m.maxTurns(), 3);
-  EXPECT_EQ(m.numberOfOppoenents(), 1);
+  EXPECT_EQ(m.numberOfOpponents(), 1);
   m.chooseRankedBuyIn(5, 1000);
   m.findMatch(lintrel::S_multiRankedBuyIn, "ranked", false, nullptr, nullptr, nullptr);
   EXPECT_EQ(m.turnsToWin(), 3);
@@ -488,7 +488,7 @@ TEST(MatchServiceTurnGoals, EachGameTypeSetsItsGoalAndADeathMatchNone) {
   testing_support::opponentStarts(m, 7);
   ASSERT_EQ(m.turnNumber(), 1);
   m.findMatch(lintrel::S_multiDeathMatch, "ranked", false, nullptr, nullptr, nullptr);
-  EXPECT_FALSE(m.turnsToWin() || m.maxTurns() || m.numberOfOppoenents());
+  EXPECT_FALSE(m.turnsToWin() || m.maxTurns() || m.numberOfOpponents());
   EXPECT_EQ(m.turnNumber(), 0);
   EXPECT_TRUE(m.matchRecord().opponents.empty());
 }
