@@ -289,7 +289,8 @@ void MatchGame::goOnWithResult() {
 
 void MatchGame::takeAbandonedRecord() {
   const MatchOpponent* opponent = service_.matchRecord().firstOpponent();
-  opponentRecord_ = matchrules::abandonedOpponentRecord(record(), opponent ? opponent->toJson() : nlohmann::json::object());
+  const nlohmann::json entry = opponent ? opponent->toJson() : nlohmann::json::object();
+  opponentRecord_ = matchrules::abandonedOpponentRecord(record(), entry);
   opponentRecordThisTurn_ = true;
 }
 

@@ -227,7 +227,8 @@ void Multiplayer2::useInviteCode(const std::string& code, std::function<void(con
                    }
                    const nlohmann::json answer =
                        eng::parseBoundedJson(a.body, eng::kMaxMatchMessageBytes).value_or(nullptr);
-                   const std::optional<InvitedRoom> room = a.status == 200 ? InvitedRoom::fromAnswer(answer) : std::nullopt;
+                   const std::optional<InvitedRoom> room =
+                       a.status == 200 ? InvitedRoom::fromAnswer(answer) : std::nullopt;
                    if (!room) {
                      if (invalid) invalid();
                      return;
