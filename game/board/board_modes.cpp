@@ -87,7 +87,6 @@ namespace {
 
 void registerCareerBoard(eng::App& app) {
   registerBoardScene(app, scenes::careerBoard, [](eng::App& a) { return careerPlayMode(a); });
-  events::offerMatchSchedule(app);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ void startApp(eng::App& app, const Edition& edition) {
     copy.zynCapBalance = std::min(copy.zynCapBalance.value_or(0), LLONG_MAX - 10) + 10;
     vr.saveGlobals(copy);
   }
-  app.module<Multiplayer2>().onMatchAbort = [&app](int failure, int) { runtimeMatchAbort(app, failure); };
+  app.module<Multiplayer2>().setOnMatchAbort([&app](int failure, int) { runtimeMatchAbort(app, failure); });
   app.device().statusBarHidden = true;
 
   app.module<Sounds>().setUp();

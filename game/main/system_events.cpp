@@ -41,7 +41,7 @@ void installSystemEvents(eng::App& app, const GlobalsRecord& globalsAtStart) {
         break;
       case eng::AppEvent::Suspend:
         app.module<Analytics>().logEvent("Suspending on " + app.scenes().currentKey());
-        if (match.connected) {
+        if (match.connected()) {
           match.disconnect();
           app.module<Analytics>().logEvent("Multiplayer Disconnect");
         }
@@ -52,7 +52,7 @@ void installSystemEvents(eng::App& app, const GlobalsRecord& globalsAtStart) {
       case eng::AppEvent::Exit:
         // The room goes with the game: the opponent hears of it at once, and no searcher is put
         // into a room nobody answers for. The leave is given a moment to reach the server.
-        if (match.connected) {
+        if (match.connected()) {
           match.disconnect();
           match.client().settle(kExitLeaveWait);
           app.module<Analytics>().logEvent("Multiplayer Disconnect");

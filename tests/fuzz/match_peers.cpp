@@ -13,6 +13,7 @@
 #include "engine/core/app.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/system/bounded_json.hpp"
+#include "../support/serverless_match.hpp"
 #include "fuzz_input.hpp"
 #include "game/board/career/match_game.hpp"
 #include "game/board/play_scene.hpp"
@@ -65,15 +66,10 @@ struct MatchBoardDevice {
   // A ranked Death Match just started, the player not the room's owner, and its board on screen.
   lintrel::MatchGame* freshBoard() {
     auto& s = service();
-    auto profile = app->module<lintrel::Virarivi>().getCurrentProfile();
-    s.gameDetails = {{"multiplayerUserId", profile ? profile->multiplayerId : ""},
-                     {"gameType", lintrel::S_multiDeathMatch},
-                     {"matchType", "ranked"},
-                     {"roomOwner", false},
-                     {"seed", 7},
-                     {"opponents", json::array({{{"multiplayerUserId", kOpponent}, {"name", "Opp"}, {"eloRating", 1000}}})}};
-    s.turnsToWin.reset();
-    s.inProgress = true;
+    s.findMatch(lintrel::S_multiDeathMatch, "ranked", false, nullptr, nullptr, [](int, int) {});
+    const testing_support::ServerlessOpponent opponent{.id = kOpponent, .name = "Opp", .eloRating = 1000};
+    testing_support::fillRoom(s, opponent);
+    testing_support::opponentStarts(s, 7, opponent);
     app->scenes().purgeScene(lintrel::scenes::careerBoard);
     lintrel::MatchStart start;
     start.seed = 7;

@@ -18,6 +18,7 @@
 #include "game/main/premium/edition.hpp"
 #include "game/main/startup.hpp"
 #include "support/run_program.hpp"
+#include "support/sign_in_server.hpp"
 #include "support/test_app.hpp"
 #include "support/stored_globals.hpp"
 
@@ -99,9 +100,10 @@ TEST(Startup, SuspendClosesTheMatchConnectionAndResumeResetsOnlyTheAdFlags) {
   auto& h = d.lib().sceneHandoffs;
   h.preInterstitialCount = 1;
   h.interstitialThisSession = true;
-  d.app->module<lintrel::Multiplayer2>().connected = true;
+  testing_support::SignInServer server;
+  ASSERT_TRUE(server.signIn(*d.app));
   d.app->device().raise(eng::AppEvent::Suspend);
-  EXPECT_FALSE(d.app->module<lintrel::Multiplayer2>().connected);
+  EXPECT_FALSE(d.app->module<lintrel::Multiplayer2>().connected());
   EXPECT_EQ(countEvents(d.doc("analytics-events.jsonl"), "Multiplayer Disconnect"), 1);
   d.app->device().raise(eng::AppEvent::Resume);
   EXPECT_FALSE(h.interstitialThisSession);

@@ -145,7 +145,7 @@ PlayMode careerPlayMode(eng::App& app) {
   // A board made while a match is in progress plays a game of that match: its match game deals it
   // from the match's start, so both boards of the match deal the same board, turn after turn.
   auto& service = app.module<Multiplayer2>();
-  if (service.inProgress) {
+  if (service.inProgress()) {
     m.deal.seed = nullptr;
     m.analyticsEvent = "Multiplayer Turn";
     m.sceneExtras.makers.insert(m.sceneExtras.makers.begin(),

@@ -43,7 +43,7 @@ bool CareerGame::holdsStart(PlayScene& scene, const std::function<void()>& begin
 
   auto& lib = app.module<Virarivi>();
   GlobalsRecord g = lib.globals();
-  const bool matchSetUp = !app.module<Multiplayer2>().gameDetails.is_null();
+  const bool matchSetUp = app.module<Multiplayer2>().hasMatchRecord();
   if (!matchSetUp && !g.seenControlsTooltips) {
     g.seenControlsTooltips = true;
     lib.saveGlobals(g);

@@ -5,7 +5,7 @@
 
 #include "engine/core/app.hpp"
 #include "engine/widget/button.hpp"
-#include "game/board/events/controller/event_schedule.hpp"
+#include "game/libraries/match_service/event_schedule.hpp"
 
 namespace lintrel {
 

@@ -47,15 +47,19 @@ bool isScoreText(const std::string& text) {
 
 MatchGame::MatchGame(Multiplayer2& service) : service_(service) {}
 
-nlohmann::json& MatchGame::record() { return service_.gameDetails; }
+nlohmann::json MatchGame::record() const { return service_.gameRecord(); }
 
-bool MatchGame::turnMatch() const { return service_.turnsToWin.has_value(); }
+void MatchGame::playInto(const std::function<void(nlohmann::json& record)>& write) {
+  nlohmann::json r = record();
+  write(r);
+  service_.keepGameRecord(r);
+}
 
-nlohmann::json& MatchGame::opponentEntry() {
-  nlohmann::json& opponents = record()[vg::opponents];
-  if (!opponents.is_array()) opponents = nlohmann::json::array();
-  if (opponents.empty()) opponents.push_back(nlohmann::json::object());
-  return opponents[0];
+bool MatchGame::turnMatch() const { return service_.turnsToWin().has_value(); }
+
+MatchOpponent MatchGame::opponentEntry() const {
+  const MatchOpponent* first = service_.matchRecord().firstOpponent();
+  return first ? *first : MatchOpponent{};
 }
 
 std::string MatchGame::profileName() const {
@@ -72,8 +76,8 @@ void MatchGame::built(PlayScene& scene) {
   if (!start_) {
     // Every screen that opens a match board hands it the start; a board without one deals its own.
     app.log().info("a match board opened without the match's start deals from a fresh seed");
-    start_ = MatchStart{app.module<Virarivi>().generateGameSeed(), nlohmann::json::object(), service_.turnNumber,
-                        textOr(record(), vg::gameType, "")};
+    start_ = MatchStart{app.module<Virarivi>().generateGameSeed(), nlohmann::json::object(), service_.turnNumber(),
+                        service_.matchRecord().gameType};
   }
   scene.game().seedDeal(start_->seed);
 
@@ -110,7 +114,7 @@ void MatchGame::entered(PlayScene& scene) {
 void MatchGame::showBadges() {
   eng::App& app = scene_->app();
   auto profile = app.module<Virarivi>().getCurrentProfile();
-  const nlohmann::json& opponent = opponentEntry();
+  const MatchOpponent opponent = opponentEntry();
   auto badge = [&](const std::string& id, const std::string& picture, const std::string& name, float x) {
     eng::ButtonOptions o;
     o.id = id;
@@ -125,8 +129,7 @@ void MatchGame::showBadges() {
     b->setEnabled(false);
     return b;
   };
-  opponentBadge_ = badge("opponent badge", textOr(opponent, "badge", ""), textOr(opponent, "name", ""),
-                         kOpponentBadgeX);
+  opponentBadge_ = badge("opponent badge", opponent.badge, opponent.name, kOpponentBadgeX);
   ownBadge_ = badge("own badge", profile ? profile->currentBadge : "",
                     profile ? vp::shownProfileName(profile->name) : "", kOwnBadgeX);
 }
@@ -149,7 +152,7 @@ bool MatchGame::sendBoardEvent(const std::string& kind) { return eventSends_ && 
 
 void MatchGame::onOpponentMessage(const nlohmann::json& message) {
   // Only the opponent the server names speaks to this board.
-  if (textOr(message, "sender", "") != textOr(opponentEntry(), "multiplayerUserId", "")) return;
+  if (textOr(message, "sender", "") != opponentEntry().multiplayerUserId) return;
   opponentHeard();
   const nlohmann::json payload = message.value("payload", nlohmann::json::object());
   const nlohmann::json body = payload.is_object() ? payload.value("body", nlohmann::json()) : nlohmann::json();
@@ -173,8 +176,10 @@ void MatchGame::onOpponentMessage(const nlohmann::json& message) {
 
 void MatchGame::clockStarted(PlayScene& scene) {
   const eng::Device& device = scene.app().device();
-  record()[vg::startTimestamp] = device.now();
-  record()[vg::startTimeDate] = device.formatNow(kDateTimeFormat);
+  playInto([&](nlohmann::json& r) {
+    r[vg::startTimestamp] = device.now();
+    r[vg::startTimeDate] = device.formatNow(kDateTimeFormat);
+  });
   startEvents();
 }
 
@@ -184,8 +189,10 @@ void MatchGame::timeUp(PlayScene& scene) {
   // nothing back.
   if (eventSends_) eventSends_->gameEnded();
   if (!turnMatch() && scoreTimer_) scene.app().timers().cancel(scoreTimer_), scoreTimer_ = 0;
-  record()[vg::preliminaryScore] = scene.game().score();
-  record()[vg::endTimestamp] = scene.app().device().now();
+  playInto([&](nlohmann::json& r) {
+    r[vg::preliminaryScore] = scene.game().score();
+    r[vg::endTimestamp] = scene.app().device().now();
+  });
 }
 
 bool MatchGame::gameOver(PlayScene& scene, std::int64_t finalScore) {
@@ -217,10 +224,9 @@ bool MatchGame::gameOver(PlayScene& scene, std::int64_t finalScore) {
 }
 
 void MatchGame::completeRecord(std::int64_t finalScore) {
-  nlohmann::json& r = record();
-  writeGameFigures(r, finalScore, scene_->game().counts(), career_ ? career_->powerupsFired() : 0);
-  auto profile = scene_->app().module<Virarivi>().getCurrentProfile();
-  r[vg::multiplayerUserId] = profile ? profile->multiplayerId : "";
+  playInto([&](nlohmann::json& r) {
+    writeGameFigures(r, finalScore, scene_->game().counts(), career_ ? career_->powerupsFired() : 0);
+  });
 }
 
 // Once per game: the record as it stands now, before the booking adds this player's bonus points,
@@ -286,7 +292,9 @@ void MatchGame::goOnWithResult() {
 }
 
 void MatchGame::takeAbandonedRecord() {
-  opponentRecord_ = matchrules::abandonedOpponentRecord(record(), opponentEntry());
+  const MatchOpponent* opponent = service_.matchRecord().firstOpponent();
+  const nlohmann::json entry = opponent ? opponent->toJson() : nlohmann::json::object();
+  opponentRecord_ = matchrules::abandonedOpponentRecord(record(), entry);
   opponentRecordThisTurn_ = true;
 }
 
@@ -345,10 +353,7 @@ bool MatchGame::refundBuyIn() { return service_.refundMatchFee(/*closingTheMatch
 void MatchGame::endMatchAtService() {
   if (matchEnded_) return;
   matchEnded_ = true;
-  service_.inProgress = false;
-  service_.storeProgress(false);
-  service_.currentlyQueued = false;
-  service_.leaveRoomEndGame();
+  service_.endMatch();
   if (opponentGone_) service_.leaveRoom();
 }
 
@@ -356,8 +361,7 @@ void MatchGame::endMatchAtService() {
 
 void MatchGame::leavingThroughPauseMenu(PlayScene&) {
   if (matchEnded_) return;
-  service_.inProgress = false;
-  service_.storeProgress(false);
+  service_.quitMatch();
 }
 
 void MatchGame::exiting(PlayScene& scene) {
@@ -366,9 +370,7 @@ void MatchGame::exiting(PlayScene& scene) {
   if (matchEnded_ || handedOver_) return;
   // Left before the match ended: the room goes with the player, so the opponent's board learns of it
   // at once; the match stays marked in progress unless the pause menu cleared that.
-  service_.inProgress = false;
-  service_.currentlyQueued = false;
-  service_.leaveRoom();
+  service_.leaveMatch();
   scene.app().log().info("a match game was left before the match ended");
 }
 
@@ -401,13 +403,14 @@ void MatchGame::exitGame() {
   stopTimers();
   eng::App& app = scene_->app();
   auto& lib = app.module<Virarivi>();
-  lib.sceneHandoffs.gameDetails = record();
+  const nlohmann::json finished = record();
+  lib.sceneHandoffs.gameDetails = finished;
   ExitRoute route = takeExitRoute(lib.sceneHandoffs, scene_->mode().exitScene);
   if (route.intermission) lib.sceneHandoffs.interstitialThisSession = true;
   std::string target = route.scene;
-  if (textOr(record(), vg::gameType, "") == S_multiRankedBuyIn && isTrue(record(), "isWinner"))
+  if (textOr(finished, vg::gameType, "") == S_multiRankedBuyIn && isTrue(finished, "isWinner"))
     target = scenes::purchaseHistory;
-  scene_->leaveFor(target, {{"gameDetails", record()}});
+  scene_->leaveFor(target, {{"gameDetails", finished}});
 }
 
 // --- board events

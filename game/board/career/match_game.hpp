@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "game/board/career/match_panel.hpp"
 #include "game/board/career/match_rules.hpp"
 #include "game/board/scene_extra.hpp"
+#include "game/libraries/match_service/match_record.hpp"
 #include "game/libraries/match_service/match_start.hpp"
 #include "game/libraries/virariviprofile/profile_record.hpp"
 
@@ -73,7 +75,8 @@ class MatchGame : public SceneExtra {
   bool waitingForOpponent() const { return waitTimer_ != 0; }
   const std::optional<nlohmann::json>& opponentRecord() const { return opponentRecord_; }
   MatchPanel* panel() const { return panel_.get(); }
-  nlohmann::json& record();
+  // The match record as this board plays it (its json form, the board's figures in it).
+  nlohmann::json record() const;
   // The start this board plays, from its scene parameters.
   const std::optional<MatchStart>& start() const { return start_; }
 
@@ -84,8 +87,11 @@ class MatchGame : public SceneExtra {
   // sums of its turns and the turns won.
   matchrules::MatchPayout turnMatchPayout(const nlohmann::json& record, const matchrules::TurnSums& sums,
                                           long long won, bool winner) const;
-  // The payout booked on the documents of the deciding turn's booking, which the caller writes.
-  void bookFinalPayout(ProfileRecord& profile, GlobalsRecord& globals);
+  // The payout booked on the documents of the deciding turn's booking, which the caller writes, from
+  // the record being booked.
+  void bookFinalPayout(const nlohmann::json& record, ProfileRecord& profile, GlobalsRecord& globals);
+  // Writes into the match record: what the board writes is kept by the service from turn to turn.
+  void playInto(const std::function<void(nlohmann::json& record)>& write);
   void completeRecord(std::int64_t finalScore);
   void sendRecord();
   void goOnWithResult();
@@ -106,7 +112,8 @@ class MatchGame : public SceneExtra {
   void startEvents();
   void stopEvents();
   std::string profileName() const;
-  nlohmann::json& opponentEntry();
+  // The first opponent of the match (an empty one when there is none).
+  MatchOpponent opponentEntry() const;
 
   Multiplayer2& service_;
   std::optional<MatchStart> start_;

@@ -44,24 +44,24 @@ void MatchGame::applyMatchResult(bool saveEnabled) {
   }
   const double ownRating = static_cast<double>(profile->eloRating);
   ratingBeforeLastResult_ = ownRating;
-  nlohmann::json& r = record();
-  r[vg::opponentDetails] = *opponentRecord_;
 
   const long long opponentTotal = matchrules::sentTotal(*opponentRecord_);
   lastOutcome_ = matchrules::decide(ownSentTotal_, opponentTotal);
-  const bool rated = textOr(r, vg::matchType, "") != S_casualMatchType;
+  const bool rated = service_.matchRecord().matchType != S_casualMatchType;
   std::optional<matchrules::Ratings> ratings;
   if (rated) {
-    nlohmann::json& opponent = opponentEntry();
-    const double card = numberOr(opponent, "eloRating", S_newPlayerRating);
+    const MatchOpponent* opponent = service_.matchRecord().firstOpponent();
+    const double card = opponent ? opponent->eloRating : S_newPlayerRating;
     // The opponent's rating as this board last settled it, so both boards rate every turn alike.
-    const double current = numberOr(opponent, vg::newELO, card);
+    const double current = opponent && opponent->settled ? static_cast<double>(opponent->settled->newELO) : card;
     const double opponentRating = matchrules::checkedOpponentRating(current, ownRating);
     if (opponentRating != current) app.log().info("the opponent's rating is out of range; rated as an even game");
     ratings = matchrules::rate(ownRating, opponentRating, lastOutcome_);
-    opponent[vg::previousELO] = numberValue(card);
-    opponent[vg::newELO] = ratings->opponent;
-    opponent["eloRatingChange"] = numberValue(card - static_cast<double>(ratings->opponent));
+    service_.settleOpponentRating({card, ratings->opponent, card - static_cast<double>(ratings->opponent)});
+  }
+  nlohmann::json r = record();
+  r[vg::opponentDetails] = *opponentRecord_;
+  if (ratings) {
     r[vg::previousELO] = numberValue(ownRating);
     r[vg::newELO] = ratings->own;
   }
@@ -78,8 +78,9 @@ void MatchGame::applyMatchResult(bool saveEnabled) {
     if (endsMatch) globalsDoc.multiplayerInProgress = false;
     // The turn that ends a turn match carries the match's payout in the same step, summed over the
     // turns with this one.
-    if (endsMatch && turnMatch()) bookFinalPayout(p, globalsDoc);
+    if (endsMatch && turnMatch()) bookFinalPayout(r, p, globalsDoc);
   });
+  service_.keepGameRecord(r);
 
   if (auto* top = scene_->hud().topLabel()) top->setText("vs:" + addCommas(opponentTotal));
 }
@@ -88,9 +89,10 @@ void MatchGame::applyMatchResult(bool saveEnabled) {
 // opponent has gone.
 bool MatchGame::endsTheMatch(matchrules::Outcome outcome) const {
   if (!turnMatch() || opponentGone_) return true;
-  const long long goal = static_cast<long long>(service_.turnsToWin.value_or(0));
-  const long long won = wholeOr(service_.gameDetails, "turnsWon", 0) + (outcome == Outcome::win ? 1 : 0);
-  const long long lost = wholeOr(service_.gameDetails, "turnsLost", 0) + (outcome == Outcome::loss ? 1 : 0);
+  const long long goal = static_cast<long long>(service_.turnsToWin().value_or(0));
+  const nlohmann::json r = record();
+  const long long won = wholeOr(r, "turnsWon", 0) + (outcome == Outcome::win ? 1 : 0);
+  const long long lost = wholeOr(r, "turnsLost", 0) + (outcome == Outcome::loss ? 1 : 0);
   return won == goal || lost == goal;
 }
 

@@ -45,8 +45,7 @@ matchrules::MatchPayout MatchGame::turnMatchPayout(const nlohmann::json& r, cons
 
 // Called within the booking of the turn that ends the match, before that turn is counted in the
 // record: the payout sums the turns with this one.
-void MatchGame::bookFinalPayout(ProfileRecord& profile, GlobalsRecord& globalsDoc) {
-  nlohmann::json& r = record();
+void MatchGame::bookFinalPayout(const nlohmann::json& r, ProfileRecord& profile, GlobalsRecord& globalsDoc) {
   const bool ranked = textOr(r, vg::gameType, "") == S_multiRankedBuyIn;
   // Read without adding the key: the record goes into the history as it stands.
   const auto earlier = r.find(kTurnDetails);
@@ -65,25 +64,26 @@ void MatchGame::bookFinalPayout(ProfileRecord& profile, GlobalsRecord& globalsDo
 
 void MatchGame::showTurnResult() {
   if (scene_->game().stageState() == StageState::notstarted || resultApplied_) return;
-  nlohmann::json& r = record();
-  const bool ranked = textOr(r, vg::gameType, "") == S_multiRankedBuyIn;
+  const bool ranked = service_.matchRecord().gameType == S_multiRankedBuyIn;
   applyMatchResult(!ranked);
+  nlohmann::json r = record();
   long long won = wholeOr(r, kTurnsWon, 0), lost = wholeOr(r, kTurnsLost, 0);
   if (lastOutcome_ == Outcome::win) ++won;
   if (lastOutcome_ == Outcome::loss) ++lost;
   r[kTurnsWon] = won, r[kTurnsLost] = lost;
   if (!r[kTurnDetails].is_array()) r[kTurnDetails] = nlohmann::json::array();
   r[kTurnDetails].push_back(matchrules::turnEntry(r));
+  service_.keepGameRecord(r);
 
-  const long long goal = static_cast<long long>(service_.turnsToWin.value_or(0));
+  const long long goal = static_cast<long long>(service_.turnsToWin().value_or(0));
   if (opponentGone_ || won == goal || lost == goal) {
     displayFinalTurnSummary();
     return;
   }
   MatchPanelContent c;
   c.title = lastOutcome_ == Outcome::win ? "Victory" : lastOutcome_ == Outcome::loss ? "Defeat" : "Tie, replaying...";
-  c.rows.push_back({"Turn " + std::to_string(service_.turnNumber) + " of " +
-                        std::to_string(static_cast<long long>(service_.maxTurns.value_or(0))) + " (if needed)",
+  c.rows.push_back({"Turn " + std::to_string(service_.turnNumber()) + " of " +
+                        std::to_string(static_cast<long long>(service_.maxTurns().value_or(0))) + " (if needed)",
                     ""});
   c.rows.push_back({"Wins / Losses:", std::to_string(won) + " / " + std::to_string(lost)});
   c.rows.push_back({"Goal:", std::to_string(goal) + " wins"});
@@ -128,13 +128,14 @@ void MatchGame::displayFinalTurnSummary() {
   if (matchEnded_ && !opponentGone_) return;
   eng::App& app = scene_->app();
   auto& lib = app.module<Virarivi>();
-  nlohmann::json& r = record();
+  nlohmann::json r = record();
   const bool ranked = textOr(r, vg::gameType, "") == S_multiRankedBuyIn;
   const long long won = wholeOr(r, kTurnsWon, 0), lost = wholeOr(r, kTurnsLost, 0);
   const matchrules::TurnSums sums = matchrules::sumTurns(r[kTurnDetails]);
   // An opponent who left has forfeited the match.
   const bool winner = opponentGone_ || won > lost;
   r[kIsWinner] = winner;
+  service_.keepGameRecord(r);
 
   matchrules::MatchPayout payout;
   if (bookedPayout_) {

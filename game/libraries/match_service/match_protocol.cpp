@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/system/bounded_json.hpp"
 #include "game/libraries/json_values.hpp"
+#include "game/libraries/match_service/event_schedule.hpp"
 #include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/virarivi/constants.hpp"
 #include "game/libraries/virarivi/keys.hpp"
@@ -13,7 +14,7 @@
 namespace lintrel {
 
 void Multiplayer2::sendPeer(nlohmann::json payload) {
-  if (!connected || !room_) return;
+  if (!connected_ || !room_) return;
   client_.send(*room_, "peer", nlohmann::json{{"payload", std::move(payload)}}.dump());
 }
 
@@ -24,32 +25,35 @@ void Multiplayer2::notifyOpponent(const std::string& command, const nlohmann::js
 }
 
 void Multiplayer2::sendGameChat(const std::string& text) {
-  if (!connected || !room_) return;
+  if (!connected_ || !room_) return;
   client_.send(*room_, "chat", nlohmann::json{{"text", text}}.dump());
 }
 
 void Multiplayer2::startGame() {
-  if (!isTrue(gameDetails, "roomOwner") || inProgress) return;
-  currentlyQueued = false;
+  if (!record_.ownsRoom() || inProgress_) return;
+  currentlyQueued_ = false;
   MatchStart start;
   start.seed = app_.module<Virarivi>().generateGameSeed();
-  start.events = getEventsForMatch ? getEventsForMatch(start.seed) : nlohmann::json::object();
-  start.gameType = textOr(gameDetails, "gameType", "");
-  gameDetails["seed"] = start.seed;
-  gameDetails["specialEvents"] = start.events;
-  inProgress = true;
+  start.events = eventsForMatch(start.seed);
+  start.gameType = record_.gameType;
+  inProgress_ = true;
   storeProgress(true);
-  matchFound = false;
-  start.turn = ++turnNumber;
+  matchFound_ = false;
+  start.turn = ++turnNumber_;
   start_ = start;
-  if (onStartGame_) onStartGame_(gameDetails);
+  if (onStartGame_) onStartGame_(*start_);
   sendPeer({{"command", notifications.startGame}, {"seed", start.seed}, {"events", start.events}});
+}
+
+nlohmann::json Multiplayer2::eventsForMatch(double seed) const {
+  const BuildSettings& s = app_.module<Virarivi>().settings();
+  return events::scheduleToJson(events::scheduleForMatchSeed(seed, s.normalModePlayTime, s.testMode));
 }
 
 std::optional<MatchStart> Multiplayer2::matchStart() const {
   if (!start_) return std::nullopt;
   MatchStart now = *start_;
-  now.turn = turnNumber;
+  now.turn = turnNumber_;
   return now;
 }
 
@@ -59,13 +63,11 @@ nlohmann::json matchBoardParams(eng::App& app) {
 }
 
 void Multiplayer2::readyForNextTurn() {
-  if (isTrue(gameDetails, "roomOwner")) {
+  if (record_.ownsRoom()) {
     // The owner counts the opponents that are ready; its own countdown never holds the turn.
-    int ready = 0;
-    for (auto& o : gameDetails["opponents"])
-      if (isTrue(o, "readyForTurn")) ++ready, o["readyForTurn"] = false;
-    if (numberOfOppoenents && ready == static_cast<int>(*numberOfOppoenents)) {
-      ++turnNumber;
+    const int ready = countReadyForTurn();
+    if (numberOfOpponents_ && ready == static_cast<int>(*numberOfOpponents_)) {
+      ++turnNumber_;
       startNextTurn();
     }
     return;
@@ -73,13 +75,43 @@ void Multiplayer2::readyForNextTurn() {
   sendPeer({{"command", notifications.readyForTurn}, {"body", nlohmann::json::object()}});
 }
 
+// The opponents marked ready for the next turn, their marks cleared as they are counted.
+int Multiplayer2::countReadyForTurn() {
+  int ready = 0;
+  for (MatchOpponent& o : record_.opponents)
+    if (o.readyForTurn == true) ++ready, o.readyForTurn = false;
+  return ready;
+}
+
+void Multiplayer2::settleOpponentRating(const SettledRating& rating) {
+  if (!record_.opponents.empty()) record_.opponents.front().settled = rating;
+}
+
 void Multiplayer2::startNextTurn() {
-  if (!isTrue(gameDetails, "roomOwner")) return;
+  if (!record_.ownsRoom()) return;
   sendPeer({{"command", notifications.startTurn}, {"body", nlohmann::json::object()}});
   if (onStartNextTurn_) onStartNextTurn_();
 }
 
 void Multiplayer2::leaveRoomEndGame() { sendPeer({{"command", S_endGameLeaveMessage}}); }
+
+void Multiplayer2::endMatch() {
+  inProgress_ = false;
+  storeProgress(false);
+  currentlyQueued_ = false;
+  leaveRoomEndGame();
+}
+
+void Multiplayer2::quitMatch() {
+  inProgress_ = false;
+  storeProgress(false);
+}
+
+void Multiplayer2::leaveMatch() {
+  inProgress_ = false;
+  currentlyQueued_ = false;
+  leaveRoom();
+}
 
 void Multiplayer2::storeProgress(bool started) {
   auto& core = app_.module<Virarivi>();
@@ -89,9 +121,10 @@ void Multiplayer2::storeProgress(bool started) {
     core.saveGlobals(globalsDoc);
     return;
   }
-  if (!gameDetails.is_object() || !gameDetails.contains("opponents") || gameDetails["opponents"].empty()) return;
+  const MatchOpponent* opponent = record_.firstOpponent();
+  if (!opponent) return;
   globalsDoc.multiplayerInProgress = true;
-  globalsDoc.multiplayerInProgressOppElo = numberOr(gameDetails["opponents"][0], "eloRating", 0);
+  globalsDoc.multiplayerInProgressOppElo = opponent->eloRating;
   // The started match keeps the fee Join Game took: the note that would pay it back goes in this write.
   globalsDoc.matchFeeToRefund.reset();
   core.saveGlobals(globalsDoc);
@@ -114,48 +147,45 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
     return;
   }
   const bool fromOwner = !ownerId_.empty() && sender == ownerId_;
-  const bool iOwn = isTrue(gameDetails, "roomOwner");
-  auto& opponents = gameDetails["opponents"];
+  const bool iOwn = record_.ownsRoom();
+  std::vector<MatchOpponent>& opponents = record_.opponents;
 
   if (command == S_okMessage) {
-    if (static_cast<int>(opponents.size()) + 1 == S_multiPlayers(textOr(gameDetails, "gameType", "")) && iOwn &&
-        !matchFound && !inProgress)
+    if (static_cast<int>(opponents.size()) + 1 == S_multiPlayers(record_.gameType) && iOwn &&
+        !matchFound_ && !inProgress_)
       matchIsFound();
   } else if (command == S_acceptMessage) {
     if (fromOwner) return;
-    for (auto& o : opponents) o["accepted"] = true;
+    for (MatchOpponent& o : opponents) o.accepted = true;
     if (onOpponentAccepted_) onOpponentAccepted_();
   } else if (command == S_endGameLeaveMessage) {
-    for (auto& o : opponents) o["safelyEnded"] = true;
+    for (MatchOpponent& o : opponents) o.safelyEnded = true;
   } else if (command == notifications.startGame) {
-    if (!fromOwner || inProgress) return;
+    if (!fromOwner || inProgress_) return;
     // A start the other board could not deal alike is no start: the match waits as for a lost one.
-    auto start = MatchStart::fromPeer(payload, turnNumber + 1, textOr(gameDetails, "gameType", ""));
+    auto start = MatchStart::fromPeer(payload, turnNumber_ + 1, record_.gameType);
     if (!start) {
       app_.log().info("match start dropped: it carries no seed");
       return;
     }
-    gameDetails["seed"] = start->seed;
-    inProgress = true;
+    inProgress_ = true;
     storeProgress(true);
-    currentlyQueued = false;
-    matchFound = false;
-    ++turnNumber;
+    currentlyQueued_ = false;
+    matchFound_ = false;
+    ++turnNumber_;
     start_ = start;
-    if (onStartGame_) onStartGame_(gameDetails);
+    if (onStartGame_) onStartGame_(*start_);
   } else if (command == notifications.readyForTurn) {
     if (fromOwner || !iOwn) return;
-    for (auto& o : opponents) o["readyForTurn"] = true;
-    int ready = 0;
-    for (auto& o : opponents)
-      if (isTrue(o, "readyForTurn")) ++ready, o["readyForTurn"] = false;
-    if (numberOfOppoenents && ready == static_cast<int>(*numberOfOppoenents)) {
-      ++turnNumber;
+    for (MatchOpponent& o : opponents) o.readyForTurn = true;
+    const int ready = countReadyForTurn();
+    if (numberOfOpponents_ && ready == static_cast<int>(*numberOfOpponents_)) {
+      ++turnNumber_;
       startNextTurn();
     }
   } else if (command == notifications.startTurn) {
     if (!fromOwner) return;
-    ++turnNumber;
+    ++turnNumber_;
     if (onStartNextTurn_) onStartNextTurn_();
   } else if (gameListener_) {
     gameListener_(nlohmann::json{{"sender", sender}, {"payload", payload}});
@@ -174,9 +204,8 @@ void Multiplayer2::roomChat(const std::string& sender, const std::string& text) 
 
 void Multiplayer2::userLeft(const std::string& userId) {
   if (userId.empty() || userId == myId()) return;
-  for (const auto& o : gameDetails["opponents"])
-    if (textOr(o, "multiplayerUserId", "") == userId && isTrue(o, "safelyEnded")) return;
-  if ((inProgress || currentlyQueued) && onOpponentLeft_) onOpponentLeft_();
+  if (const MatchOpponent* o = record_.opponentNamed(userId); o && o->safelyEnded) return;
+  if ((inProgress_ || currentlyQueued_) && onOpponentLeft_) onOpponentLeft_();
 }
 
 }  // namespace lintrel

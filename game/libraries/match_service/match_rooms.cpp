@@ -40,24 +40,22 @@ std::optional<LevelBracket> Multiplayer2::getLevelBracket() {
 }
 
 std::optional<int> Multiplayer2::getLevelBracketGroup() {
-  return playerGroupFor(textOr(gameDetails, "gameType", ""), textOr(gameDetails, "matchType", ""),
-                        matchLevel(),
-                        static_cast<int>(wholeOr(gameDetails, "rankedBuyInTurns", 0)),
-                        static_cast<int>(wholeOr(gameDetails, "rankedBuyInRP", 0)));
+  return playerGroupFor(record_.gameType, record_.matchType, matchLevel(), record_.rankedBuyInTurns.value_or(0),
+                        record_.rankedBuyInRP.value_or(0));
 }
 
 void Multiplayer2::startMatchmaking() {
   const std::optional<ProfileRecord> profile = matchProfile();
-  gameDetails["previousELO"] = profile ? profile->eloRating : 0;
+  record_.previousELO = profile ? profile->eloRating : 0;
   // The card travels with the seat request; the server keeps it with the member.
   group_ = getLevelBracketGroup();
   if (!group_) {
     abort(joinGroupFail, 0);
     return;
   }
-  if (!validatedInviteCode.empty()) {
-    joinRoom("joinById", validatedInviteCode, {{"inviteCode", typedCode_}}, false);
-  } else if (isTrue(gameDetails, "privateGame")) {
+  if (!validatedInviteCode_.empty()) {
+    joinRoom("joinById", validatedInviteCode_, {{"inviteCode", typedCode_}}, false);
+  } else if (record_.privateGame) {
     createRoom();
   } else {
     // The server joins a room of the pool with a free place, or makes one, in one step.
@@ -66,17 +64,17 @@ void Multiplayer2::startMatchmaking() {
 }
 
 void Multiplayer2::createRoom() {
-  currentlyQueued = true;
-  gameDetails["roomOwner"] = true;
-  joinRoom("create", "match", {{"privateGame", isTrue(gameDetails, "privateGame")}}, true);
+  currentlyQueued_ = true;
+  record_.roomOwner = true;
+  joinRoom("create", "match", {{"privateGame", record_.privateGame}}, true);
 }
 
 void Multiplayer2::joinRoom(const std::string& method, const std::string& target, nlohmann::json options,
                             bool ownRoom) {
   options["userName"] = myId();
   options["playerGroup"] = *group_;
-  options["gameType"] = textOr(gameDetails, "gameType", "");
-  options["matchType"] = textOr(gameDetails, "matchType", "");
+  options["gameType"] = record_.gameType;
+  options["matchType"] = record_.matchType;
   options["card"] = playerCard();
   auto handle = std::make_shared<eng::MatchRoomId>(0);
   eng::MatchRoomHandlers h;
@@ -106,12 +104,12 @@ void Multiplayer2::joinRoom(const std::string& method, const std::string& target
 }
 
 void Multiplayer2::roomJoined(const std::string& roomId, bool ownRoom) {
-  currentlyQueued = true;
-  gameDetails["roomId"] = roomId;
+  currentlyQueued_ = true;
+  record_.roomId = roomId;
   // Until the room's first reading names its owner: a seat the pool's search gave may be the room it
   // made, and only the room can say.
   ownerId_.clear();
-  gameDetails["roomOwner"] = ownRoom;
+  record_.roomOwner = ownRoom;
   if (queued_) queued_(roomId);
   sendToRoom("info", "{}");
 }
@@ -119,12 +117,12 @@ void Multiplayer2::roomJoined(const std::string& roomId, bool ownRoom) {
 void Multiplayer2::roomRefused(int status, const std::string& answer, bool ownRoom) {
   if (roomNotFound(status) && !ownRoom) {
     // The invited room went between the lookup and the join: host a public room of that kind.
-    validatedInviteCode.clear();
-    gameDetails["privateGame"] = false;
+    validatedInviteCode_.clear();
+    record_.privateGame = false;
     createRoom();
     return;
   }
-  currentlyQueued = false;
+  currentlyQueued_ = false;
   const nlohmann::json refusal = eng::parseBoundedJson(answer, eng::kMaxMatchMessageBytes).value_or(nullptr);
   if (status == 0) abort(connectFail);
   else if (textOr(refusal, "error", "") == kJoinOptionsRefused) abort(cardRefused, status);
@@ -166,28 +164,25 @@ void Multiplayer2::readRoom(const nlohmann::json& room) {
   // Every reading says who owns the room, the first one (right after the player's own join)
   // included: the creator of a room the pool's search made knows it is the owner before anyone else
   // has joined.
-  if (!ownerId_.empty()) gameDetails["roomOwner"] = ownerId_ == myId();
+  if (!ownerId_.empty()) record_.roomOwner = ownerId_ == myId();
   const nlohmann::json members = room.value("members", nlohmann::json::array());
-  const std::string gameType = textOr(gameDetails, "gameType", "");
-  if (!members.is_array() || static_cast<int>(members.size()) != S_multiPlayers(gameType)) return;
-  auto& opponents = gameDetails["opponents"];
+  if (!members.is_array() || static_cast<int>(members.size()) != S_multiPlayers(record_.gameType)) return;
+  std::vector<MatchOpponent>& opponents = record_.opponents;
   const std::size_t before = opponents.size();
   for (const auto& member : members) {
     std::string userId = textOr(member, "userId", "");
     if (userId.empty() || userId == myId() || isMember(userId)) continue;  // each opponent once
-    if (!member.contains("card") || !member["card"].is_object()) continue;
-    nlohmann::json entry = sanitizedCard(app_, member["card"]);
-    entry["multiplayerUserId"] = userId;
-    opponents.push_back(std::move(entry));
+    if (!member.is_object() || !member.contains("card") || !member["card"].is_object()) continue;
+    opponents.push_back(MatchOpponent::fromCard(userId, sanitizedCard(app_, member["card"])));
   }
   if (opponents.size() == before) return;  // a second reading of the same full room
-  if (static_cast<int>(opponents.size()) + 1 != S_multiPlayers(gameType)) return;
+  if (static_cast<int>(opponents.size()) + 1 != S_multiPlayers(record_.gameType)) return;
   // Every card is read: the hand-shake begins.
   sendPeer({{"command", S_okMessage}});
-  if (isTrue(gameDetails, "roomOwner")) {
+  if (record_.ownsRoom()) {
     // The other side's ready command may have come before its card was read.
     bool allReady = true;
-    for (const auto& o : opponents) allReady = allReady && earlyReady_.count(textOr(o, "multiplayerUserId", ""));
+    for (const MatchOpponent& o : opponents) allReady = allReady && earlyReady_.count(o.multiplayerUserId);
     if (allReady) matchIsFound();
     return;
   }
@@ -199,32 +194,27 @@ void Multiplayer2::matchIsFound() {
   app_.module<Virarivi>().setCurrentProfile(profileName_);
   auto& solo = app_.module<Virarivi>().soloPlay;
   if (solo.qdwSoloPlayInProgress && solo.qdwSoloPlayPause) solo.qdwSoloPlayPause();
-  matchFound = true;
-  if (found_) found_(gameDetails);
+  matchFound_ = true;
+  if (found_) found_(record_);
 }
 
-bool Multiplayer2::isMember(const std::string& userId) const {
-  if (!gameDetails.is_object() || !gameDetails.contains("opponents")) return false;
-  for (const auto& o : gameDetails["opponents"])
-    if (textOr(o, "multiplayerUserId", "") == userId) return true;
-  return false;
-}
+bool Multiplayer2::isMember(const std::string& userId) const { return record_.opponentNamed(userId) != nullptr; }
 
 void Multiplayer2::roomClosed(int code) {
   room_.reset();
   if (code == 4000) return;  // our own leave, or a room the owner deleted
   app_.log().info("match room connection lost");
-  if (inProgress) {
+  if (inProgress_) {
     serviceLostInMatch();
     return;
   }
-  const bool wasActive = currentlyQueued || inProgress;
-  currentlyQueued = false;
-  matchFound = false;
+  const bool wasActive = currentlyQueued_ || inProgress_;
+  currentlyQueued_ = false;
+  matchFound_ = false;
   if (wasActive) abort(connectFail);
 }
 
-void Multiplayer2::useInviteCode(const std::string& code, std::function<void(const nlohmann::json&)> valid,
+void Multiplayer2::useInviteCode(const std::string& code, std::function<void(const InvitedRoom&)> valid,
                                  std::function<void()> invalid, std::function<void()> unreachable) {
   if (!unreachable) unreachable = invalid;
   auto lookup = [this, code, valid, invalid, unreachable] {
@@ -235,14 +225,17 @@ void Multiplayer2::useInviteCode(const std::string& code, std::function<void(con
                      if (unreachable) unreachable();
                      return;
                    }
-                   nlohmann::json room = eng::parseBoundedJson(a.body, eng::kMaxMatchMessageBytes).value_or(nullptr);
-                   if (a.status != 200 || !room.is_object() || textOr(room, "roomId", "").empty()) {
+                   const nlohmann::json answer =
+                       eng::parseBoundedJson(a.body, eng::kMaxMatchMessageBytes).value_or(nullptr);
+                   const std::optional<InvitedRoom> room =
+                       a.status == 200 ? InvitedRoom::fromAnswer(answer) : std::nullopt;
+                   if (!room) {
                      if (invalid) invalid();
                      return;
                    }
-                   validatedInviteCode = room["roomId"];
+                   validatedInviteCode_ = room->roomId;
                    typedCode_ = code;
-                   if (valid) valid(room);
+                   if (valid) valid(*room);
                  });
   };
   whenConnected(lookup, unreachable);
@@ -266,25 +259,25 @@ void Multiplayer2::getUsersOnline(std::function<void(const std::vector<std::stri
 }
 
 void Multiplayer2::leaveRoom() {
-  currentlyQueued = false;
-  matchFound = false;
+  currentlyQueued_ = false;
+  matchFound_ = false;
   queued_ = nullptr;
   pendingRoom_.reset();
-  if (!connected || !gameDetails.is_object() || gameDetails.empty()) return;
+  if (!connected_ || !recordMade_) return;
   if (room_) {
-    if (isTrue(gameDetails, "roomOwner")) client_.send(*room_, "delete", "{}");
+    if (record_.ownsRoom()) client_.send(*room_, "delete", "{}");
     client_.leave(*room_);
     room_.reset();
   }
-  turnNumber = 0;
+  turnNumber_ = 0;
 }
 
 void Multiplayer2::disconnect() {
-  if (!connected) return;
+  if (!connected_) return;
   leaveRoom();
   nlohmann::json body = {{"userName", myId()}};
   client_.post("/lintrel/logout", body.dump(), token(), [](const eng::MatchHttpAnswer&) {});
-  connected = false;
+  connected_ = false;
   app_.log().debug("### disconnected from the match service");
 }
 

@@ -11,9 +11,9 @@
 namespace lintrel {
 
 void Multiplayer2::serviceLostInMatch() {
-  inProgress = false;
-  currentlyQueued = false;
-  matchFound = false;
+  inProgress_ = false;
+  currentlyQueued_ = false;
+  matchFound_ = false;
   // The cleared mark and the refund go to disk in one write, so a crash right here leaves either the
   // match open (an abandoned match at the next start, its fee kept) or closed and paid back.
   auto& core = app_.module<Virarivi>();

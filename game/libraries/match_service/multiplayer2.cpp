@@ -23,7 +23,7 @@ Multiplayer2::~Multiplayer2() = default;
 
 bool Multiplayer2::serviceAvailable() const { return client_.configured(); }
 
-std::string Multiplayer2::myId() const { return textOr(gameDetails, "multiplayerUserId", ""); }
+std::string Multiplayer2::myId() const { return record_.multiplayerUserId; }
 std::string Multiplayer2::token() const { return eng::Credentials(app_).get(kMatchTokenName).value_or(""); }
 
 std::optional<ProfileRecord> Multiplayer2::matchProfile() {
@@ -40,12 +40,12 @@ long long Multiplayer2::matchLevel() {
 }
 
 void Multiplayer2::init() {
-  inProgress = false;
+  inProgress_ = false;
   // The last match never started if its fee is still to pay back: it is paid back before a new one.
   app_.module<Virarivi>().refundUnstartedMatchFee();
   storeProgress(false);
   found_ = nullptr;
-  onMatchAbort = nullptr;
+  onMatchAbort_ = nullptr;
   queued_ = nullptr;
   onOpponentAccepted_.clear();
   onOpponentLeft_.clear();
@@ -56,13 +56,13 @@ void Multiplayer2::init() {
   start_.reset();
   auto current = app_.module<Virarivi>().getCurrentProfile();
   profileName_ = current ? current->name : "";
-  gameDetails = nlohmann::json::object();
-  gameDetails["opponents"] = nlohmann::json::array();
+  record_ = MatchRecord{};
+  recordMade_ = true;
   std::string id = current ? current->multiplayerId : "";
   // A player id the server cannot take (made from a name outside ASCII, or too long) is replaced
   // once, for good, so that every profile can play online.
   if (current && !isSignInName(id)) id = renewSignInName();
-  gameDetails["multiplayerUserId"] = id;
+  record_.multiplayerUserId = id;
 }
 
 std::string Multiplayer2::renewSignInName() {
@@ -79,22 +79,22 @@ std::string Multiplayer2::renewSignInName() {
 }
 
 void Multiplayer2::abort(int failure, int result) {
-  if (onMatchAbort) onMatchAbort(failure, result);
+  if (onMatchAbort_) onMatchAbort_(failure, result);
 }
 
 void Multiplayer2::setTurnGoal(const std::string& gameType, bool withBuyIn) {
-  turnsToWin.reset();
-  maxTurns.reset();
-  numberOfOppoenents.reset();
-  turnNumber = 0;
+  turnsToWin_.reset();
+  maxTurns_.reset();
+  numberOfOpponents_.reset();
+  turnNumber_ = 0;
   if (gameType == S_multiBestThree) {
-    turnsToWin = 2, numberOfOppoenents = 1, maxTurns = 3;
+    turnsToWin_ = 2, numberOfOpponents_ = 1, maxTurns_ = 3;
   } else if (gameType == S_multiBestFive) {
-    turnsToWin = 3, numberOfOppoenents = 1, maxTurns = 5;
+    turnsToWin_ = 3, numberOfOpponents_ = 1, maxTurns_ = 5;
   } else if (gameType == S_multiRankedBuyIn && withBuyIn) {
-    gameDetails["rankedBuyInTurns"] = rankedTurns;
-    gameDetails["rankedBuyInRP"] = rpBuyIn;
-    turnsToWin = rankedTurns / 2.0 + 0.5, numberOfOppoenents = 1, maxTurns = rankedTurns;
+    record_.rankedBuyInTurns = rankedTurns_;
+    record_.rankedBuyInRP = rpBuyIn_;
+    turnsToWin_ = rankedTurns_ / 2.0 + 0.5, numberOfOpponents_ = 1, maxTurns_ = rankedTurns_;
   }
 }
 
@@ -103,33 +103,30 @@ void Multiplayer2::findMatch(const std::string& gameType, const std::string& mat
   init();
   queued_ = std::move(queued);
   found_ = std::move(found);
-  onMatchAbort = std::move(abortCallback);
-  gameDetails["gameType"] = gameType;
-  gameDetails["matchType"] = matchType;
-  gameDetails["privateGame"] = privateGame;
-  validatedInviteCode.clear();
+  onMatchAbort_ = std::move(abortCallback);
+  record_.gameType = gameType;
+  record_.matchType = matchType;
+  record_.privateGame = privateGame;
+  validatedInviteCode_.clear();
   setTurnGoal(gameType, true);
   // The failure goes to the abort callback of this search, even when a later one replaced it.
-  connect([this] { startMatchmaking(); }, [abortNow = onMatchAbort](int failure) {
+  connect([this] { startMatchmaking(); }, [abortNow = onMatchAbort_](int failure) {
     if (abortNow) abortNow(failure, 0);
   });
 }
 
-void Multiplayer2::joinInvitedMatch(FoundCallback found, AbortCallback abortCallback) {
+void Multiplayer2::joinInvitedMatch(const InvitedRoom& room, FoundCallback found, AbortCallback abortCallback) {
   init();
   found_ = std::move(found);
-  onMatchAbort = std::move(abortCallback);
-  const nlohmann::json props = inviteInfo.is_object() ? inviteInfo.value("properties", nlohmann::json::object())
-                                                      : nlohmann::json::object();
-  std::string gameType = textOr(props, "gameType", "");
-  gameDetails["gameType"] = gameType;
-  gameDetails["matchType"] = textOr(props, "matchType", "");
-  gameDetails["privateGame"] = false;
-  gameDetails["roomId"] = textOr(inviteInfo, "roomId", "");
+  onMatchAbort_ = std::move(abortCallback);
+  record_.gameType = room.gameType;
+  record_.matchType = room.matchType;
+  record_.privateGame = false;
+  record_.roomId = room.roomId;
   // An invited Ranked Buy In carries no turns or stake: it plays without a turn goal.
-  setTurnGoal(gameType, false);
+  setTurnGoal(room.gameType, false);
   // The failure goes to the abort callback of this search, even when a later one replaced it.
-  connect([this] { startMatchmaking(); }, [abortNow = onMatchAbort](int failure) {
+  connect([this] { startMatchmaking(); }, [abortNow = onMatchAbort_](int failure) {
     if (abortNow) abortNow(failure, 0);
   });
 }
@@ -137,7 +134,7 @@ void Multiplayer2::joinInvitedMatch(FoundCallback found, AbortCallback abortCall
 // --- signing in ---
 
 void Multiplayer2::connect(std::function<void()> success, std::function<void(int failure)> failure) {
-  if (connected) {
+  if (connected_) {
     success();
     return;
   }
@@ -156,7 +153,7 @@ void Multiplayer2::connect(std::function<void()> success, std::function<void(int
 }
 
 void Multiplayer2::whenConnected(std::function<void()> run, std::function<void()> onFailure) {
-  if (connected) {
+  if (connected_) {
     run();
     return;
   }
@@ -189,7 +186,7 @@ void Multiplayer2::connectAnswered(const eng::MatchHttpAnswer& answer) {
     eng::Credentials credentials(app_);
     const std::string issued = body["token"];
     if (credentials.get(kMatchTokenName).value_or("") != issued) credentials.set(kMatchTokenName, issued);
-    connected = true;
+    connected_ = true;
     for (auto& w : waiting) w.success();
     return;
   }
@@ -204,7 +201,7 @@ void Multiplayer2::connectAnswered(const eng::MatchHttpAnswer& answer) {
     if (refusal == "name taken" || refusal == "bad name") {
       failure = nameRefused;
       const std::string renewed = renewSignInName();
-      if (!renewed.empty()) gameDetails["multiplayerUserId"] = renewed;
+      if (!renewed.empty()) record_.multiplayerUserId = renewed;
     }
   }
   app_.log().info(answer.status == 0 ? "match service unreachable" : "match service refused the sign-in");

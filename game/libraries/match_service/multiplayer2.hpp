@@ -9,7 +9,9 @@
 
 #include "engine/core/owned_event.hpp"
 #include "engine/net/match_client.hpp"
+#include "game/libraries/match_service/invited_room.hpp"
 #include "game/libraries/match_service/level_brackets.hpp"
+#include "game/libraries/match_service/match_record.hpp"
 #include "game/libraries/match_service/match_start.hpp"
 #include "game/libraries/virariviprofile/profile_record.hpp"
 
@@ -60,38 +62,54 @@ class Multiplayer2 {
   static constexpr const char* S_endGameLeaveMessage = "qdw.engameleave";
   static constexpr MatchNotifications notifications{};
 
-  // --- state the match screens read ---
-  bool connected = false;
-  bool currentlyQueued = false;
-  bool matchFound = false;
-  bool inProgress = false;
-  nlohmann::json gameDetails;  // the match record; null until the first match
-  int turnNumber = 0;
-  std::optional<double> turnsToWin, maxTurns, numberOfOppoenents;
-  int rankedTurns = 3;
-  int rpBuyIn = 500;
-  std::string validatedInviteCode;  // the room id of the last confirmed code
-  nlohmann::json inviteInfo;        // set by the code lookup's callers
-  std::function<void(int failure, int resultCode)> onMatchAbort;
-  // The event schedule of a match drawn from its seed, given by the career board; none means an
-  // empty schedule.
-  std::function<nlohmann::json(double seed)> getEventsForMatch;
+  // --- the state of the match, as the screens and the board read it ---
+  // Signed in at the server; false again only after disconnect.
+  bool connected() const { return connected_; }
+  // In a room (or making one) whose match has not started.
+  bool currentlyQueued() const { return currentlyQueued_; }
+  // A full room, the opponent's card read, waits for the player's answer.
+  bool matchFound() const { return matchFound_; }
+  // The match has started and not yet ended on this device.
+  bool inProgress() const { return inProgress_; }
+  // The turn of the match now played: 1 from the start, one more with each next turn.
+  int turnNumber() const { return turnNumber_; }
+  // The goal of a turn match: the turns that win it, the most turns it can take, and the opponents
+  // that must be ready before the next turn. Unset for a single game.
+  std::optional<double> turnsToWin() const { return turnsToWin_; }
+  std::optional<double> maxTurns() const { return maxTurns_; }
+  std::optional<double> numberOfOpponents() const { return numberOfOpponents_; }
+  // The turns (3, 5, 7) and the stake (500, 1000, 2000) of the next Ranked Buy In search, as the
+  // setup panel chose them before it.
+  int rankedTurns() const { return rankedTurns_; }
+  int rpBuyIn() const { return rpBuyIn_; }
+  void chooseRankedBuyIn(int turns, int stake) { rankedTurns_ = turns, rpBuyIn_ = stake; }
+  // The room the last code lookup confirmed; the next search joins it, unless it searches the pool.
+  const std::string& validatedInviteCode() const { return validatedInviteCode_; }
 
   // True when a match server is set in the settings; without one every door reports at once that
   // the service cannot be reached.
   bool serviceAvailable() const;
 
+  // The match record: the match under way, or the last one until the next search. None is made
+  // before the run's first search, sign-in or code lookup.
+  bool hasMatchRecord() const { return recordMade_; }
+  const MatchRecord& matchRecord() const { return record_; }
+
   // --- matchmaking ---
   using QueueCallback = std::function<void(const std::string& roomId)>;
-  using FoundCallback = std::function<void(nlohmann::json& record)>;
+  using FoundCallback = std::function<void(const MatchRecord& record)>;
   using AbortCallback = std::function<void(int failure, int resultCode)>;
+  // The abort callback until the next search, which puts its own in place (a new match record
+  // clears it). Start-up sets the one a run begins with.
+  void setOnMatchAbort(AbortCallback abort) { onMatchAbort_ = std::move(abort); }
   void findMatch(const std::string& gameType, const std::string& matchType, bool privateGame, QueueCallback queued,
                  FoundCallback found, AbortCallback abort);
-  void joinInvitedMatch(FoundCallback found, AbortCallback abort);
+  // Joins the room a code lookup confirmed, for the match its host searched for.
+  void joinInvitedMatch(const InvitedRoom& room, FoundCallback found, AbortCallback abort);
   // Looks a typed invite code up (letters of either case). Valid: the room's information; invalid:
   // no open private room has that code; unreachable: the service could not be asked (without that
   // callback, invalid).
-  void useInviteCode(const std::string& code, std::function<void(const nlohmann::json& room)> valid,
+  void useInviteCode(const std::string& code, std::function<void(const InvitedRoom& room)> valid,
                      std::function<void()> invalid, std::function<void()> unreachable = nullptr);
   // Runs `run` once the player is signed in at the service: at once when signed in already, else
   // after the service is set up anew for the current profile and has signed it in. When that sign-in
@@ -115,6 +133,26 @@ class Multiplayer2 {
   void startNextTurn();
   void leaveRoomEndGame();
   void storeProgress(bool started);
+  // The ways a match ends on the career board. Its final panel: the match is over here, no longer
+  // queued or marked in progress, and the end notice goes to the room.
+  void endMatch();
+  // The board's pause menu leaves the match: no abandoned match is counted later; the room stays.
+  void quitMatch();
+  // The board went before the match ended: the room goes with the player, so the opponent learns of
+  // it at once; the in-progress mark stays as it was.
+  void leaveMatch();
+  // The match record as the career board plays it: its json form with the figures, booking and turn
+  // counts the board wrote into it. What goes to the opponent as the turn's record, into the history
+  // and to the summaries.
+  nlohmann::json gameRecord() const { return record_.toJson(); }
+  // Keeps what the board wrote into the game record, from turn to turn: every key but the service's
+  // own (who plays, the search, the room, the opponents), which stay as the service has them.
+  void keepGameRecord(const nlohmann::json& record) { record_.keepPlayed(record); }
+  // The opponent's rating as the board settled it with a rated game or turn (the first opponent's).
+  void settleOpponentRating(const SettledRating& rating);
+  // The board events of a match, drawn from its seed under this build's settings, as the start
+  // message carries them: either device makes the same from the same seed.
+  nlohmann::json eventsForMatch(double seed) const;
   // The start of the match under way, with the turn now played; none before the start. The screens
   // hand it to the career board in the scene parameters.
   std::optional<MatchStart> matchStart() const;
@@ -123,7 +161,8 @@ class Multiplayer2 {
   void setOnOpponentAccepted(eng::Owner owner, std::function<void()> f) {
     onOpponentAccepted_.listen(owner, std::move(f));
   }
-  void setOnStartGame(eng::Owner owner, std::function<void(nlohmann::json& record)> f) {
+  // The start as both devices play it, its turn the first.
+  void setOnStartGame(eng::Owner owner, std::function<void(const MatchStart& start)> f) {
     onStartGame_.listen(owner, std::move(f));
   }
   void setGameListener(eng::Owner owner, std::function<void(const nlohmann::json& message)> f) {
@@ -183,6 +222,7 @@ class Multiplayer2 {
   void sendPeer(nlohmann::json payload);
   void sendToRoom(const std::string& type, const std::string& json);
   void setTurnGoal(const std::string& gameType, bool withBuyIn);
+  int countReadyForTurn();
   nlohmann::json playerCard();
   // The profile playing the match (the one current when it began), and its level (0 without one).
   std::optional<ProfileRecord> matchProfile();
@@ -199,10 +239,19 @@ class Multiplayer2 {
   std::optional<int> group_;
   QueueCallback queued_;
   FoundCallback found_;
+  AbortCallback onMatchAbort_;
   eng::OwnedEvent<> onOpponentAccepted_{app_}, onStartNextTurn_{app_}, onOpponentLeft_{app_}, onServiceLost_{app_};
-  eng::OwnedEvent<nlohmann::json&> onStartGame_{app_};
+  eng::OwnedEvent<const MatchStart&> onStartGame_{app_};
   eng::OwnedEvent<const nlohmann::json&> gameListener_{app_}, endGameListener_{app_};
+  bool connected_ = false;
+  bool currentlyQueued_ = false;
+  bool matchFound_ = false;
+  bool inProgress_ = false;
   bool connecting_ = false;
+  int turnNumber_ = 0;
+  std::optional<double> turnsToWin_, maxTurns_, numberOfOpponents_;
+  int rankedTurns_ = 3;
+  int rpBuyIn_ = 500;
   struct Waiting {
     std::function<void()> success;
     std::function<void(int failure)> failure;
@@ -212,8 +261,11 @@ class Multiplayer2 {
   std::optional<eng::MatchRoomId> pendingRoom_;  // a seat asked for and not yet joined
   std::string ownerId_;
   std::string inviteCode_;
-  std::string typedCode_;  // the code that confirmed validatedInviteCode
+  std::string validatedInviteCode_;
+  std::string typedCode_;  // the code that confirmed validatedInviteCode_
   std::set<std::string> earlyReady_;  // ready commands that came before their sender's card
+  MatchRecord record_;
+  bool recordMade_ = false;
   std::optional<MatchStart> start_;   // made once, at the start
   double matchFee_ = 0;
 };

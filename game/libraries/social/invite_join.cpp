@@ -36,14 +36,11 @@ void Social::useInviteCode(const std::string& text) {
   auto& service = app_.module<Multiplayer2>();
   service.useInviteCode(
       *code,
-      [this](const nlohmann::json& room) {
-        app_.module<Multiplayer2>().inviteInfo = room;
-        createNewMatch();
-      },
+      [this](const InvitedRoom& room) { createNewMatch(room); },
       [this] { showExpired(app_); }, [this] { runtimeNoInternet(app_); });
 }
 
-void Social::createNewMatch() {
+void Social::createNewMatch(const InvitedRoom& room) {
   auto& prompt = app_.module<MatchPrompt>();
   prompt.onMatchQueueAccept = [this] {
     app_.module<Multiplayer2>().setOnOpponentLeftRoom(eng::kAppOwner, [this] { opponentLeftAfterJoin(); });
@@ -54,11 +51,12 @@ void Social::createNewMatch() {
   // A room the player waits in for a search of its own is given up: it would stay open to the pool
   // with nobody to answer for it.
   app_.module<Multiplayer2>().leaveRoom();
-  app_.module<Multiplayer2>().joinInvitedMatch([&prompt](nlohmann::json& record) { prompt.matchQueueJoinGame(record); },
-                                               [this](int failure, int) {
-                                                 runtimeMatchAbort(app_, failure);
-                                                 app_.module<Multiplayer2>().leaveRoom();
-                                               });
+  app_.module<Multiplayer2>().joinInvitedMatch(
+      room, [&prompt](const MatchRecord& record) { prompt.matchQueueJoinGame(record); },
+      [this](int failure, int) {
+        runtimeMatchAbort(app_, failure);
+        app_.module<Multiplayer2>().leaveRoom();
+      });
 }
 
 void Social::opponentLeftAfterJoin() {

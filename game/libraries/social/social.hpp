@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/libraries/match_service/invited_room.hpp"
+
 namespace eng {
 class App;
 }
@@ -45,9 +47,9 @@ class Social {
   // The road of an invitation link: the code is looked up at the match service and its room joined
   // (createNewMatch); a code that names no room shows the expired-invitation alert, then the menu.
   void useInviteCode(const std::string& code);
-  // The join step once a code is confirmed (the match service's inviteInfo is set): the prompt's
-  // hooks for a joined room, the join, and the Match Found scene once the player accepts.
-  void createNewMatch();
+  // The join step once a code has confirmed its room: the prompt's hooks for a joined room, the
+  // join, and the Match Found scene once the player accepts.
+  void createNewMatch(const InvitedRoom& room);
   // The host went after the player accepted (or never started): the fee back, the alert, and on its
   // OK the room left and the game-type scene.
   void opponentLeftAfterJoin();

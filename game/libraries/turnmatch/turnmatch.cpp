@@ -32,7 +32,7 @@ bool TurnMatch::findMatch(const std::string&, const std::string&) {
         app_.log().debug("turn game " + doc.id + " made " + std::to_string(doc.createdAt));
   });
   auto profile = app_.module<Virarivi>().getCurrentProfile();
-  gameDetails = {{"opponents", nlohmann::json::array()},
+  matchRecord = {{"opponents", nlohmann::json::array()},
                  {"multiplayerUserId", profile ? profile->multiplayerId : ""}};
   firstTurn = true;
   return false;

@@ -20,7 +20,7 @@ class TurnMatch {
 
   bool initialized = false;
   bool isActive = false;
-  nlohmann::json gameDetails;
+  nlohmann::json matchRecord;  // the new match record findMatch makes
   bool firstTurn = false;
   std::string gameType, matchType;
 

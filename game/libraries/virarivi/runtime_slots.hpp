@@ -20,7 +20,7 @@ struct SceneHandoffs {
   std::optional<std::string> showDetailsFromQuickPlay;  // a product's globalsKey
   std::optional<std::string> showCategoryFromQuickPlay;
   std::optional<std::string> returnToQuickPlay;  // scene key
-  std::optional<nlohmann::json> gameDetails;     // the last solo career game
+  std::optional<nlohmann::json> gameDetails;     // the last career game, solo or match, as its board ended it
   bool registerForNotifications = false;
   std::optional<std::string> newTipsLink;
   bool facebookLoginOnly = false;

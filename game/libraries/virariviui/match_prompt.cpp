@@ -37,25 +37,17 @@ std::string matchLabel(const std::string& matchType, const std::string& gameType
   return label;
 }
 
-nlohmann::json opponentOf(const nlohmann::json& record, const std::string& myId) {
-  nlohmann::json found = nlohmann::json::object();
-  if (!record.is_object() || !record.contains("opponents") || !record["opponents"].is_array()) return found;
-  for (const auto& o : record["opponents"])
-    if (o.is_object() && textOr(o, "multiplayerUserId", "") != myId) found = o;
-  return found;
-}
-
 void refundMatchFee(eng::App& app) { app.module<Multiplayer2>().refundMatchFee(); }
 
 MatchPrompt::MatchPrompt(eng::App& app) : app_(app), owner_(app.newOwner()) {}
 
-std::string MatchPrompt::opponentField(const char* key) const {
+MatchOpponent MatchPrompt::opponent() const {
   auto profile = app_.module<Virarivi>().getCurrentProfile();
-  const std::string me = profile ? profile->multiplayerId : "";
-  return textOr(opponentOf(app_.module<Multiplayer2>().gameDetails, me), key, "");
+  const MatchOpponent* found = app_.module<Multiplayer2>().matchRecord().opponentOf(profile ? profile->multiplayerId : "");
+  return found ? *found : MatchOpponent{};
 }
 
-void MatchPrompt::matchQueueJoinGame(nlohmann::json&) {
+void MatchPrompt::matchQueueJoinGame(const MatchRecord& details) {
   app_.device().idleTimer = false;
   auto& sounds = app_.module<Sounds>();
   sounds.play(sounds.priorityChannel, sounds.queuePopSound);
@@ -63,7 +55,7 @@ void MatchPrompt::matchQueueJoinGame(nlohmann::json&) {
   autoLeaveCount = 19;
   auto& service = app_.module<Multiplayer2>();
   service.setOnOpponentLeftRoom(eng::kAppOwner, [this] { onUserLeftRoom(); });
-  const nlohmann::json& details = service.gameDetails;
+  const MatchOpponent opponent = this->opponent();
 
   auto& d = app_.display();
   auto& theme = app_.module<Theme>();
@@ -83,11 +75,11 @@ void MatchPrompt::matchQueueJoinGame(nlohmann::json&) {
                                            .height = 300});
   question->setAnchor(0, 0);
   question->x = 100, question->y = 190;
-  auto label = d.newText(group_.get(), {.text = matchLabel(textOr(details, "matchType", ""), textOr(details, "gameType", "")),
+  auto label = d.newText(group_.get(), {.text = matchLabel(details.matchType, details.gameType),
                                         .fontSize = 30, .align = eng::TextAlign::Left});
   label->setAnchor(0, 0);
   label->x = 375, label->y = 325;
-  std::string badge = opponentField("badge");
+  std::string badge = opponent.badge;
   if (badge.empty()) badge = "assets/badges/unknown_badge.png";
   auto card = eng::Button::create(app_, group_.get(),
                                   {.id = "opponent", .defaultFile = badge, .overFile = badge, .width = 240,
@@ -95,7 +87,7 @@ void MatchPrompt::matchQueueJoinGame(nlohmann::json&) {
   card->x = 100 + 120, card->y = 300 + 120;
   // The name stands beside the badge, under the match label: below the badge it would meet the
   // countdown and Join Game.
-  auto name = d.newText(group_.get(), {.text = opponentField("name"), .fontSize = 30, .color = kBlue,
+  auto name = d.newText(group_.get(), {.text = opponent.name, .fontSize = 30, .color = kBlue,
                                        .align = eng::TextAlign::Left});
   name->setAnchor(0, 0);
   name->x = 385, name->y = 380;  // under the match label, whose text begins with a blank
@@ -127,12 +119,12 @@ void MatchPrompt::joinMatch() {
   if (!group_) return;  // a second tap of a closed prompt
   auto& lib = app_.module<Virarivi>();
   auto& service = app_.module<Multiplayer2>();
-  const nlohmann::json& details = service.gameDetails;
-  const std::string gameType = textOr(details, "gameType", "");
+  const MatchRecord& details = service.matchRecord();
+  const std::string gameType = details.gameType;
   double fee = 0;
   const char* ledger = "";
   if (gameType == S_multiBestFive) fee = 100, ledger = "Best of 5 Buy In Game";
-  if (gameType == S_multiRankedBuyIn) fee = numberOr(details, "rankedBuyInRP", service.rpBuyIn), ledger = "Ranked Buy In Game";
+  if (gameType == S_multiRankedBuyIn) fee = details.rankedBuyInRP.value_or(service.rpBuyIn()), ledger = "Ranked Buy In Game";
   if (fee > 0) {
     const double balance = static_cast<double>(lib.globals().rewardPointBalance);
     if (balance < fee) {
@@ -150,7 +142,7 @@ void MatchPrompt::joinMatch() {
     service.payMatchFee(fee, ledger);
   }
   close();
-  if (!isTrue(details, "roomOwner")) service.acceptInvitation();
+  if (!details.ownsRoom()) service.acceptInvitation();
   if (onMatchQueueAccept) onMatchQueueAccept();
   auto& solo = lib.soloPlay;
   if (solo.qdwSoloPlayInProgress) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/owner.hpp"
 #include "engine/core/timers.hpp"
+#include "game/libraries/match_service/match_record.hpp"
 
 namespace eng {
 class App;
@@ -24,8 +25,8 @@ class MatchPrompt {
 
   std::function<void()> onMatchQueueAccept, onMatchQueueLeave, onMatchQueueOtherGuyLeave;
 
-  // The match service's match-found callback; reads the match record of the service itself.
-  void matchQueueJoinGame(nlohmann::json& record);
+  // The match service's match-found callback, with the match found.
+  void matchQueueJoinGame(const MatchRecord& record);
   void joinMatch();
   void leaveQueue();
   void autoLeave();
@@ -38,7 +39,8 @@ class MatchPrompt {
 
  private:
   void close();
-  std::string opponentField(const char* key) const;
+  // The opponent of the match found (an empty one when there is none).
+  MatchOpponent opponent() const;
 
   eng::App& app_;
   eng::Owner owner_;
@@ -50,8 +52,6 @@ class MatchPrompt {
 // " Casual" or " Ranked", then " Death Match", " Best of Three", " Best of Five", " Battle Royale"
 // or nothing: the label of a match on the prompt and the Match Found screens.
 std::string matchLabel(const std::string& matchType, const std::string& gameType);
-// The entry of the match record's opponents that is not this player (the last such entry).
-nlohmann::json opponentOf(const nlohmann::json& record, const std::string& myId);
 // Pays back, once, the fee or stake Join Game took for a match that never started.
 void refundMatchFee(eng::App& app);
 

@@ -252,14 +252,14 @@ void CreateMatch::createNewMatch(bool privateSearch) {
                        });
     return;
   }
-  if (gameType == S_multiRankedBuyIn) service.rankedTurns = turnsSelected, service.rpBuyIn = rpSelected;
+  if (gameType == S_multiRankedBuyIn) service.chooseRankedBuyIn(turnsSelected, rpSelected);
   startSearch(privateSearch);
 }
 
 void CreateMatch::startSearch(bool privateSearch) {
   if (searching_) return;
   auto& service = app_.module<Multiplayer2>();
-  if (gameType == S_multiRankedBuyIn) service.rankedTurns = turnsSelected, service.rpBuyIn = rpSelected;
+  if (gameType == S_multiRankedBuyIn) service.chooseRankedBuyIn(turnsSelected, rpSelected);
   searching_ = true;
   privateSearch_ = privateSearch;
   publicGame = !privateSearch;
@@ -294,7 +294,7 @@ void CreateMatch::search() {
   prompt.onMatchQueueOtherGuyLeave = [this] { otherGuyLeft(); };
   app_.module<Multiplayer2>().findMatch(
       gameType, matchType, !publicGame, [this](const std::string& room) { showQueuedView(room); },
-      [&prompt](nlohmann::json& record) { prompt.matchQueueJoinGame(record); },
+      [&prompt](const MatchRecord& record) { prompt.matchQueueJoinGame(record); },
       [this](int failure, int result) { onSearchAbort(failure, result); });
 }
 

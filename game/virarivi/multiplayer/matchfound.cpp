@@ -1,5 +1,6 @@
 #include "game/virarivi/multiplayer/matchfound.hpp"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/app.hpp"
@@ -37,19 +38,20 @@ void addPlayerCard(eng::App& app, eng::Group& group, float x, float y, const std
   d.newText(&group, {.text = "Rating: " + std::to_string(rating), .x = x, .y = y + 235, .fontSize = 30});
 }
 
-std::shared_ptr<eng::Button> addMatchFoundView(eng::App& app, eng::Group& group, const nlohmann::json& details,
+std::shared_ptr<eng::Button> addMatchFoundView(eng::App& app, eng::Group& group, const MatchRecord& details,
                                                const ProfileRecord& me) {
   auto& d = app.display();
   d.newText(&group, {.text = "Match Found! ", .x = kW / 2, .y = 300, .fontSize = 50});
-  d.newText(&group, {.text = matchLabel(textOr(details, "matchType", ""), textOr(details, "gameType", "")),
+  d.newText(&group, {.text = matchLabel(details.matchType, details.gameType),
                      .x = kW / 2, .y = 360, .fontSize = 25});
-  const nlohmann::json opponent = opponentOf(details, me.multiplayerId);
-  addPlayerCard(app, group, kW / 2 - kCardGap, kCardY, textOr(opponent, "badge", ""), textOr(opponent, "name", ""),
-                wholeOr(opponent, "level", 1), wholeOr(opponent, "eloRating", 0));
+  const MatchOpponent* found = details.opponentOf(me.multiplayerId);
+  const MatchOpponent opponent = found ? *found : MatchOpponent{};
+  addPlayerCard(app, group, kW / 2 - kCardGap, kCardY, opponent.badge, opponent.name, opponent.level,
+                static_cast<long long>(std::floor(opponent.eloRating)));
   addPlayerCard(app, group, kW / 2 + kCardGap, kCardY, me.currentBadge, virariviprofile::shownProfileName(me.name),
                 virariviprofile::shownLevel(me.level), me.eloRating);
   d.newText(&group, {.text = "VS", .x = kW / 2, .y = kCardY, .font = eng::FontFace::SystemBold, .fontSize = 60});
-  const bool owner = isTrue(details, "roomOwner");
+  const bool owner = details.ownsRoom();
   const std::string boxPicture = app.module<Theme>()["menu_quickplay_button"];
   auto box = eng::Button::create(app, &group,
                                  {.id = "start box", .defaultFile = boxPicture, .overFile = boxPicture, .width = 240,
@@ -74,20 +76,20 @@ std::shared_ptr<eng::Group> MatchFound::showMatchFound(std::function<void()> onC
   auto& service = app_.module<Multiplayer2>();
   auto profile = app_.module<Virarivi>().getCurrentProfile();
   const ProfileRecord me = profile ? *profile : ProfileRecord{};
-  const nlohmann::json& details = service.gameDetails;
+  const MatchRecord& details = service.matchRecord();
   if (matchFoundCleanup) matchFoundCleanup();
   if (auto heading = qdwHeadingLevelText.lock())
     heading->setText("Level " + std::to_string(virariviprofile::shownLevel(me.level)) + ": Starting Game");
 
   foundGroup_ = d.newGroup();
   turnButton_ = addMatchFoundView(app_, *foundGroup_, details, me);
-  const bool owner = isTrue(details, "roomOwner");
-  const nlohmann::json opponent = opponentOf(details, me.multiplayerId);
+  const bool owner = details.ownsRoom();
+  const MatchOpponent* opponent = details.opponentOf(me.multiplayerId);
 
   // The start is heard here until a newer screen listens, even once the panel is removed.
-  service.setOnStartGame(life_, [this](nlohmann::json&) { started(); });
+  service.setOnStartGame(life_, [this](const MatchStart& start) { started(start); });
   if (owner) {
-    if (isTrue(opponent, "accepted"))
+    if (opponent && opponent->accepted)
       opponentAccepted();
     else
       service.setOnOpponentAccepted(owner_, [this] { opponentAccepted(); });
@@ -110,10 +112,10 @@ void MatchFound::opponentAccepted() {
   });
 }
 
-void MatchFound::started() {
+void MatchFound::started(const MatchStart& start) {
   removeDetail();
   if (onComplete_) onComplete_();
-  app_.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = matchBoardParams(app_)});
+  app_.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = start.toParams()});
 }
 
 void MatchFound::removeDetail() {

@@ -4,6 +4,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "game/libraries/match_service/match_record.hpp"
+#include "game/libraries/match_service/match_start.hpp"
 #include "game/libraries/virariviprofile/profile_record.hpp"
 
 #include "engine/core/owner.hpp"
@@ -47,7 +49,7 @@ class MatchFound {
 
  private:
   void opponentAccepted();
-  void started();
+  void started(const MatchStart& start);
 
   eng::App& app_;
   eng::Owner owner_;  // the panel shown
@@ -61,7 +63,7 @@ class MatchFound {
 // The view both Match Found screens show for the match record: the title, the match line, the
 // opponent's card against the player's, "VS", and the start box, which it returns (untouchable,
 // "Working..." on the room's owner, "Waiting..." on the other side).
-std::shared_ptr<eng::Button> addMatchFoundView(eng::App& app, eng::Group& group, const nlohmann::json& details,
+std::shared_ptr<eng::Button> addMatchFoundView(eng::App& app, eng::Group& group, const MatchRecord& details,
                                                const ProfileRecord& me);
 
 // Builds one player card (badge labelled with the name, the level and rating lines) centred at x.

@@ -182,11 +182,11 @@ void MultiplayTypeScene::willEnter(const eng::SceneParams&) {
   auto& found = app().module<MatchFound>();
   found.sceneGroup = viewPtr();
   found.qdwHeadingLevelText = header_.heading;
-  if (service.currentlyQueued && service.matchFound) {
+  if (service.currentlyQueued() && service.matchFound()) {
     found.showMatchFound([this] { app().module<CreateMatch>().clearMultiplayer(); });
     return;
   }
-  if (service.currentlyQueued) return;
+  if (service.currentlyQueued()) return;
   refreshHeader();
   reset(false);
   requestOnline();
@@ -221,7 +221,7 @@ void MultiplayTypeScene::scheduleHelper() {
 }
 
 void MultiplayTypeScene::willExit() {
-  if (app().module<Multiplayer2>().currentlyQueued) return;
+  if (app().module<Multiplayer2>().currentlyQueued()) return;
   app().module<CreateMatch>().clearMultiplayer();
   for (auto& b : boxes_) b->visible = true;
   cancel_->visible = true, lowerRule_->visible = true;

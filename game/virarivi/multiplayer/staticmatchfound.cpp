@@ -33,13 +33,13 @@ void StaticMatchFoundScene::willEnter(const eng::SceneParams&) {
   header_.show(app(), view(), profile.get(), "Starting Game");
   if (content_) content_->removeSelf();
   content_ = app().display().newGroup(&view());
-  const nlohmann::json& details = service.gameDetails;
+  const MatchRecord& details = service.matchRecord();
   turnButton_ = addMatchFoundView(app(), *content_, details, me);
 
   // The start, heard while this screen shows, opens the career board for the match.
   auto& a = app();
-  service.setOnStartGame(owner(), [&a](nlohmann::json&) {
-    a.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = matchBoardParams(a)});
+  service.setOnStartGame(owner(), [&a](const MatchStart& start) {
+    a.module<Navigation>().navigate(scenes::careerBoard, NavOptions{.params = start.toParams()});
   });
   // The host going drops a start scheduled here before its alert shows. (The career board, built
   // before this screen exits, listens in its place.)
@@ -47,9 +47,9 @@ void StaticMatchFoundScene::willEnter(const eng::SceneParams&) {
     cancelStart();
     a.module<Social>().opponentLeftAfterJoin();
   });
-  const nlohmann::json opponent = opponentOf(details, me.multiplayerId);
-  if (isTrue(details, "roomOwner")) {
-    if (isTrue(opponent, "accepted"))
+  const MatchOpponent* opponent = details.opponentOf(me.multiplayerId);
+  if (details.ownsRoom()) {
+    if (opponent && opponent->accepted)
       opponentAccepted();
     else
       service.setOnOpponentAccepted(start_, [this] { opponentAccepted(); });
@@ -83,7 +83,7 @@ void StaticMatchFoundScene::willExit() {
   cancelStart();
   auto& service = app().module<Multiplayer2>();
   // Leaving before the start leaves the match; the host hears that its opponent went.
-  if (!service.inProgress && service.currentlyQueued) service.leaveRoom();
+  if (!service.inProgress() && service.currentlyQueued()) service.leaveRoom();
 }
 
 void StaticMatchFoundScene::didExit() {

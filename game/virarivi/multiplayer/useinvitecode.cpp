@@ -72,10 +72,9 @@ void UseInviteCodeOverlay::joinGame() {
   auto& a = app();
   a.module<Multiplayer2>().useInviteCode(
       *code,
-      eng::whileOwned(a, lookup_, [this, &a](const nlohmann::json& room) {
-        a.module<Multiplayer2>().inviteInfo = room;
+      eng::whileOwned(a, lookup_, [this, &a](const InvitedRoom& room) {
         close();
-        a.module<Social>().createNewMatch();
+        a.module<Social>().createNewMatch(room);
       }),
       eng::whileOwned(a, lookup_, [this] {
         endLookup();

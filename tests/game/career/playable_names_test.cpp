@@ -78,7 +78,7 @@ TEST_F(PlayableNamesTest, ANameTypedWithAPrivateUseCharacterIsKeptWithoutItAndFi
   family.storeProfile(times(kFamily, 7));
 
   zoe.findDeathMatch();
-  ASSERT_TRUE(pump({&zoe}, [&] { return zoe.app().module<lintrel::Multiplayer2>().currentlyQueued; }))
+  ASSERT_TRUE(pump({&zoe}, [&] { return zoe.app().module<lintrel::Multiplayer2>().currentlyQueued(); }))
       << zoe.topAlert();
   family.findDeathMatch();
   ASSERT_TRUE(pump({&zoe, &family}, [&] { return zoe.prompt().showing() && family.prompt().showing(); }))

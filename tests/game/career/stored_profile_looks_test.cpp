@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/driver/driver.hpp"
-#include "game/libraries/match_service/match_card.hpp"
 #include "game/libraries/match_service/multiplayer2.hpp"
 #include "game/libraries/virariviprofile/profile_names.hpp"
 #include "game/libraries/virariviui/match_prompt.hpp"
 #include "game/virarivi/multiplayer/creatematch.hpp"
 #include "game/virarivi/multiplayer/staticmatchfound.hpp"
 #include "game/virarivi/rewardstore/balances.hpp"
+#include "support/serverless_match.hpp"
 #include "tests/game/career/career_device.hpp"
 
 namespace {
@@ -118,13 +118,19 @@ struct StoredProfile : ::testing::Test {
   }
   // A match found with an opponent whose card came from another device like this profile: the
   // 20,000-letter name at the largest level, read through the match service's card reading.
-  void matchFoundAgainstALikeOpponent() {
+  testing_support::ServerlessOpponent likeOpponent(const std::string& opponentName) const {
+    return {.id = "the other device", .name = opponentName, .eloRating = 1000, .furtherCard = {{"level", LLONG_MAX}}};
+  }
+  void matchFoundAgainstALikeOpponent(const std::string& opponentName) {
     auto& service = device.app().module<lintrel::Multiplayer2>();
-    json opponent = lintrel::sanitizedCard(device.app(), {{"name", name}, {"level", LLONG_MAX}, {"eloRating", 1000}});
-    opponent["multiplayerUserId"] = "the other device";
-    service.gameDetails = {{"gameType", lintrel::S_multiDeathMatch}, {"matchType", lintrel::S_casualMatchType},
-                           {"roomOwner", true}, {"opponents", json::array({opponent})}};
-    service.currentlyQueued = service.matchFound = true;
+    service.findMatch(lintrel::S_multiDeathMatch, lintrel::S_casualMatchType, false, nullptr, nullptr, [](int, int) {});
+    testing_support::fillRoom(service, likeOpponent(opponentName));
+  }
+  void matchFoundAgainstALikeOpponent() { matchFoundAgainstALikeOpponent(name); }
+  // The opponent, owner of the room, starts the match.
+  void opponentStarts(const std::string& opponentName) {
+    testing_support::opponentStarts(device.app().module<lintrel::Multiplayer2>(), 7, likeOpponent(opponentName));
+    device.settle();
   }
 };
 
@@ -214,10 +220,8 @@ TEST_F(StoredProfile, ANameOfTenWideLettersKeepsToItsPlace) {
   expectWithin(wide + ":", {150, kBalanceRowY - 30, kBalanceIconLeft, kBalanceRowY + 30});
   device.shoot("store_balances_wide_name");
 
-  matchFoundAgainstALikeOpponent();
-  auto& service = device.app().module<lintrel::Multiplayer2>();
-  service.gameDetails["opponents"][0]["name"] = wide;
-  service.inProgress = true;
+  matchFoundAgainstALikeOpponent(wide);
+  opponentStarts(wide);
   device.show(scenes::careerBoard);
   expectWithin(wide, {416, 1150, 608, 1215});
   expectWithin(wide, {608, 1150, kW, 1215});
@@ -229,8 +233,8 @@ TEST_F(StoredProfile, TheMatchScreensShowBothCardsCutAndAtTheTopLevel) {
   matchFoundAgainstALikeOpponent();
   // The prompt, over the career home: the opponent's name beside its badge, inside the modal.
   device.show(scenes::careerHome);
-  json record;
-  device.app().module<lintrel::MatchPrompt>().matchQueueJoinGame(record);
+  device.app().module<lintrel::MatchPrompt>().matchQueueJoinGame(
+      device.app().module<lintrel::Multiplayer2>().matchRecord());
   device.wait(600);
   expectWithin(shown, {385, 325, 750, 560});
   expectEveryTextInside();
@@ -251,7 +255,7 @@ TEST_F(StoredProfile, TheMatchScreensShowBothCardsCutAndAtTheTopLevel) {
   expectBothCards("match_found_stored_name_screen");
 
   // The match board: its title at the top level, each badge named under it.
-  device.app().module<lintrel::Multiplayer2>().inProgress = true;
+  opponentStarts(name);
   device.show(scenes::careerBoard);
   expectInTheHead("Career Level 40", kCareerHomeHeadY);
   expectWithin(shown, {416, 1150, 608, 1215});

@@ -137,8 +137,7 @@ TEST_F(FallingEventsTest, AShowerHangsItsMeteorsAndDrawsNoneForAPathOfOneCell) {
 
 TEST_F(BoardEventsTest, TheServiceSendsTheScheduleThatEitherDeviceMakesFromTheMatchSeed) {
   auto& service = app.module<lintrel::Multiplayer2>();
-  ASSERT_TRUE(service.getEventsForMatch);
-  const nlohmann::json sent = service.getEventsForMatch(20150311);
+  const nlohmann::json sent = service.eventsForMatch(20150311);
   EXPECT_EQ(sent.size(), 8u);
   EXPECT_EQ(lintrel::events::scheduleFromJson(sent, 493), lintrel::events::scheduleForMatchSeed(20150311, 493, false));
 }

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "game/board/events/controller/event_paths.hpp"
-#include "game/board/events/controller/event_schedule.hpp"
+#include "game/libraries/match_service/event_schedule.hpp"
 
 namespace {
 

@@ -30,7 +30,7 @@ TEST_F(MatchGamesTest, TwoBoardsOfOneMatchDealTheSameBoardWhicheverStartsFirst) 
     SCOPED_TRACE(ownerFirst ? "the owner's board first" : "the guest's board first");
     MatchPlayer owner(ownerFirst ? "Deal1" : "Deal3", port()), guest(ownerFirst ? "Deal2" : "Deal4", port());
     bool ownerStarted = false;
-    if (!ownerFirst) owner.service().setOnStartGame(eng::kAppOwner, [&](json&) { ownerStarted = true; });
+    if (!ownerFirst) owner.service().setOnStartGame(eng::kAppOwner, [&](const lintrel::MatchStart&) { ownerStarted = true; });
     startMatch(owner, guest, lintrel::S_multiDeathMatch, "casual", ownerFirst);
     if (!ownerFirst) {
       ASSERT_TRUE(pump({&guest}, [&] { return guest.matchGame() != nullptr; }));
@@ -41,7 +41,8 @@ TEST_F(MatchGamesTest, TwoBoardsOfOneMatchDealTheSameBoardWhicheverStartsFirst) 
     }
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.matchGame() && guest.matchGame(); }));
     EXPECT_EQ(owner.board()->game().printGrid(), guest.board()->game().printGrid());
-    EXPECT_EQ(owner.service().gameDetails["seed"], guest.service().gameDetails["seed"]);
+    ASSERT_TRUE(owner.service().matchStart() && guest.service().matchStart());
+    EXPECT_EQ(owner.service().matchStart()->seed, guest.service().matchStart()->seed);
   }
 }
 
@@ -109,7 +110,7 @@ TEST_F(MatchGamesTest, ARankedSingleGameEndsOnBothResultPanelsWithOneResultAndBo
     EXPECT_EQ(booked["opponents"][0]["newELO"], other.profile()["eloRating"]) << "each board settles both ratings";
     EXPECT_EQ(p->balance(), 5000 + lintrel::wholeOr(booked, "rewardPoints", 0));
     EXPECT_FALSE(lintrel::isTrue(testing_support::storedGlobals(p->lib()), "multiplayerInProgress"));
-    EXPECT_FALSE(p->service().inProgress);
+    EXPECT_FALSE(p->service().inProgress());
   }
   EXPECT_GT(totalOf(guest.history()[0]["opponentDetails"]), totalOf(owner.history()[0]["opponentDetails"]));
 
@@ -134,12 +135,13 @@ TEST_F(MatchGamesTest, ABestOfThreeReplaysATieAndEndsAtTwoWinsWithItsBonuses) {
   owner.shoot("turn_tie");
   for (const char* words : {"Tie, replaying...", "Wins / Losses:", "Goal:", "Points so far:", "RP so far:"})
     EXPECT_TRUE(owner.showsUncovered(words)) << words;
-  const json firstDeal = owner.service().gameDetails["seed"];
+  ASSERT_TRUE(owner.service().matchStart());
+  const double firstDeal = owner.service().matchStart()->seed;
   // Turns 2 and 3: the owner plays and wins both.
   owner.plays = true;
   ASSERT_TRUE(pump({&owner, &guest}, [&] {
     return owner.panelTitle() == "Victory" && guest.panelTitle() == "Defeat" &&
-           lintrel::isTrue(owner.service().gameDetails, "isWinner");
+           lintrel::isTrue(owner.service().gameRecord(), "isWinner");
   })) << owner.panelTitle() << " / " << guest.panelTitle();
   owner.shoot("turn_final_victory");
   guest.shoot("turn_final_defeat");
@@ -148,12 +150,12 @@ TEST_F(MatchGamesTest, ABestOfThreeReplaysATieAndEndsAtTwoWinsWithItsBonuses) {
   const auto events = owner.analyticsEvents();
   const long long boards = std::count(events.begin(), events.end(), "Multiplayer Turn");
   EXPECT_EQ(boards, 3) << "each turn on a new board";
-  EXPECT_EQ(owner.service().gameDetails["seed"], firstDeal);
+  EXPECT_EQ(owner.service().matchStart()->seed, firstDeal);
 
   for (auto* p : {&owner, &guest}) {
     const bool won = p == &owner;
     MatchPlayer& other = won ? guest : owner;
-    const json& record = p->service().gameDetails;
+    const json record = p->service().gameRecord();
     SCOPED_TRACE(won ? "winner" : "loser");
     EXPECT_EQ(record["turnsWon"], won ? 2 : 0);
     EXPECT_EQ(record["turnsLost"], won ? 0 : 2);
@@ -222,7 +224,7 @@ TEST_F(MatchGamesTest, AForgedOrSecondRecordFromTheOpponentIsRefused) {
   ASSERT_TRUE(pump({&owner, &guest},
                    [&] { return owner.board()->game().unlockSwitch() == lintrel::UnlockSwitchState::cut; }));
   owner.frozen = false;
-  json forged = guest.service().gameDetails;
+  json forged = guest.service().gameRecord();
   for (const char* k : {"startTimestamp", "endTimestamp", "bonusTimeGained", "totalMoves", "doubleScores",
                         "tripleScores", "quadScores", "pentaScores", "bombs", "bonusDropScore"})
     forged[k] = 0;
@@ -341,7 +343,7 @@ TEST_F(MatchGamesTest, AWaitForTheNextTurnIsBoundedAndForfeitsTheMatch) {
   owner.app().alerts().press(1);
   ASSERT_TRUE(pump({&owner}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Total Points:"); }))
       << owner.panelTitle();
-  EXPECT_TRUE(lintrel::isTrue(owner.service().gameDetails, "isWinner"));
+  EXPECT_TRUE(lintrel::isTrue(owner.service().gameRecord(), "isWinner"));
 }
 
 TEST_F(MatchGamesTest, ABoardEventSentWithAGrantedSendPlaysOnceOnTheOtherBoard) {
@@ -410,7 +412,7 @@ TEST_F(MatchGamesTest, ClosingTheGameLeavesItsRoom) {
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started(); }));
     owner.frozen = true;  // the owner's clock waits for the news
     closeGame(guest);
-    EXPECT_FALSE(guest.service().connected);
+    EXPECT_FALSE(guest.service().connected());
     ASSERT_TRUE(soon({&owner}, [&] { return owner.matchGame()->opponentGone(); }));
     owner.frozen = false;
     EXPECT_EQ(owner.alertMessages(),
@@ -427,7 +429,7 @@ TEST_F(MatchGamesTest, ClosingTheGameLeavesItsRoom) {
     closeGame(waiting);
     searcher.service().findMatch(
         lintrel::S_multiBestFive, "ranked", false, [&](const std::string& r) { searcherRoom = r; },
-        [&](json&) { ++found; }, nullptr);
+        [&](const lintrel::MatchRecord&) { ++found; }, nullptr);
     ASSERT_TRUE(pump({&searcher}, [&] { return !searcherRoom.empty(); }));
     EXPECT_NE(searcherRoom, waitedIn) << "the closed game's room is gone";
     EXPECT_EQ(found, 0);
@@ -494,8 +496,8 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
     // The turn played out is won over nothing, and with it the match.
     ASSERT_TRUE(pump({&owner}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Total Points:"); }))
         << owner.panelTitle();
-    EXPECT_TRUE(lintrel::isTrue(owner.service().gameDetails, "isWinner"));
-    EXPECT_EQ(owner.service().gameDetails["turnsWon"], 1);
+    EXPECT_TRUE(lintrel::isTrue(owner.service().gameRecord(), "isWinner"));
+    EXPECT_EQ(owner.service().gameRecord()["turnsWon"], 1);
     EXPECT_EQ(owner.history().size(), 1u);
     EXPECT_EQ(owner.profile()["multiplayerGamesWon"], 1);
     owner.holdAtEnd = false;
@@ -506,7 +508,7 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
 
 TEST_F(MatchGamesTest, ARankedBuyInPaysItsPotAtTheEndAndTheWinnerSeesThePurchaseHistory) {
   MatchPlayer owner("Pot1", port(), 1000), guest("Pot2", port(), 1000);
-  for (auto* p : {&owner, &guest}) p->service().rankedTurns = 3, p->service().rpBuyIn = 500;
+  for (auto* p : {&owner, &guest}) p->service().chooseRankedBuyIn(3, 500);
   startMatch(owner, guest, lintrel::S_multiRankedBuyIn, "ranked");  // Join Game takes the stake
   owner.plays = true;
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.panelTitle() == "Victory" && owner.panelText("Rating:"); }))
@@ -514,7 +516,7 @@ TEST_F(MatchGamesTest, ARankedBuyInPaysItsPotAtTheEndAndTheWinnerSeesThePurchase
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.panelTitle() == "Defeat" && guest.panelText("Rating:"); }));
   EXPECT_EQ(owner.panelText("Points so far:"), nullptr);
   owner.shoot("buyin_final_victory");
-  EXPECT_EQ(owner.service().gameDetails["turnsWon"], 2);
+  EXPECT_EQ(owner.service().gameRecord()["turnsWon"], 2);
   // The turns book no reward points and no history entry; the pot goes to the winner at the end.
   EXPECT_EQ(owner.balance(), 5000 - 500 + 1000);
   EXPECT_EQ(guest.balance(), 5000 - 500);
@@ -523,7 +525,7 @@ TEST_F(MatchGamesTest, ARankedBuyInPaysItsPotAtTheEndAndTheWinnerSeesThePurchase
   EXPECT_EQ(owner.profile()["multiplayerGamesWon"], 2);
   EXPECT_GT(lintrel::wholeOr(owner.profile(), "experienceForLevel", 0), 0) << "the turns' experience is kept";
   const long long rating = lintrel::wholeOr(owner.profile(), "eloRating", 0);
-  const long long change = rating - lintrel::wholeOr(owner.service().gameDetails, "previousELO", 0);
+  const long long change = rating - lintrel::wholeOr(owner.service().gameRecord(), "previousELO", 0);
   EXPECT_NE(owner.panelText(std::to_string(rating) + " (+" + std::to_string(change) + ")"), nullptr);
   owner.holdAtEnd = guest.holdAtEnd = false;
   ASSERT_TRUE(pump({&owner, &guest}, [&] {

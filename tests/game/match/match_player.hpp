@@ -46,9 +46,9 @@ class MatchPlayer : public testing_support::HeadlessDevice {
     doc["rewardPointBalance"] = 5000;
     testing_support::plantGlobals(lib(), doc);
     // As the Match Found panel does: the start opens the career board.
-    service().setOnStartGame(eng::kAppOwner, [this](nlohmann::json&) {
+    service().setOnStartGame(eng::kAppOwner, [this](const lintrel::MatchStart& start) {
       app().module<lintrel::Navigation>().navigate(std::string(lintrel::scenes::careerBoard),
-                                                   lintrel::NavOptions{.params = lintrel::matchBoardParams(app())});
+                                                   lintrel::NavOptions{.params = start.toParams()});
     });
   }
 
@@ -158,7 +158,7 @@ inline void startMatch(MatchPlayer& owner, MatchPlayer& guest, const std::string
   auto search = [&](MatchPlayer& p) {
     p.service().findMatch(
         gameType, matchType, false, [&](const std::string& r) { room = r; },
-        [&found, player = &p](nlohmann::json& record) {
+        [&found, player = &p](const lintrel::MatchRecord& record) {
           ++found;
           player->prompt().matchQueueJoinGame(record);
         },

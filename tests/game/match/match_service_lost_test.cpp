@@ -62,7 +62,7 @@ TEST(MatchServiceLostTest, AKilledServerEndsEveryMatchWithNoWinnerOnBothDevicesA
   for (MatchPlayer* p : all) {
     SCOPED_TRACE(lintrel::textOr(p->profile(), "name", ""));
     EXPECT_EQ(p->alertMessages(), std::vector<std::string>{lintrel::Multiplayer2::S_serviceLost_Message});
-    EXPECT_FALSE(p->service().inProgress);
+    EXPECT_FALSE(p->service().inProgress());
     EXPECT_TRUE(p->history().empty()) << "no game is booked";
     json profile = p->profile();
     for (const char* key : {"eloRating", "multiplayerGamesPlayed", "multiplayerGamesWon", "multiplayerGamesLost"})

@@ -8,6 +8,7 @@
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/play/play_test_support.hpp"
 #include "game/play/register_boards.hpp"
+#include "support/serverless_match.hpp"
 #include "support/stored_globals.hpp"
 
 namespace matchtest {
@@ -37,14 +38,9 @@ class MatchStartDealTest : public ::testing::Test {
   // A guest's Death Match started from the seed, its board opened as the start opens it.
   lintrel::PlayScene* openMatchBoard(double seed) {
     auto& service = app.module<lintrel::Multiplayer2>();
-    service.gameDetails = {{"multiplayerUserId", "guest-player"},
-                           {"gameType", lintrel::S_multiDeathMatch},
-                           {"matchType", "casual"},
-                           {"roomOwner", false},
-                           {"seed", seed},
-                           {"opponents", json::array({{{"multiplayerUserId", "owner-player"}, {"name", "Olga"}}})}};
-    service.turnsToWin.reset();
-    service.inProgress = true;
+    service.findMatch(lintrel::S_multiDeathMatch, "casual", false, nullptr, nullptr, [](int, int) {});
+    testing_support::fillRoom(service);
+    testing_support::opponentStarts(service, seed);
     while (app.scenes().busy()) app.step();
     app.scenes().purgeScene(kBoard);
     lintrel::MatchStart start;

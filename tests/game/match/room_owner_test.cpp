@@ -26,12 +26,11 @@ struct SeatedDevice : testing_support::HeadlessDevice {
   SeatedDevice() {
     lib().newProfile("Seated", "", {}, true);
     service().findMatch(
-        lintrel::S_multiDeathMatch, "casual", false, nullptr, [this](json&) { ++found; }, [](int, int) {});
+        lintrel::S_multiDeathMatch, "casual", false, nullptr, [this](const lintrel::MatchRecord&) { ++found; }, [](int, int) {});
     app().step();  // the sign-in's failure, at once without a server
-    service().gameDetails["roomOwner"] = false;
   }
   Multiplayer2& service() { return app().module<Multiplayer2>(); }
-  std::string id() { return lintrel::textOr(service().gameDetails, "multiplayerUserId", ""); }
+  std::string id() { return service().matchRecord().multiplayerUserId; }
   json card(const std::string& name) {
     return {{"name", name}, {"level", 3}, {"eloRating", 1000}, {"badge", "assets/badges/baseball_badge.png"},
             {"badgeSmall", "assets/badges/baseball_badge_small.png"}};
@@ -64,8 +63,8 @@ TEST(RoomOwnerTest, TheCreatorIsPromptedWhateverTheOrderItsRoomsMessagesCome) {
     SCOPED_TRACE(trace);
     SeatedDevice creator;
     for (const auto& step : order) creator.arrive(step, creator.id());
-    EXPECT_TRUE(lintrel::isTrue(creator.service().gameDetails, "roomOwner")) << "the room says who made it";
-    EXPECT_TRUE(creator.service().matchFound);
+    EXPECT_TRUE(creator.service().matchRecord().ownsRoom()) << "the room says who made it";
+    EXPECT_TRUE(creator.service().matchFound());
     EXPECT_EQ(creator.found, 1);
   }
 }
@@ -77,7 +76,7 @@ TEST(RoomOwnerTest, TheJoinerIsPromptedOnTheFullRoomAndNeverOwnsIt) {
     if (readyFirst) joiner.arrive("ready", kOther);
     joiner.arrive("full room", kOther);
     joiner.arrive("ready", kOther);
-    EXPECT_FALSE(lintrel::isTrue(joiner.service().gameDetails, "roomOwner"));
+    EXPECT_FALSE(joiner.service().matchRecord().ownsRoom());
     EXPECT_EQ(joiner.found, 1);
   }
 }

@@ -111,7 +111,7 @@ class MatchScreensTest : public matchtest::SharedMatchServerTest {
   // Both search the same pool from the game-type scene until both prompts show; the host first.
   static void meet(ScreenDevice& host, ScreenDevice& guest, const std::string& box) {
     host.search(box, "Find Match");
-    ASSERT_TRUE(pump({&host}, [&] { return host.match().currentlyQueued; }));
+    ASSERT_TRUE(pump({&host}, [&] { return host.match().currentlyQueued(); }));
     guest.search(box, "Find Match");
     ASSERT_TRUE(pump({&host, &guest}, [&] { return host.prompt().showing() && guest.prompt().showing(); }));
     host.wait(600), guest.wait(600);  // the prompts' fade
@@ -122,9 +122,12 @@ class MatchScreensTest : public matchtest::SharedMatchServerTest {
     guest.wait(100);
     host.tapText("Join Game");
     host.wait(100);
-    ASSERT_TRUE(pump({&host, &guest}, [&] { return lintrel::isTrue(lintrel::opponentOf(host.match().gameDetails, ""), "accepted"); }));
+    ASSERT_TRUE(pump({&host, &guest}, [&] {
+      const lintrel::MatchOpponent* guestEntry = host.match().matchRecord().opponentOf("");
+      return guestEntry && guestEntry->accepted;
+    }));
     host.wait(3100);
-    ASSERT_TRUE(pump({&host, &guest}, [&] { return guest.match().inProgress; }));
+    ASSERT_TRUE(pump({&host, &guest}, [&] { return guest.match().inProgress(); }));
     host.wait(600), guest.wait(600);
   }
 };
@@ -138,7 +141,7 @@ TEST_F(MatchScreensTest, BothPlayersMeetSeeEachOtherOnMatchFoundAndStartOneBoard
   ann.wait(1200);
   ann.tapText("Find Match");
   ann.wait(700);
-  ASSERT_TRUE(pump({&ann}, [&] { return ann.match().currentlyQueued; }));
+  ASSERT_TRUE(pump({&ann}, [&] { return ann.match().currentlyQueued(); }));
   ann.wait(2000);  // the label runs
   EXPECT_TRUE(ann.shows("You are now queued. You can leave this screen or even start a Solo game and will be "
                         "prompted when an opponent is found.\n\nYou can also use the invite code to invite a friend."));
@@ -185,11 +188,12 @@ TEST_F(MatchScreensTest, BothPlayersMeetSeeEachOtherOnMatchFoundAndStartOneBoard
 
   ASSERT_TRUE(pump({&ann, &bob}, [&] { return ann.found().startScheduled(); }));
   ann.wait(3100);
-  ASSERT_TRUE(pump({&ann, &bob}, [&] { return bob.match().inProgress; }));
+  ASSERT_TRUE(pump({&ann, &bob}, [&] { return bob.match().inProgress(); }));
   ann.wait(600), bob.wait(600);
   EXPECT_EQ(ann.current(), kBoard);
   EXPECT_EQ(bob.current(), kBoard);
-  EXPECT_EQ(ann.match().gameDetails["seed"], bob.match().gameDetails["seed"]);
+  ASSERT_TRUE(ann.match().matchStart() && bob.match().matchStart());
+  EXPECT_EQ(ann.match().matchStart()->seed, bob.match().matchStart()->seed);
   EXPECT_EQ(ann.panel().group(), nullptr) << "the setup panel went with the start";
   EXPECT_EQ(ann.panel().connectTimer, 0u);
 }
@@ -205,7 +209,7 @@ TEST_F(MatchScreensTest, TheTwentiethTickOfTheCountdownLeavesTheQueue) {
   EXPECT_TRUE(dan.prompt().showing());
   dan.wait(1000);
   EXPECT_FALSE(dan.prompt().showing());
-  EXPECT_FALSE(dan.match().currentlyQueued);
+  EXPECT_FALSE(dan.match().currentlyQueued());
   EXPECT_FALSE(dan.panel().searching()) << "back to choosing";
   // The host hears that the other side went, and is put back into the queue.
   ASSERT_TRUE(pump({&cal, &dan}, [&] { return cal.app().alerts().count() == 1; }));
@@ -214,7 +218,7 @@ TEST_F(MatchScreensTest, TheTwentiethTickOfTheCountdownLeavesTheQueue) {
   cal.wait(100);
   EXPECT_FALSE(cal.prompt().showing());
   EXPECT_TRUE(cal.panel().searching());
-  ASSERT_TRUE(pump({&cal}, [&] { return cal.match().currentlyQueued; }));
+  ASSERT_TRUE(pump({&cal}, [&] { return cal.match().currentlyQueued(); }));
 }
 
 TEST_F(MatchScreensTest, AnOpponentLeavingAfterJoinGameGivesTheFeeBackAndCancelsTheStart) {
@@ -224,7 +228,7 @@ TEST_F(MatchScreensTest, AnOpponentLeavingAfterJoinGameGivesTheFeeBackAndCancels
     ASSERT_EQ(d->app().alerts().count(), 1u) << "the entry fee is confirmed once a run";
     d->app().alerts().press(1);
     d->wait(700);
-    ASSERT_TRUE(pump({&eve, &fay}, [&] { return d->match().currentlyQueued; }));
+    ASSERT_TRUE(pump({&eve, &fay}, [&] { return d->match().currentlyQueued(); }));
   }
   ASSERT_TRUE(pump({&eve, &fay}, [&] { return eve.prompt().showing() && fay.prompt().showing(); }));
   eve.wait(600), fay.wait(600);
@@ -242,12 +246,12 @@ TEST_F(MatchScreensTest, AnOpponentLeavingAfterJoinGameGivesTheFeeBackAndCancels
   EXPECT_FALSE(eve.found().startScheduled());
   EXPECT_EQ(eve.balance(), 500);
   eve.wait(3500);
-  EXPECT_FALSE(eve.match().inProgress) << "the cancelled start never came";
+  EXPECT_FALSE(eve.match().inProgress()) << "the cancelled start never came";
   eve.app().alerts().press(1);
   eve.wait(100);
   EXPECT_EQ(eve.found().group(), nullptr);
   EXPECT_TRUE(eve.panel().searching());
-  ASSERT_TRUE(pump({&eve}, [&] { return eve.match().currentlyQueued; }));
+  ASSERT_TRUE(pump({&eve}, [&] { return eve.match().currentlyQueued(); }));
   EXPECT_EQ(eve.balance(), 500) << "paid back once";
 }
 
@@ -282,7 +286,7 @@ TEST_F(MatchScreensTest, APrivateMatchIsJoinedByItsTypedCodeInAnyCaseAndNoOther)
   EXPECT_EQ(hal.overlay(), nullptr) << "a found room closes the overlay";
   EXPECT_EQ(hal.current(), kGameType);
   EXPECT_EQ(hal.opponentOnPrompt(), "Gil");
-  EXPECT_EQ(hal.match().gameDetails["roomId"], gil.match().gameDetails["roomId"]);
+  EXPECT_EQ(hal.match().matchRecord().roomId, gil.match().matchRecord().roomId);
   EXPECT_FALSE(ivy.prompt().showing());
 
   hal.tapText("Join Game");
@@ -297,11 +301,12 @@ TEST_F(MatchScreensTest, APrivateMatchIsJoinedByItsTypedCodeInAnyCaseAndNoOther)
   EXPECT_EQ(gil.found().turnButton()->label(), "Working...");
   ASSERT_TRUE(pump({&gil, &hal}, [&] { return gil.found().startScheduled(); }));
   gil.wait(3100);
-  ASSERT_TRUE(pump({&gil, &hal}, [&] { return hal.match().inProgress; }));
+  ASSERT_TRUE(pump({&gil, &hal}, [&] { return hal.match().inProgress(); }));
   gil.wait(600), hal.wait(600);
   EXPECT_EQ(gil.current(), kBoard);
   EXPECT_EQ(hal.current(), kBoard);
-  EXPECT_EQ(gil.match().gameDetails["seed"], hal.match().gameDetails["seed"]);
+  ASSERT_TRUE(gil.match().matchStart() && hal.match().matchStart());
+  EXPECT_EQ(gil.match().matchStart()->seed, hal.match().matchStart()->seed);
   EXPECT_FALSE(ivy.prompt().showing()) << "the other private room was never joined";
 }
 
@@ -347,11 +352,11 @@ TEST_F(MatchScreensTest, TheOverlayChecksWhatIsTypedAndACancelledLookupJoinsNoth
   kit.tapText("Cancel");
   kit.wait(300);
   EXPECT_EQ(kit.overlay(), nullptr);
-  ASSERT_TRUE(pump({&jon, &kit}, [&] { return !kit.match().validatedInviteCode.empty(); }));
+  ASSERT_TRUE(pump({&jon, &kit}, [&] { return !kit.match().validatedInviteCode().empty(); }));
   for (int i = 0; i < 30; ++i) jon.step(), kit.step();
   EXPECT_FALSE(kit.prompt().showing());
   EXPECT_FALSE(jon.prompt().showing());
-  EXPECT_FALSE(kit.match().currentlyQueued);
+  EXPECT_FALSE(kit.match().currentlyQueued());
   EXPECT_EQ(kit.current(), kGameType);
 }
 
@@ -376,8 +381,8 @@ TEST_F(MatchScreensTest, AnInvitationLinkJoinsItsRoomAndTheHostLeavingSendsTheGu
   // (A pool no earlier test leaves a waiting player in: a device that goes keeps its place for the
   // server's reconnection window.)
   max.search("Death Match", "Find Match");
-  ASSERT_TRUE(pump({&max}, [&] { return max.match().currentlyQueued; }));
-  const std::string abandoned = max.match().gameDetails["roomId"];
+  ASSERT_TRUE(pump({&max}, [&] { return max.match().currentlyQueued(); }));
+  const std::string abandoned = max.match().matchRecord().roomId.value_or("");
   max.scenes().gotoScene("menu");
   max.wait(600);
   lintrel::handleAppLink(max.app(), "qdw2://invite=" + lea.match().inviteCode());
@@ -386,12 +391,12 @@ TEST_F(MatchScreensTest, AnInvitationLinkJoinsItsRoomAndTheHostLeavingSendsTheGu
   EXPECT_EQ(max.current(), "menu") << "the prompt shows over the screen that was up";
   ScreenDevice nia("Nia", address());
   nia.search("Death Match", "Find Match");
-  ASSERT_TRUE(pump({&nia, &max, &lea}, [&] { return nia.match().currentlyQueued; }));
+  ASSERT_TRUE(pump({&nia, &max, &lea}, [&] { return nia.match().currentlyQueued(); }));
   // Once her room's record is read (it carries the room's code): with Max still in that room, it
   // would be full and he would be her opponent.
   ASSERT_TRUE(pump({&nia, &max, &lea}, [&] { return !nia.match().inviteCode().empty(); }));
-  EXPECT_TRUE(nia.match().gameDetails["opponents"].empty()) << "matched into " << abandoned;
-  EXPECT_FALSE(nia.match().matchFound);
+  EXPECT_TRUE(nia.match().matchRecord().opponents.empty()) << "matched into " << abandoned;
+  EXPECT_FALSE(nia.match().matchFound());
   max.tapText("Join Game");
   max.wait(700);
   ASSERT_EQ(max.current(), kStaticFound);
@@ -406,9 +411,9 @@ TEST_F(MatchScreensTest, AnInvitationLinkJoinsItsRoomAndTheHostLeavingSendsTheGu
   max.wait(700);
   EXPECT_EQ(max.current(), kGameType);
   EXPECT_TRUE(max.shows("Level 3: Game Type"));
-  EXPECT_FALSE(max.match().currentlyQueued);
+  EXPECT_FALSE(max.match().currentlyQueued());
   max.wait(5000);
-  EXPECT_FALSE(max.match().inProgress);
+  EXPECT_FALSE(max.match().inProgress());
 }
 
 }  // namespace

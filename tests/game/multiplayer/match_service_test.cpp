@@ -21,6 +21,7 @@
 #include "game/libraries/virariviprofile/dialog_strings.hpp"
 #include "engine/native/alerts.hpp"
 #include "game/multiplayer/shared_match_server.hpp"
+#include "support/serverless_match.hpp"
 #include "support/wait_for.hpp"
 #include "support/stored_globals.hpp"
 
@@ -50,7 +51,7 @@ struct MatchDevice {
   void find(const std::string& gameType, const std::string& matchType, bool privateGame = false) {
     match().findMatch(
         gameType, matchType, privateGame, [this](const std::string& room) { queuedRoom = room; },
-        [this](json&) { ++foundCount; }, [this](int failure, int) { aborts.push_back(failure); });
+        [this](const lintrel::MatchRecord&) { ++foundCount; }, [this](int failure, int) { aborts.push_back(failure); });
   }
 };
 
@@ -92,17 +93,17 @@ TEST_F(MatchServiceTest, DevicesOfOnePoolMeetAndAnotherPoolStaysApart) {
     EXPECT_NE(other.queuedRoom, owner.queuedRoom);
     EXPECT_EQ(other.foundCount, 0);
     EXPECT_EQ(owner.match().getLevelBracketGroup(), c.group);
-    EXPECT_TRUE(lintrel::isTrue(owner.match().gameDetails, "roomOwner"));
-    EXPECT_FALSE(lintrel::isTrue(guest.match().gameDetails, "roomOwner"));
+    EXPECT_TRUE(owner.match().matchRecord().ownsRoom());
+    EXPECT_FALSE(guest.match().matchRecord().ownsRoom());
     for (auto* d : {&owner, &guest}) {
-      const json& opponents = d->match().gameDetails["opponents"];
+      const auto& opponents = d->match().matchRecord().opponents;
       ASSERT_EQ(opponents.size(), 1u) << "each opponent once";
-      EXPECT_TRUE(d->match().matchFound);
-      EXPECT_TRUE(d->match().connected);
+      EXPECT_TRUE(d->match().matchFound());
+      EXPECT_TRUE(d->match().connected());
     }
-    EXPECT_EQ(owner.match().gameDetails["opponents"][0]["multiplayerUserId"], guest.id());
-    EXPECT_EQ(owner.match().gameDetails["opponents"][0]["name"], c.names[1]);
-    EXPECT_EQ(guest.match().gameDetails["opponents"][0]["level"], 1);
+    EXPECT_EQ(owner.match().matchRecord().opponents[0].multiplayerUserId, guest.id());
+    EXPECT_EQ(owner.match().matchRecord().opponents[0].name, c.names[1]);
+    EXPECT_EQ(guest.match().matchRecord().opponents[0].level, 1);
     EXPECT_TRUE(owner.aborts.empty() && guest.aborts.empty());
   }
 }
@@ -115,29 +116,28 @@ TEST_F(MatchServiceTest, PrivateRoomIsJoinedByItsCodeInEitherCase) {
   EXPECT_EQ(code.size(), 8u);
 
   int invalid = 0;
-  json looked;
-  guest.match().useInviteCode("NOPE9", [&](const json& r) { looked = r; }, [&] { ++invalid; });
+  std::optional<lintrel::InvitedRoom> looked;
+  guest.match().useInviteCode("NOPE9", [&](const lintrel::InvitedRoom& r) { looked = r; }, [&] { ++invalid; });
   ASSERT_TRUE(pump({&host, &guest}, [&] { return invalid == 1; }));
   std::string lower = code;
   for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  guest.match().useInviteCode(lower, [&](const json& r) { looked = r; }, [&] { ++invalid; });
-  ASSERT_TRUE(pump({&host, &guest}, [&] { return looked.is_object(); }));
+  guest.match().useInviteCode(lower, [&](const lintrel::InvitedRoom& r) { looked = r; }, [&] { ++invalid; });
+  ASSERT_TRUE(pump({&host, &guest}, [&] { return looked.has_value(); }));
   EXPECT_EQ(invalid, 1);
-  EXPECT_EQ(guest.match().validatedInviteCode, host.queuedRoom);
+  EXPECT_EQ(guest.match().validatedInviteCode(), host.queuedRoom);
 
-  guest.match().inviteInfo = looked;
-  guest.match().joinInvitedMatch([&](json&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
+  guest.match().joinInvitedMatch(*looked, [&](const lintrel::MatchRecord&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
   host.match().setOnOpponentLeftRoom(eng::kAppOwner, [] {});
   ASSERT_TRUE(pump({&host, &guest}, [&] { return host.foundCount == 1 && guest.foundCount == 1; }));
-  EXPECT_EQ(guest.match().gameDetails["gameType"], lintrel::S_multiDeathMatch);
-  EXPECT_EQ(guest.match().gameDetails["roomId"], host.queuedRoom);
+  EXPECT_EQ(guest.match().matchRecord().gameType, lintrel::S_multiDeathMatch);
+  EXPECT_EQ(guest.match().matchRecord().roomId, host.queuedRoom);
 
   // The host declines: as owner it deletes the room, which the guest hears as its opponent leaving,
   // not as a failure of the service.
   int guestHeard = 0;
   guest.match().setOnOpponentLeftRoom(eng::kAppOwner, [&] { ++guestHeard; });
   host.match().leaveRoom();
-  EXPECT_FALSE(host.match().matchFound);
+  EXPECT_FALSE(host.match().matchFound());
   ASSERT_TRUE(pump({&host, &guest}, [&] { return guestHeard == 1 && !guest.match().roomConnection(); }));
   for (int i = 0; i < 30; ++i) guest.device.app->step();
   EXPECT_EQ(guestHeard, 1);
@@ -149,21 +149,22 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
   meet(owner, guest, lintrel::S_multiBestThree, "casual");
 
   bool accepted = false;
-  json ownerStart, guestStart;
+  std::optional<lintrel::MatchStart> ownerStart, guestStart;
   owner.match().setOnOpponentAccepted(eng::kAppOwner, [&] { accepted = true; });
-  owner.match().setOnStartGame(eng::kAppOwner, [&](json& r) { ownerStart = r; });
-  guest.match().setOnStartGame(eng::kAppOwner, [&](json& r) { guestStart = r; });
+  owner.match().setOnStartGame(eng::kAppOwner, [&](const lintrel::MatchStart& s) { ownerStart = s; });
+  guest.match().setOnStartGame(eng::kAppOwner, [&](const lintrel::MatchStart& s) { guestStart = s; });
   guest.match().acceptInvitation();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return accepted; }));
   guest.match().startGame();  // not the owner: nothing
   owner.match().startGame();
   owner.match().startGame();  // once only
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guestStart.is_object(); }));
-  EXPECT_EQ(guestStart["seed"], ownerStart["seed"]);
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guestStart.has_value(); }));
+  ASSERT_TRUE(ownerStart.has_value());
+  EXPECT_EQ(guestStart->seed, ownerStart->seed);
   for (auto* d : {&owner, &guest}) {
-    EXPECT_EQ(d->match().turnNumber, 1);
-    EXPECT_TRUE(d->match().inProgress);
-    EXPECT_FALSE(d->match().currentlyQueued || d->match().matchFound);
+    EXPECT_EQ(d->match().turnNumber(), 1);
+    EXPECT_TRUE(d->match().inProgress());
+    EXPECT_FALSE(d->match().currentlyQueued() || d->match().matchFound());
     EXPECT_TRUE(lintrel::isTrue(testing_support::storedGlobals(d->device.lib()), "multiplayerInProgress"));
   }
 
@@ -190,8 +191,8 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
   EXPECT_EQ(toGuest[0]["sender"], owner.id());
   EXPECT_EQ(chatOwner[0]["preliminaryScore"], 1500);
   EXPECT_EQ(chatGuest[0]["preliminaryScore"], 900);
-  EXPECT_EQ(owner.match().turnNumber, 1) << "the forged turn start changed nothing";
-  EXPECT_EQ(guest.match().turnNumber, 1);
+  EXPECT_EQ(owner.match().turnNumber(), 1) << "the forged turn start changed nothing";
+  EXPECT_EQ(guest.match().turnNumber(), 1);
 
   // The turn hand-shake of a best-of match, then the end notice leaves no abandonment alert.
   int ownerTurns = 0, guestTurns = 0, left = 0;
@@ -200,8 +201,8 @@ TEST_F(MatchServiceTest, StartPeerCommandsAndChatCarryTheServersSender) {
   owner.match().setOnOpponentLeftRoom(eng::kAppOwner, [&] { ++left; });
   guest.match().readyForNextTurn();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return ownerTurns == 1 && guestTurns == 1; }));
-  EXPECT_EQ(owner.match().turnNumber, 2);
-  EXPECT_EQ(guest.match().turnNumber, 2);
+  EXPECT_EQ(owner.match().turnNumber(), 2);
+  EXPECT_EQ(guest.match().turnNumber(), 2);
   guest.match().leaveRoomEndGame();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return !guest.match().roomConnection(); }));
   for (int i = 0; i < 30; ++i) owner.device.app->step();
@@ -220,8 +221,8 @@ TEST_F(MatchServiceTest, TheStartGoesToTheNewestScreenListeningAndToNoneOnceThat
   auto listen = [](MatchDevice& d, Heard& heard) {
     eng::App& app = *d.device.app;
     const eng::Owner screen = app.newOwner();
-    d.match().setOnStartGame(app.newOwner(), [&heard](json&) { ++heard.panel; });
-    d.match().setOnStartGame(screen, [&heard](json&) { ++heard.screen; });
+    d.match().setOnStartGame(app.newOwner(), [&heard](const lintrel::MatchStart&) { ++heard.panel; });
+    d.match().setOnStartGame(screen, [&heard](const lintrel::MatchStart&) { ++heard.screen; });
     return screen;
   };
   listen(owner, ownerHeard);
@@ -234,7 +235,7 @@ TEST_F(MatchServiceTest, TheStartGoesToTheNewestScreenListeningAndToNoneOnceThat
   guest.match().acceptInvitation();
   ASSERT_TRUE(pump({&owner, &guest}, [&] { return accepted; }));
   owner.match().startGame();
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.match().inProgress; }));
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.match().inProgress(); }));
   EXPECT_EQ(ownerHeard.screen, 1);
   EXPECT_EQ(ownerHeard.panel, 0);
   EXPECT_EQ(guestHeard.screen, 0);
@@ -265,11 +266,10 @@ TEST(MatchServiceTwoNodes, ARoomOnOneNodeIsJoinedThroughTheOther) {
   MatchDevice host("Ida", nodeA.address()), guest("Max", nodeB.address());
   host.find(lintrel::S_multiBestThree, "casual", true);
   ASSERT_TRUE(pump({&host}, [&] { return !host.match().inviteCode().empty(); }));
-  json looked;
-  guest.match().useInviteCode(host.match().inviteCode(), [&](const json& r) { looked = r; }, [] {});
-  ASSERT_TRUE(pump({&host, &guest}, [&] { return looked.is_object(); }));
-  guest.match().inviteInfo = looked;
-  guest.match().joinInvitedMatch([&](json&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
+  std::optional<lintrel::InvitedRoom> looked;
+  guest.match().useInviteCode(host.match().inviteCode(), [&](const lintrel::InvitedRoom& r) { looked = r; }, [] {});
+  ASSERT_TRUE(pump({&host, &guest}, [&] { return looked.has_value(); }));
+  guest.match().joinInvitedMatch(*looked, [&](const lintrel::MatchRecord&) { ++guest.foundCount; }, [&](int f, int) { guest.aborts.push_back(f); });
   ASSERT_TRUE(pump({&host, &guest}, [&] { return host.foundCount == 1 && guest.foundCount == 1; }));
   std::vector<json> chat;
   host.match().setEndGameListener(eng::kAppOwner, [&](const json& m) { chat.push_back(m); });
@@ -283,18 +283,18 @@ TEST(MatchServiceUnavailable, EveryDoorAnswersAtOnceWithoutAServer) {
   EXPECT_FALSE(d.match().serviceAvailable());
   d.find(lintrel::S_multiBestFive, "casual");
   int invalid = 0;
-  d.match().useInviteCode("ABCDE", [](const json&) {}, [&] { ++invalid; });
+  d.match().useInviteCode("ABCDE", [](const lintrel::InvitedRoom&) {}, [&] { ++invalid; });
   bool listed = false;
   d.match().getUsersOnline([&](const std::vector<std::string>&) { listed = true; });
   std::vector<int> joinAborts;
-  d.match().inviteInfo = json{{"roomId", "abc"}, {"properties", {{"gameType", "multideathmatch"}, {"matchType", "casual"}}}};
-  d.match().joinInvitedMatch([](json&) {}, [&](int f, int) { joinAborts.push_back(f); });
+  const lintrel::InvitedRoom invited{.roomId = "abc", .gameType = "multideathmatch", .matchType = "casual"};
+  d.match().joinInvitedMatch(invited, [](const lintrel::MatchRecord&) {}, [&](int f, int) { joinAborts.push_back(f); });
   for (int i = 0; i < 3; ++i) d.device.app->step();
   EXPECT_EQ(d.aborts, std::vector<int>{Multiplayer2::connectFail});
   EXPECT_EQ(joinAborts, std::vector<int>{Multiplayer2::connectFail});
   EXPECT_EQ(invalid, 1);
   EXPECT_FALSE(listed) << "no count is made without the service";
-  EXPECT_FALSE(d.match().connected);
+  EXPECT_FALSE(d.match().connected());
 }
 
 // Work that needs the service runs once the player is signed in: at once, with the search's state
@@ -319,7 +319,7 @@ TEST_F(MatchServiceTest, WorkNeedingTheServiceRunsOnceSignedInOrAnswersTheFailur
     d.match().whenConnected(
         [&] {
           ++runs;
-          signedInAtRun = d.match().connected;
+          signedInAtRun = d.match().connected();
         },
         [&] { ++failures; });
     EXPECT_EQ(runs, c.signedInFirst ? 1 : 0) << "without waiting only when signed in already";
@@ -328,10 +328,10 @@ TEST_F(MatchServiceTest, WorkNeedingTheServiceRunsOnceSignedInOrAnswersTheFailur
     EXPECT_EQ(runs, c.runs);
     EXPECT_EQ(failures, c.failures);
     EXPECT_EQ(signedInAtRun, c.runs > 0);
-    EXPECT_EQ(d.match().connected, c.withServer);
+    EXPECT_EQ(d.match().connected(), c.withServer);
     // The search under way is left as it was; a new sign-in starts from a fresh state.
-    EXPECT_EQ(lintrel::textOr(d.match().gameDetails, "gameType", ""), c.signedInFirst ? lintrel::S_multiDeathMatch : "");
-    EXPECT_EQ(d.match().currentlyQueued, c.signedInFirst);
+    EXPECT_EQ(d.match().matchRecord().gameType, c.signedInFirst ? lintrel::S_multiDeathMatch : "");
+    EXPECT_EQ(d.match().currentlyQueued(), c.signedInFirst);
   }
 }
 
@@ -339,12 +339,12 @@ TEST_F(MatchServiceTest, TheNameBelongsToTheInstallThatSignedItInFirst) {
   MatchDevice first("Zed", address()), second("Zed", address());
   ASSERT_EQ(first.id(), second.id()) << "same name, same clock";
   first.find(lintrel::S_multiDeathMatch, "casual");
-  ASSERT_TRUE(pump({&first}, [&] { return first.match().connected; }));
+  ASSERT_TRUE(pump({&first}, [&] { return first.match().connected(); }));
   EXPECT_TRUE(eng::Credentials(*first.device.app).get(lintrel::kMatchTokenName).has_value());
   second.find(lintrel::S_multiDeathMatch, "casual");
   ASSERT_TRUE(pump({&second}, [&] { return !second.aborts.empty(); }));
   EXPECT_EQ(second.aborts, std::vector<int>{Multiplayer2::nameRefused});
-  EXPECT_FALSE(second.match().connected);
+  EXPECT_FALSE(second.match().connected());
   // The player is told in the game's own words, not that the internet is down.
   lintrel::runtimeMatchAbort(*second.device.app, second.aborts.front());
   ASSERT_EQ(second.device.app->alerts().open().size(), 1u);
@@ -354,7 +354,7 @@ TEST_F(MatchServiceTest, TheNameBelongsToTheInstallThatSignedItInFirst) {
   EXPECT_TRUE(lintrel::isSignInName(second.id()));
   second.aborts.clear();
   second.find(lintrel::S_multiDeathMatch, "casual");
-  ASSERT_TRUE(pump({&second}, [&] { return second.match().connected || !second.aborts.empty(); }));
+  ASSERT_TRUE(pump({&second}, [&] { return second.match().connected() || !second.aborts.empty(); }));
   EXPECT_TRUE(second.aborts.empty());
 }
 
@@ -371,11 +371,11 @@ TEST_F(MatchServiceTest, EveryProfileSignsInWithItsNameAsTypedOnTheCard) {
   EXPECT_TRUE(owner.aborts.empty() && guest.aborts.empty());
   for (auto* d : {&owner, &guest}) {
     EXPECT_TRUE(lintrel::isSignInName(d->id())) << d->id();
-    EXPECT_EQ(d->match().gameDetails["multiplayerUserId"], d->id());
+    EXPECT_EQ(d->match().matchRecord().multiplayerUserId, d->id());
   }
-  EXPECT_EQ(owner.match().gameDetails["opponents"][0]["name"], dimitra);
-  EXPECT_EQ(guest.match().gameDetails["opponents"][0]["name"], zoe);
-  EXPECT_EQ(owner.match().gameDetails["opponents"][0]["multiplayerUserId"], guest.id());
+  EXPECT_EQ(owner.match().matchRecord().opponents[0].name, dimitra);
+  EXPECT_EQ(guest.match().matchRecord().opponents[0].name, zoe);
+  EXPECT_EQ(owner.match().matchRecord().opponents[0].multiplayerUserId, guest.id());
 }
 
 // The install keeps its token before its first sign-in goes out: a game that never hears the
@@ -448,7 +448,8 @@ TEST(MatchServiceFees, AFeeTakenAtJoinGameIsPaidBackOnceUnlessItsMatchStarted) {
     g.rewardPointBalance = 1000;
     d.device.lib().saveGlobals(g);
     auto& m = d.match();
-    m.gameDetails["opponents"] = json::array({{{"eloRating", 1100}}});
+    m.findMatch(lintrel::S_multiRankedBuyIn, "ranked", false, nullptr, nullptr, nullptr);
+    testing_support::fillRoom(m, {.eloRating = 1100});
     m.payMatchFee(500, "Ranked Buy In Game");
     EXPECT_EQ(d.device.lib().globals().rewardPointBalance, 500);
     c.after(m);
@@ -474,19 +475,22 @@ TEST(MatchServiceTurnGoals, EachGameTypeSetsItsGoalAndADeathMatchNone) {
   MatchDevice d("Tom", "");
   auto& m = d.match();
   m.findMatch(lintrel::S_multiBestThree, "casual", false, nullptr, nullptr, nullptr);
-  EXPECT_EQ(m.turnsToWin, 2);
-  EXPECT_EQ(m.maxTurns, 3);
-  EXPECT_EQ(m.numberOfOppoenents, 1);
-  m.rankedTurns = 5, m.rpBuyIn = 1000;
+  EXPECT_EQ(m.turnsToWin(), 2);
+  EXPECT_EQ(m.maxTurns(), 3);
+  EXPECT_EQ(m.numberOfOpponents(), 1);
+  m.chooseRankedBuyIn(5, 1000);
   m.findMatch(lintrel::S_multiRankedBuyIn, "ranked", false, nullptr, nullptr, nullptr);
-  EXPECT_EQ(m.turnsToWin, 3);
-  EXPECT_EQ(m.maxTurns, 5);
-  EXPECT_EQ(m.gameDetails["rankedBuyInRP"], 1000);
-  m.turnNumber = 4;
+  EXPECT_EQ(m.turnsToWin(), 3);
+  EXPECT_EQ(m.maxTurns(), 5);
+  EXPECT_EQ(m.matchRecord().rankedBuyInRP, 1000);
+  // A match played into its first turn.
+  testing_support::fillRoom(m);
+  testing_support::opponentStarts(m, 7);
+  ASSERT_EQ(m.turnNumber(), 1);
   m.findMatch(lintrel::S_multiDeathMatch, "ranked", false, nullptr, nullptr, nullptr);
-  EXPECT_FALSE(m.turnsToWin || m.maxTurns || m.numberOfOppoenents);
-  EXPECT_EQ(m.turnNumber, 0);
-  EXPECT_EQ(m.gameDetails["opponents"], json::array());
+  EXPECT_FALSE(m.turnsToWin() || m.maxTurns() || m.numberOfOpponents());
+  EXPECT_EQ(m.turnNumber(), 0);
+  EXPECT_TRUE(m.matchRecord().opponents.empty());
 }
 
 TEST_F(MatchServiceTest, AStartWithoutASeedIsRefusedAndTheOwnersOwnStartPlays) {
@@ -494,7 +498,7 @@ TEST_F(MatchServiceTest, AStartWithoutASeedIsRefusedAndTheOwnersOwnStartPlays) {
   MatchDevice owner("Kim", address()), guest("Lee", address());
   meet(owner, guest, lintrel::S_multiBestFive, "ranked");
   int starts = 0;
-  guest.match().setOnStartGame(eng::kAppOwner, [&](json&) { ++starts; });
+  guest.match().setOnStartGame(eng::kAppOwner, [&](const lintrel::MatchStart&) { ++starts; });
   auto room = owner.match().roomConnection();
   ASSERT_TRUE(room);
   // Starts without a seed, as the first match module sends them and the server relays them.
@@ -502,9 +506,9 @@ TEST_F(MatchServiceTest, AStartWithoutASeedIsRefusedAndTheOwnersOwnStartPlays) {
   for (const json& payload : unsound) owner.match().client().send(*room, "peer", json{{"payload", payload}}.dump());
   // The room keeps the order: once the owner's own start is in, every refused one came before it.
   owner.match().startGame();
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.match().inProgress; }));
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return guest.match().inProgress(); }));
   EXPECT_EQ(starts, 1);
-  EXPECT_EQ(guest.match().turnNumber, 1);
+  EXPECT_EQ(guest.match().turnNumber(), 1);
   const auto& lines = guest.device.app->log().lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("match start dropped") != std::string::npos; }),
@@ -512,7 +516,6 @@ TEST_F(MatchServiceTest, AStartWithoutASeedIsRefusedAndTheOwnersOwnStartPlays) {
   ASSERT_TRUE(guest.match().matchStart() && owner.match().matchStart());
   EXPECT_EQ(guest.match().matchStart()->seed, owner.match().matchStart()->seed);
   EXPECT_EQ(guest.match().matchStart()->events, owner.match().matchStart()->events);
-  EXPECT_EQ(guest.match().gameDetails["seed"], owner.match().gameDetails["seed"]);
 }
 
 }  // namespace

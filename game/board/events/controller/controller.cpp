@@ -10,8 +10,6 @@
 #include "game/board/events/blackhole/blackhole.hpp"
 #include "game/board/events/falling/falling_events.hpp"
 #include "game/board/effects/powerups.hpp"
-#include "game/libraries/match_service/multiplayer2.hpp"
-#include "game/libraries/virarivi/virarivi.hpp"
 
 namespace lintrel::events {
 
@@ -157,13 +155,6 @@ void EventController::timeUp(PlayScene&) { stop(); }
 
 void EventController::pauseChanged(PlayScene&, bool paused) {
   if (falling_) falling_->setPaused(paused);
-}
-
-void offerMatchSchedule(eng::App& app) {
-  app.module<Multiplayer2>().getEventsForMatch = [&app](double seed) {
-    const BuildSettings& s = app.module<Virarivi>().settings();
-    return scheduleToJson(scheduleForMatchSeed(seed, s.normalModePlayTime, s.testMode));
-  };
 }
 
 }  // namespace lintrel::events

@@ -12,9 +12,8 @@
 // The events also stop by themselves at time-up, so nothing plays in the Bonus Stage, and with the
 // scene: every timer, transition, frame listener and physics body of the events belongs to the
 // controller's own owner, which is cancelled then. A started schedule plays each event when the
-// board's clock reaches its tick, the way a received event plays. The owner's record keeps the
-// schedule it sent (specialEvents, read back with scheduleFromJson); the other device, which keeps
-// only the seed, makes the same one from the seed.
+// board's clock reaches its tick, the way a received event plays. Both devices make the match's
+// schedule from its seed alike (the owner's start message carries it too).
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +21,7 @@
 #include "engine/core/owner.hpp"
 #include "engine/display/display_object.hpp"
 #include "game/board/scene_extra.hpp"
-#include "game/board/events/controller/event_schedule.hpp"
+#include "game/libraries/match_service/event_schedule.hpp"
 
 namespace eng {
 class App;
@@ -91,8 +90,5 @@ class EventController : public SceneExtra {
   int onTheirWay_ = 0;  // received events that hold the Unlock Switch
   bool stopped_ = false;
 };
-
-// Gives the match service the schedule it sends with a match's start, drawn from the match seed.
-void offerMatchSchedule(eng::App& app);
 
 }  // namespace lintrel::events

@@ -1,4 +1,4 @@
-#include "game/board/events/controller/event_schedule.hpp"
+#include "game/libraries/match_service/event_schedule.hpp"
 
 #include <algorithm>
 #include <array>
