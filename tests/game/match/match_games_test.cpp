@@ -452,6 +452,9 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gameType);
+    // Each globals document the owner writes once its opponent leaves, as a crash right after that
+    // write would leave it; it outlives the players, whose ends may still write.
+    std::vector<json> written;
     MatchPlayer owner(c.names[0], port(), 1000), guest(c.names[1], port(), 1000);
     startMatch(owner, guest, c.gameType, "casual");
     EXPECT_EQ(owner.balance(), 5000 - c.fee) << "Join Game took the fee";
@@ -460,9 +463,6 @@ TEST_F(MatchGamesTest, AnOpponentWhoLeavesATurnMatchPaysTheFeeBackAndForfeitsThe
     ASSERT_TRUE(pump({&owner, &guest}, [&] { return owner.board()->game().started() && guest.board()->game().started(); }));
     // The owner's clock waits for the news, however slowly the network brings it.
     owner.frozen = true;
-    // Each globals document the owner writes from here on, as a crash right after that write would
-    // leave it.
-    std::vector<json> written;
     owner.app().module<eng::JsonDocuments>().onWritten = [&](const std::string& name) {
       if (name != lintrel::File_globals) return;
       std::ifstream in(owner.documentPath(name));

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -153,26 +154,31 @@ inline bool pump(std::initializer_list<MatchPlayer*> players, const std::functio
 // otherwise) both on their career boards.
 inline void startMatch(MatchPlayer& owner, MatchPlayer& guest, const std::string& gameType,
                        const std::string& matchType, bool toBoards = true) {
-  int found = 0;
-  std::string room;
-  auto search = [&](MatchPlayer& p) {
+  // What the services' callbacks see; they outlive this call (and any failed check's early return)
+  // in the services, so they share it rather than point into this frame.
+  struct Seen {
+    int found = 0;
+    std::string room;
+    bool accepted = false;
+  };
+  auto seen = std::make_shared<Seen>();
+  auto search = [&, seen](MatchPlayer& p) {
     p.service().findMatch(
-        gameType, matchType, false, [&](const std::string& r) { room = r; },
-        [&found, player = &p](const lintrel::MatchRecord& record) {
-          ++found;
+        gameType, matchType, false, [seen](const std::string& r) { seen->room = r; },
+        [seen, player = &p](const lintrel::MatchRecord& record) {
+          ++seen->found;
           player->prompt().matchQueueJoinGame(record);
         },
         [](int, int) { ADD_FAILURE() << "the search was aborted"; });
   };
   search(owner);
-  ASSERT_TRUE(pump({&owner}, [&] { return !room.empty(); }));
+  ASSERT_TRUE(pump({&owner}, [&] { return !seen->room.empty(); }));
   search(guest);
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return found == 2; }));
-  bool accepted = false;
-  owner.service().setOnOpponentAccepted(eng::kAppOwner, [&] { accepted = true; });
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return seen->found == 2; }));
+  owner.service().setOnOpponentAccepted(eng::kAppOwner, [seen] { seen->accepted = true; });
   guest.prompt().joinMatch();  // the guest's Join Game sends the acceptance
   owner.prompt().joinMatch();
-  ASSERT_TRUE(pump({&owner, &guest}, [&] { return accepted; }));
+  ASSERT_TRUE(pump({&owner, &guest}, [&] { return seen->accepted; }));
   owner.service().setOnOpponentAccepted(eng::kAppOwner, nullptr);
   owner.service().startGame();
   if (!toBoards) return;
