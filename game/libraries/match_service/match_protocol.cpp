@@ -141,9 +141,11 @@ void Multiplayer2::peerUpdate(const std::string& sender, const nlohmann::json& p
   // Only the room's members speak in it; the owner alone starts the match and its turns, and only
   // the other side accepts or says it is ready for a turn.
   if (!isMember(sender)) {
-    // A ready command that overtook the reading of its sender's card is kept for that reading,
-    // whether or not this player yet knows it owns the room.
+    // A ready or an acceptance that overtook the reading of its sender's card is kept for that
+    // reading, whether or not this player yet knows it owns the room: the room's readings and its
+    // peers' commands reach a device by different ways, and a slow device gets both at once.
     if (command == S_okMessage) earlyReady_.insert(sender);
+    if (command == S_acceptMessage) earlyAccepted_.insert(sender);
     return;
   }
   const bool fromOwner = !ownerId_.empty() && sender == ownerId_;

@@ -174,6 +174,7 @@ void Multiplayer2::readRoom(const nlohmann::json& room) {
     if (userId.empty() || userId == myId() || isMember(userId)) continue;  // each opponent once
     if (!member.is_object() || !member.contains("card") || !member["card"].is_object()) continue;
     opponents.push_back(MatchOpponent::fromCard(userId, sanitizedCard(app_, member["card"])));
+    if (earlyAccepted_.count(userId) && userId != ownerId_) opponents.back().accepted = true;
   }
   if (opponents.size() == before) return;  // a second reading of the same full room
   if (static_cast<int>(opponents.size()) + 1 != S_multiPlayers(record_.gameType)) return;

@@ -53,6 +53,7 @@ void Multiplayer2::init() {
   matchFee_ = 0;
   inviteCode_.clear();  // a new room has its own code, or none
   earlyReady_.clear();
+  earlyAccepted_.clear();
   start_.reset();
   auto current = app_.module<Virarivi>().getCurrentProfile();
   profileName_ = current ? current->name : "";

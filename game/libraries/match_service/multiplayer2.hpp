@@ -263,7 +263,8 @@ class Multiplayer2 {
   std::string inviteCode_;
   std::string validatedInviteCode_;
   std::string typedCode_;  // the code that confirmed validatedInviteCode_
-  std::set<std::string> earlyReady_;  // ready commands that came before their sender's card
+  std::set<std::string> earlyReady_;     // ready commands that came before their sender's card
+  std::set<std::string> earlyAccepted_;  // acceptances that came before their sender's card
   MatchRecord record_;
   bool recordMade_ = false;
   std::optional<MatchStart> start_;   // made once, at the start

@@ -1,9 +1,10 @@
 // Who owns a room the pool's search gave, and the hand-shake that follows, whatever the order in
 // which the room's messages reach a device: the creator slower than its joiner (its own first
-// reading, the joiner's ready and the full room in any order) is still prompted, and so is the
-// joiner.
+// reading, the joiner's ready and acceptance and the full room in any order) is still prompted, and
+// its joiner's acceptance is kept; so is the joiner prompted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,16 @@ struct SeatedDevice : testing_support::HeadlessDevice {
   void arrive(const std::string& what, const std::string& owner) {
     if (what == "first reading") service().receiveRoomMessage("room", reading(owner, false));
     if (what == "full room") service().receiveRoomMessage("room", reading(owner, true));
+    const std::string sender = owner == id() ? kOther : owner;
     if (what == "ready")
-      service().receiveRoomMessage(
-          "peer", {{"sender", owner == id() ? kOther : owner}, {"payload", {{"command", Multiplayer2::S_okMessage}}}});
+      service().receiveRoomMessage("peer", {{"sender", sender}, {"payload", {{"command", Multiplayer2::S_okMessage}}}});
+    if (what == "accepted")  // the joiner's Join Game
+      service().receiveRoomMessage("peer",
+                                   {{"sender", sender}, {"payload", {{"command", Multiplayer2::S_acceptMessage}}}});
+  }
+  bool opponentAccepted() {
+    const auto& opponents = service().matchRecord().opponents;
+    return !opponents.empty() && opponents.front().accepted;
   }
 };
 
@@ -56,6 +64,10 @@ TEST(RoomOwnerTest, TheCreatorIsPromptedWhateverTheOrderItsRoomsMessagesCome) {
       {"first reading", "ready", "full room"},  // the joiner's ready 5 ms after the room filled
       {"ready", "full room"},                   // the creator's process held until both had come
       {"full room", "ready"},
+      // The joiner answered its prompt while the creator was held: its acceptance too overtook the room.
+      {"ready", "accepted", "full room"},
+      {"first reading", "ready", "accepted", "full room"},
+      {"full room", "ready", "accepted"},
   };
   for (const auto& order : orders) {
     std::string trace;
@@ -66,6 +78,8 @@ TEST(RoomOwnerTest, TheCreatorIsPromptedWhateverTheOrderItsRoomsMessagesCome) {
     EXPECT_TRUE(creator.service().matchRecord().ownsRoom()) << "the room says who made it";
     EXPECT_TRUE(creator.service().matchFound());
     EXPECT_EQ(creator.found, 1);
+    const bool answered = std::find(order.begin(), order.end(), "accepted") != order.end();
+    EXPECT_EQ(creator.opponentAccepted(), answered) << "the creator's Join Game starts the match at once";
   }
 }
 
