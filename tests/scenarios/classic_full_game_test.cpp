@@ -6,7 +6,7 @@
 
 #include "game/board/board_texts.hpp"
 #include "game/libraries/virariviui/text_helpers.hpp"
-#include "tests/game/play/play_test_support.hpp"
+#include "tests/game/board/play_test_support.hpp"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/multiplayer/match_server_process.hpp"
+#include "game/libraries/match_service/match_server_process.hpp"
 #include "support/run_program.hpp"
 #include "support/test_app.hpp"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/multiplayer/match_server_process.hpp"
+#include "game/libraries/match_service/match_server_process.hpp"
 #include "scenarios/match_road_scripts.hpp"
 #include "support/run_program.hpp"
 #include "support/test_app.hpp"

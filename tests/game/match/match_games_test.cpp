@@ -11,7 +11,7 @@
 #include "game/libraries/virarivi/elo.hpp"
 #include "game/main/system_events.hpp"
 #include "tests/game/match/match_player.hpp"
-#include "tests/game/multiplayer/shared_match_server.hpp"
+#include "tests/game/libraries/match_service/shared_match_server.hpp"
 #include "support/stored_globals.hpp"
 
 namespace matchtest {

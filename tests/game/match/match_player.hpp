@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "../modes/move_picker.hpp"
+#include "game/board/modes/move_picker.hpp"
 #include "engine/native/alerts.hpp"
 #include "game/board/career/match_game.hpp"
 #include "game/board/play_scene.hpp"
@@ -22,7 +22,7 @@
 #include "game/libraries/virariviui/navigation.hpp"
 #include "game/libraries/virariviui/scene_keys.hpp"
 #include "game/main/scene_registry.hpp"
-#include "game/multiplayer/match_server_process.hpp"
+#include "game/libraries/match_service/match_server_process.hpp"
 #include "support/headless_device.hpp"
 #include "support/wait_for.hpp"
 #include "support/stored_globals.hpp"
