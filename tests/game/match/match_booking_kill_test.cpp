@@ -243,7 +243,9 @@ TEST(MatchBookingKillTest, AKillAtAnyWriteLeavesTheMatchBookedOnceOrCountedAband
     EXPECT_GT(seen["abandoned"], 0);
     EXPECT_GT(seen["result"], 0);
     // A paid match was killed also between Join Game and its start, and paid back at the restart.
-    if (match.stake > 0) EXPECT_GT(seen["fee paid back"], 0);
+    if (match.stake > 0) {
+      EXPECT_GT(seen["fee paid back"], 0);
+    }
   }
 }
 

@@ -262,8 +262,9 @@ TEST_F(UnlockedTest, PausedMidCutTheEffectsHideWithTheBoard) {
     if (child.get() == &board()->hud().pieceLayer()) continue;
     for (const char* effect : {"scissors_", "speedup", "fan"}) {
       EXPECT_NE(child->name.rfind(effect, 0), 0u) << child->name << " stands outside the board's layer";
-      if (child->kind() == eng::ObjectKind::Group)
+      if (child->kind() == eng::ObjectKind::Group) {
         EXPECT_EQ(testing_support::findNamed(static_cast<eng::Group&>(*child), "speedup"), nullptr);
+      }
     }
   }
 }
