@@ -54,10 +54,19 @@ TEST(LibrariesOnFirstUse, AMissingLibraryOrFunctionIsAnErrorThatNamesIt) {
   EXPECT_NE(c.error().find("no_such_function"), std::string::npos) << c.error();
 }
 
-// Runs in the process the next test starts, whose library path finds stand-ins without a function
-// under the four libraries' names first; a plain run skips it.
-TEST(LibrariesOnFirstUse, BrokenOnesFailRequestsDrawNothingAndPlaySilence) {
-  if (!std::getenv(kBrokenRun)) GTEST_SKIP() << "runs in the process of TheEngineRunsOnWhereTheyAreBroken";
+// Only in the process the next test starts, whose library path finds stand-ins without a function
+// under the four libraries' names first: a plain run does not have this test at all.
+class BrokenLibrariesRun : public ::testing::Test {
+  void TestBody() override;
+};
+
+[[maybe_unused]] const bool kBrokenRunRegistered =
+    std::getenv(kBrokenRun) != nullptr &&
+    (::testing::RegisterTest("LibrariesOnFirstUse", "BrokenOnesFailRequestsDrawNothingAndPlaySilence", nullptr,
+                             nullptr, __FILE__, __LINE__, []() -> ::testing::Test* { return new BrokenLibrariesRun; }),
+     true);
+
+void BrokenLibrariesRun::TestBody() {
   EXPECT_FALSE(eng::curlLibrary().ok);
   EXPECT_FALSE(eng::fontLibrary().ok);
   EXPECT_FALSE(eng::pictureLibrary().ok);
