@@ -38,7 +38,7 @@ struct SyntaxCheck : nlohmann::json_sax<nlohmann::json> {
 };
 
 // Where the settings file stops parsing, for the player to find the typo: the byte, its line and
-// column. Nothing for a file that parses (or is missing, or too long to be read at all). The text
+// column. Nothing for a file the game reads (or that is missing, or too long to be read at all). The text
 // itself is never quoted, since it may hold secrets.
 std::string syntaxErrorOf(const std::string& path) {
   std::error_code ec;
@@ -48,6 +48,9 @@ std::string syntaxErrorOf(const std::string& path) {
   if (text.empty()) return "the file is empty";
   SyntaxCheck check;
   if (nlohmann::json::sax_parse(text, &check) || check.stoppedAt == 0) return "";
+  // The strict pass also stops at a value that a stored document's read takes as null (a lone
+  // surrogate, 1e400); such a file is read, so it is no syntax error.
+  if (parseStoredJson(text)) return "";
   std::size_t at = std::min(check.stoppedAt - 1, text.size());  // counted from 0; the end of the text at most
   std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + at, '\n'));
   std::size_t newline = at == 0 ? std::string::npos : text.rfind('\n', at - 1);

@@ -74,4 +74,17 @@ TEST_F(SettingsTest, AFileThatDoesNotParseNamesWhereParsingStoppedAndNoValue) {
   }
 }
 
+// A file the game reads, although one of its values is of no use (a lone surrogate, a number past
+// the double range), is no syntax error: its other values are taken and nothing says otherwise.
+TEST_F(SettingsTest, AFileWithAValueNoReaderHoldsIsReadAndNotCalledInvalid) {
+  for (const std::string text : {R"({"cloudSecretKey": "0ff0", "alias": "\ud800"})",
+                                 R"({"cloudSecretKey": "0ff0", "scale": 1e400})"}) {
+    SCOPED_TRACE(text);
+    enginetest::TempDevice fresh;
+    std::ofstream(fresh.app->files().settingsPath(), std::ios::binary) << text;
+    EXPECT_EQ(fresh.app->module<eng::Settings>().get("cloudSecretKey", "none"), "0ff0");
+    EXPECT_FALSE(fresh.app->log().contains("is not valid JSON"));
+  }
+}
+
 }  // namespace
